@@ -1,0 +1,7 @@
+#pragma once
+
+namespace sitework {
+
+const char* version();
+
+} // namespace sitework

@@ -1,0 +1,7 @@
+#include "game/GameTypes.h"
+
+namespace sitework {
+
+void registerGameTypes(sw::TypeRegistry&) {}
+
+} // namespace sitework

@@ -1,0 +1,75 @@
+#include "platform/Component.h"
+
+#include <cxxabi.h>
+
+#include "platform/World.h"
+
+namespace sw {
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+World& Component::world() const { return owner_->world(); }
+
+std::string componentKindName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                 std::free);
+    std::string text = status == 0 ? name.get() : type.name();
+    if (text.rfind("sw::", 0) == 0) {
+        text = text.substr(4);
+    }
+    return text;
+}
+
+std::string Component::typeName() const { return type_ ? type_->name : componentKindName(typeid(*this)); }
+
+void Component::setEnabled(bool enabled) {
+    if (owner_) {
+        owner_->world().setComponentEnabled(*this, enabled);
+    } else {
+        enabled_ = enabled;
+    }
+}
+
+bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_->activeInHierarchy(); }
+
+void Component::invoke(const std::string& operation, float seconds) {
+    const OperationInfo* info = type_ ? type_->operation(operation) : nullptr;
+    if (!info || info->arg != ArgKind::None) {
+        world().log().error(typeName() + ": no operation \"" + operation + "\" to invoke");
+        return;
+    }
+    world().scheduler().invoke(*this, *info, seconds);
+}
+
+void Component::cancelInvoke() { world().scheduler().cancelInvokes(*this); }
+
+bool Component::isInvoking(std::string_view operation) const {
+    return world().scheduler().isInvoking(*this, operation);
+}
+
+void Component::startRoutine(Routine routine) {
+    if (!owner_->activeInHierarchy()) {
+        world().log().error(typeName() + ": timed sequence started on an inactive object");
+        return;
+    }
+    world().scheduler().start(*this, std::move(routine));
+}
+
+void Component::stopAllRoutines() { world().scheduler().stopRoutines(*this); }
+
+void Component::tweenValue(float from, float to, const std::string& operation, float seconds) {
+    const OperationInfo* info = type_ ? type_->operation(operation) : nullptr;
+    if (!info || info->arg != ArgKind::Float) {
+        world().log().error(typeName() + ": no operation \"" + operation + "\" taking a number to tween");
+        return;
+    }
+    Ref<Component> self(*this);
+    world().tweens().value(*this, from, to, seconds, Tweens::defaultEase, [self, info](float value) {
+        if (Component* c = self.get()) {
+            c->world().call(*c, *info, value);
+        }
+    });
+}
+
+} // namespace sw

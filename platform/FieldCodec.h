@@ -1,0 +1,215 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+
+namespace sw {
+
+// A field value that does not fit its field; the scene loader adds file, object and field to the message.
+class FieldError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Turns a reference written in scene data ("Canvas/TimeText", "#id", "$Template") into an object.
+class RefResolver {
+public:
+    virtual ~RefResolver() = default;
+    virtual GameObject* object(const std::string& reference) const = 0;
+};
+
+// Maps objects of a template to their copies; anything outside the template maps to itself.
+class RefRemap {
+public:
+    virtual ~RefRemap() = default;
+    virtual GameObject* map(GameObject* original) const = 0;
+};
+
+// How one C++ field type is read from scene data, written for inspection and copied into a template instance.
+// Specialise it for a new field type.
+template <class T, class = void>
+struct FieldCodec;
+
+template <class T>
+struct PlainCopy {
+    static void copy(const T& from, T& to, const RefRemap&) { to = from; }
+};
+
+template <>
+struct FieldCodec<bool> : PlainCopy<bool> {
+    static std::string kind() { return "bool"; }
+    static void read(const nlohmann::json& v, bool& out, const RefResolver&) {
+        if (!v.is_boolean()) {
+            throw FieldError("expected true or false, found " + v.dump());
+        }
+        out = v.get<bool>();
+    }
+    static nlohmann::json write(bool v) { return v; }
+};
+
+template <>
+struct FieldCodec<int> : PlainCopy<int> {
+    static std::string kind() { return "int"; }
+    static void read(const nlohmann::json& v, int& out, const RefResolver&) {
+        if (!v.is_number_integer() || v.get<long long>() < INT32_MIN || v.get<long long>() > INT32_MAX) {
+            throw FieldError("expected a whole number, found " + v.dump());
+        }
+        out = v.get<int>();
+    }
+    static nlohmann::json write(int v) { return v; }
+};
+
+template <>
+struct FieldCodec<float> : PlainCopy<float> {
+    static std::string kind() { return "float"; }
+    static void read(const nlohmann::json& v, float& out, const RefResolver&) {
+        if (!v.is_number()) {
+            throw FieldError("expected a number, found " + v.dump());
+        }
+        out = v.get<float>();
+    }
+    static nlohmann::json write(float v) { return v; }
+};
+
+template <>
+struct FieldCodec<std::string> : PlainCopy<std::string> {
+    static std::string kind() { return "string"; }
+    static void read(const nlohmann::json& v, std::string& out, const RefResolver&) {
+        if (!v.is_string()) {
+            throw FieldError("expected a string, found " + v.dump());
+        }
+        out = v.get<std::string>();
+    }
+    static nlohmann::json write(const std::string& v) { return v; }
+};
+
+template <>
+struct FieldCodec<Vec2> : PlainCopy<Vec2> {
+    static std::string kind() { return "vec2"; }
+    static void read(const nlohmann::json& v, Vec2& out, const RefResolver&) {
+        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
+            throw FieldError("expected [x, y], found " + v.dump());
+        }
+        out = {v[0].get<float>(), v[1].get<float>()};
+    }
+    static nlohmann::json write(Vec2 v) { return {v.x, v.y}; }
+};
+
+template <>
+struct FieldCodec<Vec3> : PlainCopy<Vec3> {
+    static std::string kind() { return "vec3"; }
+    static void read(const nlohmann::json& v, Vec3& out, const RefResolver&) {
+        if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
+            throw FieldError("expected [x, y, z], found " + v.dump());
+        }
+        out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+    }
+    static nlohmann::json write(Vec3 v) { return {v.x, v.y, v.z}; }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+    static std::string kind() { return "list of " + FieldCodec<T>::kind(); }
+    static void read(const nlohmann::json& v, std::vector<T>& out, const RefResolver& refs) {
+        if (!v.is_array()) {
+            throw FieldError("expected a list, found " + v.dump());
+        }
+        std::vector<T> items(v.size());
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            try {
+                FieldCodec<T>::read(v[i], items[i], refs);
+            } catch (const FieldError& e) {
+                throw FieldError("element " + std::to_string(i) + ": " + e.what());
+            }
+        }
+        out = std::move(items);
+    }
+    static nlohmann::json write(const std::vector<T>& items) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const auto& item : items) {
+            out.push_back(FieldCodec<T>::write(item));
+        }
+        return out;
+    }
+    static void copy(const std::vector<T>& from, std::vector<T>& to, const RefRemap& remap) {
+        to.resize(from.size());
+        for (std::size_t i = 0; i < from.size(); ++i) {
+            FieldCodec<T>::copy(from[i], to[i], remap);
+        }
+    }
+};
+
+// The scene-data text of a reference to an object: its path, "$Name" for a template, null for none.
+nlohmann::json referenceText(const GameObject* object);
+
+template <>
+struct FieldCodec<Ref<GameObject>> {
+    static std::string kind() { return "object"; }
+    static void read(const nlohmann::json& v, Ref<GameObject>& out, const RefResolver& refs) {
+        if (v.is_null()) {
+            out.reset();
+            return;
+        }
+        if (!v.is_string()) {
+            throw FieldError("expected an object reference (a path, \"#id\" or \"$Template\"), found " + v.dump());
+        }
+        GameObject* target = refs.object(v.get<std::string>());
+        if (!target) {
+            throw FieldError("no object " + v.dump());
+        }
+        out = Ref<GameObject>(target);
+    }
+    static nlohmann::json write(const Ref<GameObject>& v) { return referenceText(v.get()); }
+    static void copy(const Ref<GameObject>& from, Ref<GameObject>& to, const RefRemap& remap) {
+        to = Ref<GameObject>(remap.map(from.get()));
+    }
+};
+
+std::string componentKindName(const std::type_info& type);
+
+// A reference to a component: written as the path of its object; the object's first component of the type.
+template <class C>
+struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
+    static std::string kind() { return componentKindName(typeid(C)); }
+    static void read(const nlohmann::json& v, Ref<C>& out, const RefResolver& refs) {
+        Ref<GameObject> object;
+        FieldCodec<Ref<GameObject>>::read(v, object, refs);
+        if (!object) {
+            out.reset();
+            return;
+        }
+        C* component = object->getComponent<C>();
+        if (!component) {
+            throw FieldError("object " + v.dump() + " has no " + kind());
+        }
+        out = Ref<C>(component);
+    }
+    static nlohmann::json write(const Ref<C>& v) {
+        const C* component = v.get();
+        return referenceText(component ? &component->gameObject() : nullptr);
+    }
+    static void copy(const Ref<C>& from, Ref<C>& to, const RefRemap& remap) {
+        const C* original = from.get();
+        GameObject* mapped = original ? remap.map(&original->gameObject()) : nullptr;
+        if (!original || mapped == &original->gameObject()) {
+            to = from;
+            return;
+        }
+        // The same component on the copy: the n-th of its type, as on the original.
+        auto originals = original->gameObject().template getComponents<C>();
+        auto copies = mapped->getComponents<C>();
+        const auto index = static_cast<std::size_t>(
+            std::find(originals.begin(), originals.end(), original) - originals.begin());
+        to = index < copies.size() ? Ref<C>(copies[index]) : Ref<C>();
+    }
+};
+
+} // namespace sw

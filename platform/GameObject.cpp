@@ -1,0 +1,127 @@
+#include "platform/GameObject.h"
+
+#include <algorithm>
+
+#include "platform/World.h"
+
+namespace sw {
+
+GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::setActive(bool active) {
+    if (activeSelf_ == active) {
+        return;
+    }
+    activeSelf_ = active;
+    world_.refreshActivation(*this);
+}
+
+Scene* GameObject::scene() const { return scene_; }
+
+std::string GameObject::path() const {
+    std::string result = name_;
+    for (const Transform* t = transform_.parent(); t; t = t->parent()) {
+        result = t->gameObject().name() + "/" + result;
+    }
+    return result;
+}
+
+Component* GameObject::getComponent(std::string_view typeName) const {
+    for (const auto& component : components_) {
+        if (!component->destroyed() && component->typeName() == typeName) {
+            return component.get();
+        }
+    }
+    return nullptr;
+}
+
+Component& GameObject::attach(std::shared_ptr<Component> component) {
+    component->owner_ = this;
+    component->type_ = world_.registry().find(typeid(*component));
+    components_.push_back(component);
+    world_.componentAttached(*component);
+    return *component;
+}
+
+void GameObject::sendTrigger(TriggerPhase phase, Collider& other) {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (!activeInHierarchy()) {
+            return;
+        }
+        Component& c = *components_[i];
+        if (!c.live_ || c.destroyed()) {
+            continue;
+        }
+        world_.guard(c, "trigger", [&] {
+            switch (phase) {
+            case TriggerPhase::Enter:
+                c.onTriggerEnter(other);
+                break;
+            case TriggerPhase::Stay:
+                c.onTriggerStay(other);
+                break;
+            case TriggerPhase::Exit:
+                c.onTriggerExit(other);
+                break;
+            }
+        });
+    }
+}
+
+void GameObject::sendCollision(TriggerPhase phase, const Collision& collision) {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (!activeInHierarchy()) {
+            return;
+        }
+        Component& c = *components_[i];
+        if (!c.live_ || c.destroyed()) {
+            continue;
+        }
+        world_.guard(c, "collision", [&] {
+            switch (phase) {
+            case TriggerPhase::Enter:
+                c.onCollisionEnter(collision);
+                break;
+            case TriggerPhase::Stay:
+                c.onCollisionStay(collision);
+                break;
+            case TriggerPhase::Exit:
+                c.onCollisionExit(collision);
+                break;
+            }
+        });
+    }
+}
+
+void GameObject::parentChanged() {
+    if (const Transform* parent = transform_.parent()) {
+        if (scene_) {
+            std::erase(scene_->roots_, this);
+        }
+        Scene* scene = parent->gameObject().scene_;
+        std::function<void(GameObject&)> adopt = [&](GameObject& object) {
+            object.scene_ = scene;
+            for (Transform* child : object.transform_.children()) {
+                adopt(child->gameObject());
+            }
+        };
+        adopt(*this);
+    } else if (scene_ && std::find(scene_->roots_.begin(), scene_->roots_.end(), this) == scene_->roots_.end()) {
+        scene_->roots_.push_back(this);
+    }
+    if (live_) {
+        world_.refreshActivation(*this);
+    }
+}
+
+std::size_t GameObject::rootIndex() const {
+    if (!scene_) {
+        return 0;
+    }
+    const auto& roots = scene_->roots_;
+    return static_cast<std::size_t>(std::find(roots.begin(), roots.end(), this) - roots.begin());
+}
+
+} // namespace sw

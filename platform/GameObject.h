@@ -1,0 +1,154 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Ref.h"
+#include "platform/Transform.h"
+
+namespace sw {
+
+class Collider;
+class Component;
+class Scene;
+class World;
+struct Collision;
+
+enum class TriggerPhase { Enter, Stay, Exit };
+
+// A thing in a scene: name, tag, layer, active flag, a transform in the hierarchy and its components.
+// The World owns every object; everything else holds a Ref.
+class GameObject : public std::enable_shared_from_this<GameObject> {
+public:
+    GameObject(World& world, std::string name);
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag) { tag_ = std::move(tag); }
+    bool compareTag(std::string_view tag) const { return tag_ == tag; }
+    int layer() const { return layer_; }
+    void setLayer(int layer) { layer_ = layer; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_ && !destroying_; }
+    void setActive(bool active);
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    World& world() const { return world_; }
+    Scene* scene() const;
+    // "Root/Child/Grandchild" from the scene root.
+    std::string path() const;
+
+    template <class T, class... Args>
+    T& addComponent(Args&&... args);
+    template <class T>
+    T* getComponent() const;
+    template <class T>
+    std::vector<T*> getComponents() const;
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* getComponentInParent() const;
+    // By registered type name.
+    Component* getComponent(std::string_view typeName) const;
+    const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+
+    bool isTemplate() const { return template_; }
+    bool destroying() const { return destroying_; }
+
+    // Delivered by physics to every enabled component of this object.
+    void sendTrigger(TriggerPhase phase, Collider& other);
+    void sendCollision(TriggerPhase phase, const Collision& collision);
+
+private:
+    friend class World;
+    friend class Transform;
+    friend class SceneManager;
+
+    void parentChanged();
+    std::size_t rootIndex() const;
+    Component& attach(std::shared_ptr<Component> component);
+
+    World& world_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool live_ = false;       // registered with the world (false while staged or a template)
+    bool template_ = false;   // never wakes; copied by instantiate
+    bool destroying_ = false;
+    Scene* scene_ = nullptr;  // the scene of a root object; children take their root's
+    Transform transform_;
+    std::vector<std::shared_ptr<Component>> components_;
+};
+
+} // namespace sw
+
+#include "platform/Component.h"
+
+namespace sw {
+
+template <class T, class... Args>
+T& GameObject::addComponent(Args&&... args) {
+    auto component = std::make_shared<T>(std::forward<Args>(args)...);
+    T& added = *component;
+    attach(std::move(component));
+    return added;
+}
+
+template <class T>
+T* GameObject::getComponent() const {
+    for (const auto& component : components_) {
+        if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroyed()) {
+            return match;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::getComponents() const {
+    std::vector<T*> found;
+    for (const auto& component : components_) {
+        if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroyed()) {
+            found.push_back(match);
+        }
+    }
+    return found;
+}
+
+template <class T>
+T* GameObject::getComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) {
+        return nullptr;
+    }
+    if (T* own = getComponent<T>()) {
+        return own;
+    }
+    for (const Transform* child : transform_.children()) {
+        if (T* found = child->gameObject().getComponentInChildren<T>(includeInactive)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+T* GameObject::getComponentInParent() const {
+    for (const Transform* t = &transform_; t; t = t->parent()) {
+        if (T* found = t->gameObject().getComponent<T>()) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace sw

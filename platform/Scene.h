@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sw {
+
+class GameObject;
+
+// A loaded scene: its root objects in order, and the templates its file declared.
+class Scene {
+public:
+    Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }
+    const std::vector<GameObject*>& roots() const { return roots_; }
+    GameObject* templateNamed(const std::string& name) const;
+
+private:
+    friend class World;
+    friend class SceneManager;
+    friend class SceneLoader;
+    friend class GameObject;
+
+    std::string name_;
+    int buildIndex_;
+    std::vector<GameObject*> roots_;
+    std::vector<std::shared_ptr<GameObject>> templates_;
+};
+
+} // namespace sw

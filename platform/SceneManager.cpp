@@ -1,0 +1,200 @@
+#include "platform/SceneManager.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/SceneLoader.h"
+#include "platform/SettingsStore.h"
+#include "platform/World.h"
+
+namespace sw {
+
+GameObject* Scene::templateNamed(const std::string& name) const {
+    for (const auto& object : templates_) {
+        if (!object->transform().parent() && object->name() == name) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+// --- build list --------------------------------------------------------------------------------------------
+
+BuildList BuildList::read(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) {
+        throw SceneError(file.string() + ": cannot read the build list");
+    }
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw SceneError(file.string() + ": " + e.what());
+    }
+    const auto& scenes = document.is_object() ? document.value("scenes", nlohmann::json()) : nlohmann::json();
+    if (!scenes.is_array()) {
+        throw SceneError(file.string() + ": expected {\"scenes\": [{\"name\": ..., \"file\": ...}, ...]}");
+    }
+    BuildList list;
+    for (const auto& entry : scenes) {
+        if (!entry.is_object() || !entry.value("name", nlohmann::json()).is_string() ||
+            !entry.value("file", nlohmann::json()).is_string()) {
+            throw SceneError(file.string() + ": scene " + std::to_string(list.entries_.size()) +
+                             " needs a \"name\" and a \"file\"");
+        }
+        const std::string name = entry["name"].get<std::string>();
+        if (list.find(name)) {
+            throw SceneError(file.string() + ": scene \"" + name + "\" listed twice");
+        }
+        list.add(name, file.parent_path() / entry["file"].get<std::string>());
+    }
+    return list;
+}
+
+void BuildList::add(std::string name, std::filesystem::path file) {
+    entries_.push_back({std::move(name), static_cast<int>(entries_.size()), std::move(file)});
+}
+
+const BuildEntry* BuildList::find(std::string_view name) const {
+    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const BuildEntry& e) { return e.name == name; });
+    return it == entries_.end() ? nullptr : &*it;
+}
+
+const BuildEntry* BuildList::at(int index) const {
+    return index >= 0 && index < static_cast<int>(entries_.size()) ? &entries_[static_cast<std::size_t>(index)]
+                                                                   : nullptr;
+}
+
+// --- scenes ------------------------------------------------------------------------------------------------
+
+SceneManager::SceneManager(World& world) : world_(world), kept_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
+    // Objects made before any scene loads live in an untitled scene, as in a fresh editor scene.
+    scenes_.push_back(std::make_unique<Scene>("Untitled", -1));
+    active_ = scenes_.back().get();
+}
+
+SceneManager::~SceneManager() = default;
+
+bool SceneManager::loadScene(std::string_view name, LoadMode mode) {
+    const BuildEntry* entry = buildList_.find(name);
+    if (!entry) {
+        world_.log().error("scene \"" + std::string(name) + "\" is not in the build list");
+        return false;
+    }
+    requests_.push_back({entry->name, entry->index, entry->file, mode});
+    return true;
+}
+
+bool SceneManager::loadScene(int buildIndex, LoadMode mode) {
+    const BuildEntry* entry = buildList_.at(buildIndex);
+    if (!entry) {
+        world_.log().error("no scene with build index " + std::to_string(buildIndex));
+        return false;
+    }
+    requests_.push_back({entry->name, entry->index, entry->file, mode});
+    return true;
+}
+
+bool SceneManager::loadSceneFile(const std::filesystem::path& file, LoadMode mode) {
+    if (!std::filesystem::exists(file)) {
+        world_.log().error("scene file " + file.string() + " does not exist");
+        return false;
+    }
+    const BuildEntry* listed = nullptr;
+    for (const auto& entry : buildList_.entries()) {
+        std::error_code ec;
+        if (std::filesystem::equivalent(entry.file, file, ec)) {
+            listed = &entry;
+        }
+    }
+    requests_.push_back({listed ? listed->name : file.stem().string(), listed ? listed->index : -1, file, mode});
+    return true;
+}
+
+void SceneManager::processRequests() {
+    auto requests = std::exchange(requests_, {});
+    for (const auto& request : requests) {
+        carryOut(request);
+    }
+}
+
+bool SceneManager::carryOut(const Request& request) {
+    StagedScene staged;
+    try {
+        staged = SceneLoader(world_).read(request.file);
+    } catch (const SceneError& e) {
+        world_.log().error(std::string("scene \"") + request.name + "\" not loaded: " + e.what());
+        return false;
+    }
+    world_.settings().commit();
+    if (request.mode == LoadMode::Single) {
+        unloadAllBut(nullptr);
+    }
+    scenes_.push_back(std::make_unique<Scene>(request.name, request.index));
+    Scene& scene = *scenes_.back();
+    scene.templates_ = std::move(staged.templates);
+    if (request.mode == LoadMode::Single || !active_) {
+        active_ = &scene;
+    }
+    world_.commitStaged(staged.objects, scene);
+    return true;
+}
+
+void SceneManager::unloadAllBut(const Scene* keep) {
+    for (auto& scene : scenes_) {
+        if (scene.get() != keep) {
+            unload(*scene);
+        }
+    }
+    world_.carryOutDestroys();
+    std::erase_if(scenes_, [&](const auto& scene) { return scene.get() != keep; });
+    active_ = keep ? const_cast<Scene*>(keep) : nullptr;
+}
+
+void SceneManager::unload(Scene& scene) {
+    const std::vector<GameObject*> roots = scene.roots_;
+    for (GameObject* root : roots) {
+        world_.destroy(*root);
+    }
+}
+
+bool SceneManager::setActiveScene(Scene& scene) {
+    if (std::none_of(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == &scene; })) {
+        world_.log().error("scene \"" + scene.name() + "\" is not loaded");
+        return false;
+    }
+    active_ = &scene;
+    return true;
+}
+
+Scene* SceneManager::sceneByName(std::string_view name) const {
+    for (const auto& scene : scenes_) {
+        if (scene->name() == name) {
+            return scene.get();
+        }
+    }
+    return nullptr;
+}
+
+void SceneManager::moveRoot(GameObject& root, Scene* scene) {
+    if (root.scene_ == scene) {
+        return;
+    }
+    if (root.scene_) {
+        std::erase(root.scene_->roots_, &root);
+    }
+    std::function<void(GameObject&)> adopt = [&](GameObject& object) {
+        object.scene_ = scene;
+        for (Transform* child : object.transform().children()) {
+            adopt(child->gameObject());
+        }
+    };
+    adopt(root);
+    if (scene) {
+        scene->roots_.push_back(&root);
+    }
+}
+
+} // namespace sw

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/TypeRegistry.h"
+
+namespace sw {
+
+class Component;
+class GameObject;
+class World;
+
+// Delayed calls by name, timed sequences and delayed destroys, all in scaled time.
+class Scheduler {
+public:
+    explicit Scheduler(World& world) : world_(world) {}
+
+    void invoke(Component& owner, const OperationInfo& operation, float seconds);
+    void cancelInvokes(const Component& owner);
+    bool isInvoking(const Component& owner, std::string_view operation) const;
+
+    void start(Component& owner, Routine routine);
+    void stopRoutines(const Component& owner);
+    void stopRoutines(const GameObject& object);
+    std::size_t runningRoutines() const;
+
+    void destroyLater(GameObject& object, float seconds);
+    void destroyLater(Component& component, float seconds);
+
+    // Frame step 6: resumes due sequences, fires due calls and due destroys.
+    void update();
+    // Frame step 8: sequences waiting for the end of the frame.
+    void endOfFrame();
+
+private:
+    struct Call {
+        Ref<Component> owner;
+        const OperationInfo* operation;
+        double due;
+        std::uint64_t order;
+    };
+    struct Sequence {
+        Ref<Component> owner;
+        const Component* ownerKey;
+        Routine routine;
+        double due = 0.0;
+        std::uint64_t frame = 0;
+        bool stopped = false;
+    };
+    struct LateDestroy {
+        Ref<GameObject> object;
+        Ref<Component> component;
+        double due;
+    };
+
+    void park(Sequence& sequence);
+    bool ready(const Sequence& sequence, bool endOfFrame) const;
+    void resume(Sequence& sequence);
+    void resumeReady(bool endOfFrame);
+    void fireCalls();
+    void fireDestroys();
+
+    World& world_;
+    std::vector<Call> calls_;
+    std::vector<std::unique_ptr<Sequence>> sequences_;
+    std::vector<LateDestroy> destroys_;
+    std::uint64_t nextOrder_ = 0;
+};
+
+} // namespace sw

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+
+namespace sw {
+
+// Frame and game time. Game time runs on scaled deltas; the fixed step runs on scaled time as well, so at
+// scale 0 nothing physical happens.
+class Time {
+public:
+    static constexpr float fixedStep = 0.02f;
+
+    float scale() const { return scale_; }
+    void setScale(float scale) { scale_ = scale < 0.0f ? 0.0f : scale; }
+
+    float deltaTime() const { return delta_; }
+    float unscaledDeltaTime() const { return unscaledDelta_; }
+    double time() const { return time_; }
+    double unscaledTime() const { return unscaledTime_; }
+    std::uint64_t frameCount() const { return frameCount_; }
+    bool inFixedStep() const { return inFixedStep_; }
+
+    float frameTime() const { return frameTime_; }
+    void setFrameTime(float seconds) { frameTime_ = seconds > 0.0f ? seconds : frameTime_; }
+
+private:
+    friend class World;
+
+    // Starts a frame: returns how many fixed steps it holds.
+    int beginFrame() {
+        ++frameCount_;
+        unscaledDelta_ = frameTime_;
+        delta_ = frameTime_ * scale_;
+        time_ += delta_;
+        unscaledTime_ += frameTime_;
+        accumulator_ += delta_;
+        int steps = 0;
+        while (accumulator_ >= fixedStep - 1e-6) {
+            accumulator_ -= fixedStep;
+            ++steps;
+        }
+        return steps;
+    }
+
+    float scale_ = 1.0f;
+    float frameTime_ = 1.0f / 60.0f;
+    float delta_ = 0.0f;
+    float unscaledDelta_ = 0.0f;
+    double time_ = 0.0;
+    double unscaledTime_ = 0.0;
+    double accumulator_ = 0.0;
+    std::uint64_t frameCount_ = 0;
+    bool inFixedStep_ = false;
+};
+
+} // namespace sw

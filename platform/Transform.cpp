@@ -1,0 +1,170 @@
+#include "platform/Transform.h"
+
+#include <algorithm>
+
+#include "platform/GameObject.h"
+
+namespace sw {
+
+Vec3 Transform::position() const {
+    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::setPosition(Vec3 position) {
+    localPosition_ = parent_ ? parent_->inverseTransformPoint(position) : position;
+}
+
+Quat Transform::rotation() const {
+    return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
+}
+
+void Transform::setRotation(Quat rotation) {
+    localRotation_ = parent_ ? (parent_->rotation().inverse() * rotation).normalized() : rotation.normalized();
+}
+
+Vec3 Transform::lossyScale() const {
+    return parent_ ? scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+void Transform::setPositionAndRotation(Vec3 position, Quat rotation) {
+    setPosition(position);
+    setRotation(rotation);
+}
+
+Vec3 Transform::transformPoint(Vec3 local) const {
+    return position() + rotation() * scale(lossyScale(), local);
+}
+
+Vec3 Transform::inverseTransformPoint(Vec3 world) const {
+    const Vec3 unrotated = rotation().inverse() * (world - position());
+    const Vec3 s = lossyScale();
+    auto divide = [](float value, float by) { return by == 0.0f ? 0.0f : value / by; };
+    return {divide(unrotated.x, s.x), divide(unrotated.y, s.y), divide(unrotated.z, s.z)};
+}
+
+void Transform::translate(Vec3 offset, Space space) {
+    setPosition(position() + (space == Space::Self ? rotation() * offset : offset));
+}
+
+void Transform::rotate(Vec3 eulerDegrees, Space space) {
+    const Quat delta = Quat::euler(eulerDegrees);
+    if (space == Space::Self) {
+        localRotation_ = (localRotation_ * delta).normalized();
+    } else {
+        setRotation(delta * rotation());
+    }
+}
+
+void Transform::rotate(Vec3 axis, float degrees, Space space) {
+    const Quat delta = Quat::angleAxis(degrees, axis);
+    if (space == Space::Self) {
+        localRotation_ = (localRotation_ * delta).normalized();
+    } else {
+        setRotation(delta * rotation());
+    }
+}
+
+void Transform::rotateAround(Vec3 point, Vec3 axis, float degrees) {
+    const Quat delta = Quat::angleAxis(degrees, axis);
+    setPosition(point + delta * (position() - point));
+    setRotation(delta * rotation());
+}
+
+void Transform::lookAt(Vec3 target, Vec3 worldUp) {
+    const Vec3 direction = target - position();
+    if (direction.sqrLength() == 0.0f) {
+        return;
+    }
+    setRotation(Quat::lookRotation(direction, worldUp));
+}
+
+void Transform::setParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_ || parent == this || (parent && parent->isChildOf(*this))) {
+        return;
+    }
+    const Vec3 worldPosition = position();
+    const Quat worldRotation = rotation();
+    const Vec3 worldScale = lossyScale();
+    unlink();
+    parent_ = parent;
+    if (parent_) {
+        parent_->children_.push_back(this);
+    }
+    if (worldPositionStays) {
+        setPosition(worldPosition);
+        setRotation(worldRotation);
+        const Vec3 parentScale = parent_ ? parent_->lossyScale() : Vec3::one();
+        auto divide = [](float value, float by) { return by == 0.0f ? value : value / by; };
+        localScale_ = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
+                       divide(worldScale.z, parentScale.z)};
+    }
+    owner_.parentChanged();
+}
+
+Transform& Transform::root() {
+    Transform* top = this;
+    while (top->parent_) {
+        top = top->parent_;
+    }
+    return *top;
+}
+
+void Transform::detachChildren() {
+    while (!children_.empty()) {
+        children_.back()->setParent(nullptr, true);
+    }
+}
+
+std::size_t Transform::siblingIndex() const {
+    if (!parent_) {
+        return owner_.rootIndex();
+    }
+    const auto& siblings = parent_->children_;
+    return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::setSiblingIndex(std::size_t index) {
+    if (!parent_) {
+        return;
+    }
+    auto& siblings = parent_->children_;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
+}
+
+bool Transform::isChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_) {
+        if (t == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Transform* Transform::find(std::string_view path) const {
+    const auto slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (Transform* child : children_) {
+        if (child->owner_.name() != head) {
+            continue;
+        }
+        if (slash == std::string_view::npos) {
+            return child;
+        }
+        if (Transform* found = child->find(path.substr(slash + 1))) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void Transform::unlink() {
+    if (!parent_) {
+        return;
+    }
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_ = nullptr;
+}
+
+} // namespace sw

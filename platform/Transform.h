@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace sw {
+
+class GameObject;
+
+enum class Space { Self, World };
+
+// Position, rotation and scale of an object, and its place in the hierarchy. Owned by its GameObject.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return owner_; }
+
+    Vec3 localPosition() const { return localPosition_; }
+    void setLocalPosition(Vec3 position) { localPosition_ = position; }
+    Quat localRotation() const { return localRotation_; }
+    void setLocalRotation(Quat rotation) { localRotation_ = rotation.normalized(); }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 scale) { localScale_ = scale; }
+    Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void setLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::euler(degrees); }
+
+    Vec3 position() const;
+    void setPosition(Vec3 position);
+    Quat rotation() const;
+    void setRotation(Quat rotation);
+    Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+    void setEulerAngles(Vec3 degrees) { setRotation(Quat::euler(degrees)); }
+    Vec3 lossyScale() const;
+    void setPositionAndRotation(Vec3 position, Quat rotation);
+
+    Vec3 forward() const { return rotation() * Vec3::forward(); }
+    Vec3 right() const { return rotation() * Vec3::right(); }
+    Vec3 up() const { return rotation() * Vec3::up(); }
+
+    Vec3 transformPoint(Vec3 local) const;
+    Vec3 inverseTransformPoint(Vec3 world) const;
+    Vec3 transformDirection(Vec3 local) const { return rotation() * local; }
+    Vec3 inverseTransformDirection(Vec3 world) const { return rotation().inverse() * world; }
+
+    void translate(Vec3 offset, Space space = Space::Self);
+    void rotate(Vec3 eulerDegrees, Space space = Space::Self);
+    void rotate(Vec3 axis, float degrees, Space space = Space::Self);
+    void rotateAround(Vec3 point, Vec3 axis, float degrees);
+    void lookAt(Vec3 target, Vec3 worldUp = Vec3::up());
+    void lookAt(const Transform& target, Vec3 worldUp = Vec3::up()) { lookAt(target.position(), worldUp); }
+
+    Transform* parent() const { return parent_; }
+    // Keeps the world pose when worldPositionStays, otherwise the local values.
+    void setParent(Transform* parent, bool worldPositionStays = true);
+    Transform& root();
+    void detachChildren();
+    std::size_t childCount() const { return children_.size(); }
+    Transform* child(std::size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
+    const std::vector<Transform*>& children() const { return children_; }
+    std::size_t siblingIndex() const;
+    void setSiblingIndex(std::size_t index);
+    bool isChildOf(const Transform& ancestor) const;
+    // Descendant by a path of names, "Panel/Button"; null when absent.
+    Transform* find(std::string_view path) const;
+
+private:
+    friend class GameObject;
+    friend class World;
+    void unlink();
+
+    GameObject& owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_;
+    Quat localRotation_;
+    Vec3 localScale_ = Vec3::one();
+};
+
+} // namespace sw

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/Ref.h"
+
+namespace sw {
+
+class Component;
+class GameObject;
+
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutExpo };
+float applyEase(Ease ease, float t);
+
+// Numbers and object scales moved from one value to another over scaled time. The last step delivers the
+// end value exactly; a tween stops when its owner goes.
+class Tweens {
+public:
+    static constexpr float defaultSeconds = 1.0f;
+    static constexpr Ease defaultEase = Ease::OutQuad;
+
+    void value(Component& owner, float from, float to, float seconds, Ease ease, std::function<void(float)> step,
+               std::function<void()> done = {});
+    void scale(GameObject& target, Vec3 from, Vec3 to, float seconds, Ease ease = defaultEase,
+               std::function<void()> done = {});
+    void stop(const GameObject& owner);
+
+    // Frame step 6.
+    void update(float deltaTime);
+    std::size_t running() const { return tweens_.size(); }
+
+private:
+    struct Tween {
+        Ref<GameObject> owner;
+        float seconds;
+        float elapsed = 0.0f;
+        Ease ease;
+        std::function<void(float t)> apply;  // eased fraction 0..1, exactly 1 at the end
+        std::function<void()> done;
+    };
+    std::vector<Tween> tweens_;
+};
+
+} // namespace sw

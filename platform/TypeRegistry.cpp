@@ -1,0 +1,67 @@
+#include "platform/TypeRegistry.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace sw {
+
+const char* argKindName(ArgKind kind) {
+    switch (kind) {
+    case ArgKind::Int:
+        return "int";
+    case ArgKind::Float:
+        return "float";
+    case ArgKind::String:
+        return "string";
+    default:
+        return "none";
+    }
+}
+
+namespace {
+template <class List>
+auto findNamed(const List& list, std::string_view name) -> decltype(&list.front()) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& item) { return item.name == name; });
+    return it == list.end() ? nullptr : &*it;
+}
+} // namespace
+
+const FieldInfo* TypeInfo::field(std::string_view name) const { return findNamed(fields, name); }
+const OperationInfo* TypeInfo::operation(std::string_view name) const { return findNamed(operations, name); }
+const StaticInfo* TypeInfo::staticVar(std::string_view name) const { return findNamed(statics, name); }
+
+TypeInfo& TypeRegistry::insert(std::string name, std::type_index type,
+                               std::function<std::shared_ptr<Component>()> create) {
+    if (byName_.count(name) || byType_.count(type)) {
+        throw std::logic_error("component type registered twice: " + name);
+    }
+    auto info = std::make_unique<TypeInfo>();
+    info->name = std::move(name);
+    info->type = type;
+    info->create = std::move(create);
+    TypeInfo& added = *info;
+    byName_[added.name] = &added;
+    byType_[type] = &added;
+    types_.push_back(std::move(info));
+    return added;
+}
+
+const TypeInfo* TypeRegistry::find(std::string_view name) const {
+    auto it = byName_.find(std::string(name));
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeRegistry::find(std::type_index type) const {
+    auto it = byType_.find(type);
+    return it == byType_.end() ? nullptr : it->second;
+}
+
+void TypeRegistry::resetStatics() const {
+    for (const auto& type : types_) {
+        for (const auto& variable : type->statics) {
+            variable.reset();
+        }
+    }
+}
+
+} // namespace sw

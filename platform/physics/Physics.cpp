@@ -1,0 +1,9 @@
+#include "platform/physics/Physics.h"
+
+namespace sw {
+
+Physics::Physics(World& world) : world_(world) {}
+Physics::~Physics() = default;
+void Physics::step(float) {}
+
+} // namespace sw
