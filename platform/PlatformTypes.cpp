@@ -1,0 +1,7 @@
+#include "platform/PlatformTypes.h"
+
+namespace sw {
+
+void registerPlatformTypes(TypeRegistry&) {}
+
+} // namespace sw
