@@ -33,8 +33,7 @@ Quat sameHemisphere(Quat a, Quat b) {
     return dot(a, b) < 0 ? -b : b;
 }
 
-// Half the angle between two unit quaternions seen as 4D directions; atan2 stays precise where acos would
-// not.
+// Angle between two unit quaternions as 4D directions (half the turn); atan2 keeps small angles precise.
 float halfArc(Quat a, Quat b) {
     return 2.0f * std::atan2(length(added(a, -b)), length(added(a, b)));
 }

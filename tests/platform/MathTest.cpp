@@ -264,6 +264,9 @@ TEST(MathQuatInverse, UndoesTheRotation) {
         EXPECT_TRUE(approxEqual(q.inverse() * (q * v), v));
         EXPECT_TRUE(approxEqual(q * q.inverse(), Quat::identity()));
     }
+    // Not of unit length: the inverse still composes to no turn at all.
+    const Quat stretched{1, 2, 3, 4};
+    EXPECT_TRUE(approxEqual(stretched * stretched.inverse(), Quat::identity()));
     EXPECT_EQ(Quat(0, 0, 0, 0).inverse(), Quat::identity());
     EXPECT_EQ(Quat(0, 0, 0, 0).normalized(), Quat::identity());
 }
