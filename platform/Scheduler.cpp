@@ -77,7 +77,7 @@ bool Scheduler::ready(const Sequence& sequence, bool endOfFrame) const {
     case Wait::Kind::NextFrame:
         return time.frameCount() > sequence.frame;
     case Wait::Kind::Seconds:
-        return time.frameCount() > sequence.frame && time.time() + 1e-9 >= sequence.due;
+        return time.frameCount() > sequence.frame && time.time() + Time::epsilon >= sequence.due;
     default:
         return false;
     }
@@ -114,7 +114,7 @@ void Scheduler::resumeReady(bool endOfFrame) {
 }
 
 void Scheduler::fireCalls() {
-    const double now = world_.time().time() + 1e-9;
+    const double now = world_.time().time() + Time::epsilon;
     std::vector<Call> due;
     auto split = std::stable_partition(calls_.begin(), calls_.end(), [&](const Call& c) { return c.due > now; });
     due.assign(std::make_move_iterator(split), std::make_move_iterator(calls_.end()));
@@ -130,7 +130,7 @@ void Scheduler::fireCalls() {
 }
 
 void Scheduler::fireDestroys() {
-    const double now = world_.time().time() + 1e-9;
+    const double now = world_.time().time() + Time::epsilon;
     auto split = std::stable_partition(destroys_.begin(), destroys_.end(),
                                        [&](const LateDestroy& d) { return d.due > now; });
     std::vector<LateDestroy> due(std::make_move_iterator(split), std::make_move_iterator(destroys_.end()));

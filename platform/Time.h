@@ -9,6 +9,8 @@ namespace sw {
 class Time {
 public:
     static constexpr float fixedStep = 0.02f;
+    // Float frame times add up with rounding; a wait that is due within this is due.
+    static constexpr double epsilon = 1e-5;
 
     float scale() const { return scale_; }
     void setScale(float scale) { scale_ = scale < 0.0f ? 0.0f : scale; }
@@ -35,7 +37,7 @@ private:
         unscaledTime_ += frameTime_;
         accumulator_ += delta_;
         int steps = 0;
-        while (accumulator_ >= fixedStep - 1e-6) {
+        while (accumulator_ >= fixedStep - epsilon) {
             accumulator_ -= fixedStep;
             ++steps;
         }

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/PlatformTypes.h"
+#include "platform/SettingsStore.h"
+#include "platform/World.h"
+#include "platform/services/Services.h"
+
+namespace sw::test {
+
+// A world with the engine's own types, an in-memory store and headless services.
+struct Engine {
+    TypeRegistry registry;
+    SettingsStore settings = SettingsStore::inMemory();
+    Services services;
+    std::unique_ptr<World> world;
+
+    explicit Engine(std::initializer_list<void (*)(TypeRegistry&)> extraTypes = {}) {
+        registerPlatformTypes(registry);
+        for (auto add : extraTypes) {
+            add(registry);
+        }
+        world = std::make_unique<World>(registry, settings, services);
+    }
+
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            world->frame();
+        }
+    }
+};
+
+// Writes every callback it receives into a shared journal as "name:callback".
+class Probe : public Component {
+public:
+    Probe() = default;
+    explicit Probe(std::vector<std::string>* journal) : journal(journal) {}
+
+    std::vector<std::string>* journal = nullptr;
+    int updates = 0;
+    int fixedUpdates = 0;
+    int calls = 0;
+
+    void record(const std::string& what) {
+        if (journal) {
+            journal->push_back(gameObject().name() + ":" + what);
+        }
+    }
+    void awake() override { record("awake"); }
+    void onEnable() override { record("enable"); }
+    void start() override { record("start"); }
+    // Per-frame callbacks are counted, not journalled, to keep the journal about the lifecycle.
+    void update() override { ++updates; }
+    void fixedUpdate() override { ++fixedUpdates; }
+    void onDisable() override { record("disable"); }
+    void onDestroy() override { record("destroy"); }
+    void Ping() {
+        ++calls;
+        record("Ping");
+    }
+
+    static void registerType(TypeRegistry& registry) { registry.add<Probe>("Probe").op("Ping", &Probe::Ping); }
+};
+
+} // namespace sw::test
