@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "tests/platform/EngineFixture.h"
+
+namespace sw::test {
+namespace {
+
+struct TransformTest : ::testing::Test {
+    Engine engine;
+    World& world = *engine.world;
+    Transform& make(const std::string& name, Transform* parent = nullptr) {
+        return world.createObject(name, parent).transform();
+    }
+};
+
+TEST_F(TransformTest, WorldPoseComposesThroughTheParent) {
+    Transform& parent = make("parent");
+    parent.setPosition({1, 0, 0});
+    parent.setEulerAngles({0, 90, 0});
+    parent.setLocalScale({2, 2, 2});
+    Transform& child = make("child", &parent);
+    child.setLocalPosition({0, 0, 1});
+    EXPECT_TRUE(approxEqual(child.position(), Vec3{3, 0, 0})) << child.position();
+    EXPECT_TRUE(approxEqual(child.forward(), Vec3::right()));
+    child.setPosition({1, 4, 0});
+    EXPECT_TRUE(approxEqual(child.localPosition(), Vec3{0, 2, 0}));
+}
+
+TEST_F(TransformTest, ParentingKeepsTheWorldPoseWhenAskedAndTheLocalValuesOtherwise) {
+    Transform& parent = make("parent");
+    parent.setPosition({5, 0, 0});
+    parent.setEulerAngles({0, 45, 0});
+    Transform& kept = make("kept");
+    kept.setPosition({1, 2, 3});
+    kept.setParent(&parent, true);
+    EXPECT_TRUE(approxEqual(kept.position(), Vec3{1, 2, 3}));
+    EXPECT_TRUE(approxEqual(kept.rotation(), Quat::identity()));
+
+    Transform& local = make("local");
+    local.setLocalPosition({1, 0, 0});
+    local.setParent(&parent, false);
+    EXPECT_TRUE(approxEqual(local.localPosition(), Vec3{1, 0, 0}));
+
+    kept.setParent(nullptr, true);
+    EXPECT_TRUE(approxEqual(kept.position(), Vec3{1, 2, 3})) << "detaching keeps the world pose";
+    EXPECT_EQ(parent.childCount(), 1u);
+}
+
+TEST_F(TransformTest, RefusesToParentUnderItsOwnDescendant) {
+    Transform& root = make("root");
+    Transform& child = make("child", &root);
+    root.setParent(&child);
+    EXPECT_EQ(root.parent(), nullptr);
+    EXPECT_EQ(child.parent(), &root);
+}
+
+TEST_F(TransformTest, EulerAnglesReadBackInZeroTo360) {
+    Transform& t = make("t");
+    t.setEulerAngles({-30, 370, 0});
+    EXPECT_TRUE(approxEqual(t.eulerAngles(), Vec3{330, 10, 0}, 1e-3f)) << t.eulerAngles();
+}
+
+TEST_F(TransformTest, LookAtRotateAndTranslate) {
+    Transform& t = make("t");
+    t.lookAt(Vec3{0, 0, -5});
+    EXPECT_TRUE(approxEqual(t.forward(), Vec3::back()));
+    t.rotate(Vec3::up(), 90.0f, Space::Self);
+    EXPECT_TRUE(approxEqual(t.forward(), Vec3::left()));
+    t.translate({0, 0, 2}, Space::Self);
+    EXPECT_TRUE(approxEqual(t.position(), Vec3{-2, 0, 0}));
+    t.translate({0, 0, 2}, Space::World);
+    EXPECT_TRUE(approxEqual(t.position(), Vec3{-2, 0, 2}));
+}
+
+TEST_F(TransformTest, RotateInWorldSpaceIgnoresTheParentTurn) {
+    Transform& parent = make("parent");
+    parent.setEulerAngles({90, 0, 0});
+    Transform& child = make("child", &parent);
+    child.rotate(Vec3::up(), 90.0f, Space::World);
+    EXPECT_TRUE(approxEqual(child.rotation(), Quat::angleAxis(90, Vec3::up()) * parent.rotation()));
+}
+
+TEST_F(TransformTest, MoveAndRotateTowardsArriveExactly) {
+    Transform& t = make("t");
+    const Vec3 goal{3, 0, 4};
+    int steps = 0;
+    while (t.position() != goal && steps < 10) {
+        t.setPosition(moveTowards(t.position(), goal, 2.0f));
+        ++steps;
+    }
+    EXPECT_EQ(steps, 3);
+    const Quat turn = Quat::euler(0, 100, 0);
+    t.setRotation(rotateTowards(t.rotation(), turn, 60.0f));
+    EXPECT_NEAR(angle(t.rotation(), turn), 40.0f, 1e-3f);
+    t.setRotation(rotateTowards(t.rotation(), turn, 60.0f));
+    EXPECT_EQ(t.rotation(), turn);
+}
+
+} // namespace
+} // namespace sw::test
