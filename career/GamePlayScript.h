@@ -1,0 +1,164 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace sw {
+class Button;
+class CameraShake;
+class GameObject;
+class Image;
+class Text;
+class TypeRegistry;
+} // namespace sw
+
+// Runs one career mission: the clock, its end in success or failure, and the mission's shared controls.
+class GamePlayScript : public sw::Component {
+public:
+    // A notification without arguments; screens subscribe while they are enabled.
+    class ProWatchVideo {
+    public:
+        void subscribe(const void* owner, std::function<void()> handler);
+        void unsubscribe(const void* owner);
+        void raise() const;
+        std::size_t subscribers() const { return handlers_.size(); }
+
+    private:
+        struct Handler {
+            const void* owner;
+            std::function<void()> call;
+        };
+        std::vector<Handler> handlers_;
+    };
+
+    // --- statics
+    // ---------------------------------------------------------------------------------------------
+    static sw::Ref<GamePlayScript> instance;
+    static bool GameStart;
+    static bool GameComplete;
+    static bool isgameover;
+    static float currentTime;
+    static ProWatchVideo OnProWatchVideoVehicle;
+
+    // --- designer fields and run-time state, in the designer's order
+    // ----------------------------------------
+    std::vector<float> LevelTime;
+    sw::Ref<sw::Button> doubleCoins;
+    sw::Ref<sw::Text> TotalCoinsText;
+    sw::Ref<sw::Text> CompleteTimeText;
+    sw::Ref<sw::Text> TimeText;
+    sw::Ref<sw::Text> levelText;
+    sw::Ref<sw::Text> CashText;
+    sw::Ref<sw::Text> objText;
+    sw::Ref<sw::Text> TotalCashText;
+    sw::Ref<sw::GameObject> GameFinishPanel;
+    sw::Ref<sw::GameObject> PauseDialouge;
+    sw::Ref<sw::GameObject> RateDialouge;
+    sw::Ref<sw::GameObject> CompleteDialog;
+    sw::Ref<sw::GameObject> FailDialog;
+    sw::Ref<sw::GameObject> Controls;
+    sw::Ref<sw::GameObject> completeImg;
+    sw::Ref<sw::GameObject> failedImg;
+    sw::Ref<sw::GameObject> TruckControls;
+    sw::Ref<sw::GameObject> CraneControls;
+    sw::Ref<sw::GameObject> LifterControls;
+    sw::Ref<sw::GameObject> DiggerControls;
+    sw::Ref<sw::GameObject> PendulamCrane;
+    sw::Ref<sw::GameObject> HammerBtn;
+    sw::Ref<sw::GameObject> CutterBtn;
+    sw::Ref<sw::GameObject> DrillBtn;
+    sw::Ref<sw::GameObject> HukSlider;
+    sw::Ref<sw::GameObject> DrillGlow;
+    sw::Ref<sw::GameObject> CutterGlow;
+    int sandCount = 0;
+    sw::Ref<sw::GameObject> StoneFillerBg;
+    sw::Ref<sw::Image> filler;
+    sw::Ref<sw::Image> Stonefiller;
+    sw::Ref<sw::GameObject> Loading;
+    int currentLevel = 0;
+    sw::Ref<sw::GameObject> TimeUpDialouge;
+    sw::Ref<sw::GameObject> NoCashimage;
+    sw::Ref<sw::Image> timeUpbar;
+    bool lessTime = false;
+    sw::Ref<sw::GameObject> WatchVideoPanel;
+    sw::Ref<sw::GameObject> CarControls;
+    sw::Ref<sw::GameObject> PlayerControls;
+    int TreeCount = 0;
+    sw::Ref<sw::CameraShake> CamShake;
+    sw::Ref<sw::GameObject> CountObjectPanel;
+    sw::Ref<sw::Text> objectsCounter;
+    sw::Ref<sw::Text> TotalobjectsCounterText;
+    int SteelBarCount = 0;
+    bool SteelBarConnect = false;
+    sw::Ref<sw::GameObject> HealthbarObj;
+    sw::Ref<sw::Image> healthbar;
+    int totalCoins = 0;
+    float count = 0.0f;
+    sw::WaitAwaiter wt = sw::waitSeconds(0.1f);
+    float currentDisplayScore = 0.0f;
+    float currentDisplayTime = 0.0f;
+    float currentTotal = 0.0f;
+
+    static void registerType(sw::TypeRegistry& registry);
+
+    // --- lifecycle
+    // -------------------------------------------------------------------------------------------
+    void awake() override;
+    void start() override;
+    void update() override;
+
+    // --- mission end ---------------------------------------------------------------------------------------
+    void ShowGameComplete();
+    void ShowGameOver();
+
+    // --- counters and bars filled by the mission components
+    // ---------------------------------------------------
+    void CheckTrainBar();
+    void CheckSteelBarCountRoof();
+    void CheckSteelBarCount();
+    void CheckTreeCount();
+    void HealtBarFun(float val);
+    void PlantsFun();
+    void SandFun();
+
+    // --- message line, camera and control panels
+    // ---------------------------------------------------------------
+    void ShowText(const std::string& s);
+    void DoShake();
+    void HideAllControls();
+    void ActiveCarControls();
+    void HideCarControls();
+    void ActivePlayerControls();
+    void HidePlayerControls();
+    void CutterFun();
+    void DrillFun();
+
+    // --- tap to begin, failure-trigger latch and the site scene
+    // --------------------------------------------------
+    void GameStartFun();
+    void OK_Click();
+    void activeScene();
+
+    // --- results, continuation, pause and time extension
+    // ---------------------------------------------------------
+
+private:
+    friend struct GamePlayScriptTestAccess;
+
+    // --- mission helpers -----------------------------------------------------------------------------------
+    static std::string ToMinuteSeconds(float time);
+    void FillFillerBar(float val);
+    void HideVehicleSounds();
+    void countObject(int& counter, int target);
+    void stopMissionSounds();
+    sw::Routine clearTextLater();
+    bool readLevelTime(int number);
+
+    // --- results, continuation, pause and time extension: private state
+    // ---------------------------------------
+};
