@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/PlatformTypes.h"
+#include "platform/SettingsStore.h"
+#include "platform/World.h"
+#include "platform/services/Services.h"
+
+namespace sw::bench {
+
+// A world with the engine's types, an in-memory store and headless services.
+struct Engine {
+    TypeRegistry registry;
+    SettingsStore settings = SettingsStore::inMemory();
+    Services services;
+    std::unique_ptr<World> world;
+
+    Engine() {
+        registerPlatformTypes(registry);
+        world = std::make_unique<World>(registry, settings, services);
+    }
+};
+
+} // namespace sw::bench
