@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/platform/EngineFixture.h"
+
+namespace sw::test {
+namespace {
+
+// Writes a key in the frames it is told to.
+struct Saver : Component {
+    int writesLeft = 0;
+    void update() override {
+        if (writesLeft > 0) {
+            --writesLeft;
+            world().settings().setInt("Cash", world().settings().getInt("Cash") + 100);
+        }
+    }
+};
+
+struct WorldSettingsTest : ::testing::Test {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("sitework-world-settings-" + std::to_string(::getpid()) + "-" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override { std::filesystem::remove_all(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    // What another program opening the file now would read.
+    int onDisk(const std::string& key) { return SettingsStore(dir).getInt(key); }
+};
+
+TEST_F(WorldSettingsTest, AFrameThatWroteCommitsAtItsEnd) {
+    TypeRegistry registry;
+    SettingsStore settings(dir);
+    Services services;
+    World world(registry, settings, services);
+    world.createObject("saver").addComponent<Saver>().writesLeft = 2;
+    world.frame();
+    EXPECT_FALSE(settings.hasPendingWrites());
+    EXPECT_EQ(onDisk("Cash"), 100);
+    world.frame();
+    EXPECT_EQ(onDisk("Cash"), 200);
+}
+
+TEST_F(WorldSettingsTest, PauseAndQuitCommitWhatIsPending) {
+    TypeRegistry registry;
+    SettingsStore settings(dir);
+    Services services;
+    World world(registry, settings, services);
+    settings.setInt("Controls", 2);
+    world.setPaused(true);
+    EXPECT_EQ(onDisk("Controls"), 2);
+    settings.setInt("Controls", 3);
+    world.quit();
+    EXPECT_EQ(onDisk("Controls"), 3);
+}
+
+} // namespace
+} // namespace sw::test
