@@ -211,3 +211,27 @@ TEST(TimeTest, DeltaGameTimeAndFrameCountFollowTheScale) {
 
 } // namespace
 } // namespace sw::test
+
+namespace sw::test {
+namespace {
+
+struct PauseListener : Component {
+    std::vector<bool> heard;
+    void onApplicationPause(bool paused) override { heard.push_back(paused); }
+};
+
+TEST(PauseTest, PauseNotificationReachesRunningComponentsOnly) {
+    Engine engine;
+    World& world = *engine.world;
+    auto& awake = world.createObject("awake").addComponent<PauseListener>();
+    auto& asleep = world.createObject("asleep").addComponent<PauseListener>();
+    world.frame();
+    asleep.gameObject().setActive(false);
+    world.setPaused(true);
+    world.setPaused(false);
+    EXPECT_EQ(awake.heard, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(asleep.heard.empty());
+}
+
+} // namespace
+} // namespace sw::test
