@@ -36,8 +36,7 @@ public:
         std::vector<Handler> handlers_;
     };
 
-    // --- statics
-    // ---------------------------------------------------------------------------------------------
+    // --- statics ---------------------------------------------------------------------------------
     static sw::Ref<GamePlayScript> instance;
     static bool GameStart;
     static bool GameComplete;
@@ -45,8 +44,7 @@ public:
     static float currentTime;
     static ProWatchVideo OnProWatchVideoVehicle;
 
-    // --- designer fields and run-time state, in the designer's order
-    // ----------------------------------------
+    // --- designer fields and run-time state, in the designer's order -----------------------------
     std::vector<float> LevelTime;
     sw::Ref<sw::Button> doubleCoins;
     sw::Ref<sw::Text> TotalCoinsText;
@@ -106,18 +104,16 @@ public:
 
     static void registerType(sw::TypeRegistry& registry);
 
-    // --- lifecycle
-    // -------------------------------------------------------------------------------------------
+    // --- lifecycle -------------------------------------------------------------------------------
     void awake() override;
     void start() override;
     void update() override;
 
-    // --- mission end ---------------------------------------------------------------------------------------
+    // --- mission end -----------------------------------------------------------------------------
     void ShowGameComplete();
     void ShowGameOver();
 
-    // --- counters and bars filled by the mission components
-    // ---------------------------------------------------
+    // --- counters and bars filled by the mission components --------------------------------------
     void CheckTrainBar();
     void CheckSteelBarCountRoof();
     void CheckSteelBarCount();
@@ -126,8 +122,7 @@ public:
     void PlantsFun();
     void SandFun();
 
-    // --- message line, camera and control panels
-    // ---------------------------------------------------------------
+    // --- message line, camera and control panels -------------------------------------------------
     void ShowText(const std::string& s);
     void DoShake();
     void HideAllControls();
@@ -138,27 +133,29 @@ public:
     void CutterFun();
     void DrillFun();
 
-    // --- tap to begin, failure-trigger latch and the site scene
-    // --------------------------------------------------
+    // --- tap to begin, failure-trigger latch and the site scene ----------------------------------
     void GameStartFun();
     void OK_Click();
     void activeScene();
 
-    // --- results, continuation, pause and time extension
-    // ---------------------------------------------------------
+    // --- results, continuation, pause and time extension -----------------------------------------
 
 private:
     friend struct GamePlayScriptTestAccess;
 
-    // --- mission helpers -----------------------------------------------------------------------------------
+    // --- mission helpers -------------------------------------------------------------------------
+    static constexpr int completionBonus = 2000;
+    static constexpr float lowTime = 60.0f;
+
     static std::string ToMinuteSeconds(float time);
     void FillFillerBar(float val);
     void HideVehicleSounds();
     void countObject(int& counter, int target);
+    void completeWithFullBar();
     void stopMissionSounds();
     sw::Routine clearTextLater();
-    bool readLevelTime(int number);
+    float timeLimit(int index);
+    std::string levelName() const;
 
-    // --- results, continuation, pause and time extension: private state
-    // ---------------------------------------
+    // --- results, continuation, pause and time extension: private state --------------------------
 };
