@@ -1,0 +1,19 @@
+#include "progress/ProgressKeys.h"
+
+#include "platform/SettingsStore.h"
+
+std::string ProgressKeys::GetWatchVideo(int step) {
+    return "GetWatchVideo" + std::to_string(step);
+}
+
+std::string ProgressKeys::VehicleStatus(int garageNumber) {
+    return "Vehicle" + std::to_string(garageNumber) + "Status";
+}
+
+void ProgressKeys::advanceLevels(sw::SettingsStore& settings) {
+    const int unlocked = settings.getInt(T_Levels, firstLevel);
+    const int played = settings.getInt(C_Level);
+    if (played == unlocked && played < lastLevel) {
+        settings.setInt(T_Levels, unlocked + 1);
+    }
+}
