@@ -1,7 +1,11 @@
 #include "game/GameTypes.h"
 
+#include "career/CareerTypes.h"
+
 namespace sitework {
 
-void registerGameTypes(sw::TypeRegistry&) {}
+void registerGameTypes(sw::TypeRegistry& registry) {
+    registerCareerTypes(registry);
+}
 
 } // namespace sitework

@@ -1,5 +1,6 @@
 #include "progress/ProgressKeys.h"
 
+#include "platform/Log.h"
 #include "platform/SettingsStore.h"
 
 std::string ProgressKeys::GetWatchVideo(int step) {
@@ -16,4 +17,13 @@ void ProgressKeys::advanceLevels(sw::SettingsStore& settings) {
     if (played == unlocked && played < lastLevel) {
         settings.setInt(T_Levels, unlocked + 1);
     }
+}
+
+int ProgressKeys::checkedLevel(int stored, sw::Log& log, const std::string& reader) {
+    if (stored >= firstLevel && stored <= lastLevel) {
+        return stored;
+    }
+    log.error(reader + ": \"C_Level\" holds " + std::to_string(stored) + ", not a mission number 1.." +
+              std::to_string(lastLevel) + "; playing mission 1");
+    return firstLevel;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 namespace sw {
+class Log;
 class SettingsStore;
 } // namespace sw
 
@@ -34,6 +35,10 @@ struct ProgressKeys {
     static std::string GetWatchVideo(int step);
     // "Vehicle" + garage number + "Status".
     static std::string VehicleStatus(int garageNumber);
+
+    // A stored mission number, or mission 1 after an error naming `reader` when the store holds no mission
+    // number (an edited or corrupt store must not index past the missions).
+    static int checkedLevel(int stored, sw::Log& log, const std::string& reader);
 
     // Unlocks the next mission when the one just finished was the highest unlocked, never past the last.
     static void advanceLevels(sw::SettingsStore& settings);

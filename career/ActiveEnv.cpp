@@ -1,0 +1,13 @@
+#include "career/ActiveEnv.h"
+
+#include "platform/World.h"
+
+void ActiveEnv::registerType(sw::TypeRegistry& registry) {
+    registry.add<ActiveEnv>("ActiveEnv").field("Env", &ActiveEnv::Env);
+}
+
+void ActiveEnv::onEnable() {
+    if (Env) {
+        Env->setActive(true);
+    }
+}

@@ -1,0 +1,28 @@
+#include "career/CareerTypes.h"
+
+#include "career/ActiveEnv.h"
+#include "career/ConversationalPanel.h"
+#include "career/GroundScript.h"
+#include "career/HideScript.h"
+#include "career/LevelScript.h"
+#include "career/LevelsHandlerScript.h"
+#include "career/ObjectiveScript.h"
+#include "career/OffInLevels.h"
+#include "career/RadarObjectScript.h"
+#include "career/RadarScript.h"
+
+void registerCareerTypes(sw::TypeRegistry& registry) {
+    // Level setup and objectives.
+    LevelsHandlerScript::registerType(registry);
+    LevelScript::registerType(registry);
+    ObjectiveScript::registerType(registry);
+    OffInLevels::registerType(registry);
+    HideScript::registerType(registry);
+    ConversationalPanel::registerType(registry);
+    ActiveEnv::registerType(registry);
+    GroundScript::registerType(registry);
+
+    // Minimap.
+    RadarScript::registerType(registry);
+    RadarObjectScript::registerType(registry);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace sw {
+class TypeRegistry;
+} // namespace sw
+
+// Marks the ground of the site.
+class GroundScript : public sw::Component {
+public:
+    static void registerType(sw::TypeRegistry& registry);
+};

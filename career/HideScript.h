@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace sw {
+class TypeRegistry;
+} // namespace sw
+
+// Hides its object two seconds into the mission.
+class HideScript : public sw::Component {
+public:
+    static void registerType(sw::TypeRegistry& registry);
+
+    void start() override;
+
+    void HideFun();
+};

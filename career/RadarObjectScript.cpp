@@ -1,0 +1,25 @@
+#include "career/RadarObjectScript.h"
+
+#include "career/RadarScript.h"
+#include "platform/World.h"
+
+void RadarObjectScript::registerType(sw::TypeRegistry& registry) {
+    registry.add<RadarObjectScript>("RadarObjectScript")
+        .field("helpTrans", &RadarObjectScript::helpTrans)
+        .field("targetObjs", &RadarObjectScript::targetObjs);
+}
+
+void RadarObjectScript::start() {
+    RadarScript::helpTransform = helpTrans;
+    RadarScript::trackedObjects = targetObjs;
+    if (RadarScript* radar = RadarScript::instance.get()) {
+        radar->creatRadarObjects();
+    }
+    if (targetObjs) {
+        targetObjs->setActive(true);
+    }
+}
+
+void RadarObjectScript::update() {
+    RadarScript::helpTransform = helpTrans;
+}
