@@ -1,7 +1,11 @@
 #include "platform/PlatformTypes.h"
 
+#include "platform/services/ServiceTypes.h"
+
 namespace sw {
 
-void registerPlatformTypes(TypeRegistry&) {}
+void registerPlatformTypes(TypeRegistry& registry) {
+    registerServiceTypes(registry);
+}
 
 } // namespace sw

@@ -15,7 +15,9 @@ World::World(const TypeRegistry& registry, SettingsStore& settings, Services& se
     , services_(services)
     , scheduler_(*this)
     , scenes_(*this)
-    , physics_(std::make_unique<Physics>(*this)) {}
+    , physics_(std::make_unique<Physics>(*this)) {
+    services_.attach(*this);
+}
 
 World::~World() {
     // Tear the scenes down while the engine's parts still exist; objects may talk to them on the way out.
@@ -25,6 +27,7 @@ World::~World() {
         }
     }
     carryOutDestroys();
+    services_.detach(*this);
 }
 
 // --- objects -----------------------------------------------------------------------------------------------

@@ -7,7 +7,7 @@
 #include "platform/PlatformTypes.h"
 #include "platform/SettingsStore.h"
 #include "platform/World.h"
-#include "platform/services/Services.h"
+#include "platform/services/HeadlessServices.h"
 
 namespace sw::test {
 
@@ -15,7 +15,7 @@ namespace sw::test {
 struct Engine {
     TypeRegistry registry;
     SettingsStore settings = SettingsStore::inMemory();
-    Services services;
+    HeadlessServices services;
     std::unique_ptr<World> world;
 
     explicit Engine(std::initializer_list<void (*)(TypeRegistry&)> extraTypes = {}) {

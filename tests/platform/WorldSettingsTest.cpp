@@ -31,7 +31,7 @@ struct WorldSettingsTest : ::testing::Test {
 TEST_F(WorldSettingsTest, AFrameThatWroteCommitsAtItsEnd) {
     TypeRegistry registry;
     SettingsStore settings(dir);
-    Services services;
+    HeadlessServices services;
     World world(registry, settings, services);
     world.createObject("saver").addComponent<Saver>().writesLeft = 2;
     world.frame();
@@ -44,7 +44,7 @@ TEST_F(WorldSettingsTest, AFrameThatWroteCommitsAtItsEnd) {
 TEST_F(WorldSettingsTest, PauseAndQuitCommitWhatIsPending) {
     TypeRegistry registry;
     SettingsStore settings(dir);
-    Services services;
+    HeadlessServices services;
     World world(registry, settings, services);
     settings.setInt("Controls", 2);
     world.setPaused(true);

@@ -1,0 +1,11 @@
+#include "platform/services/ServiceTypes.h"
+
+#include "platform/services/CameraShake.h"
+
+namespace sw {
+
+void registerServiceTypes(TypeRegistry& registry) {
+    CameraShake::registerType(registry);
+}
+
+} // namespace sw
