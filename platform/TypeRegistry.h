@@ -54,6 +54,9 @@ struct TypeInfo {
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
     std::vector<StaticInfo> statics;
+    // What is wrong with a component's designer data beyond a single field, one line per problem; the content
+    // check runs it on every loaded component of the type. Empty when the type has nothing to check.
+    std::function<std::vector<std::string>(const Component&)> validate;
 
     const FieldInfo* field(std::string_view name) const;
     const OperationInfo* operation(std::string_view name) const;
@@ -135,6 +138,11 @@ public:
             std::move(name), Codec::kind(), [variable] { return Codec::write(*variable); },
             [variable](const nlohmann::json& value, const RefResolver& refs) { Codec::read(value, *variable, refs); },
             [variable, initial = *variable] { *variable = initial; }});
+        return *this;
+    }
+
+    TypeBuilder& validate(std::function<std::vector<std::string>(const T&)> check) {
+        info_.validate = [check = std::move(check)](const Component& c) { return check(static_cast<const T&>(c)); };
         return *this;
     }
 
