@@ -4,6 +4,7 @@
 #include "platform/services/ServiceLog.h"
 
 #include <string>
+#include <utility>
 
 namespace sw {
 

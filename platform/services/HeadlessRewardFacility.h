@@ -4,8 +4,10 @@
 #include "platform/services/ServiceLog.h"
 #include "platform/services/ServiceNotifier.h"
 
+#include <cstddef>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace sw {
 
