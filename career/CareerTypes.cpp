@@ -2,14 +2,18 @@
 
 #include "career/ActiveEnv.h"
 #include "career/ConversationalPanel.h"
+#include "career/GameCompleteScript.h"
 #include "career/GroundScript.h"
 #include "career/HideScript.h"
 #include "career/LevelScript.h"
 #include "career/LevelsHandlerScript.h"
 #include "career/ObjectiveScript.h"
 #include "career/OffInLevels.h"
+#include "career/PausedScript.h"
+#include "career/PauseScript.h"
 #include "career/RadarObjectScript.h"
 #include "career/RadarScript.h"
+#include "career/TimeUpScript.h"
 
 void registerCareerTypes(sw::TypeRegistry& registry) {
     // Level setup and objectives.
@@ -25,4 +29,10 @@ void registerCareerTypes(sw::TypeRegistry& registry) {
     // Minimap.
     RadarScript::registerType(registry);
     RadarObjectScript::registerType(registry);
+
+    // Pause, time-up and result dialogs.
+    PauseScript::registerType(registry);
+    PausedScript::registerType(registry);
+    TimeUpScript::registerType(registry);
+    GameCompleteScript::registerType(registry);
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace sw {
+class TypeRegistry;
+} // namespace sw
+
+// Marks the mission-complete dialog.
+class GameCompleteScript : public sw::Component {
+public:
+    static void registerType(sw::TypeRegistry& registry);
+};
