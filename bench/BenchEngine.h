@@ -5,7 +5,7 @@
 #include "platform/PlatformTypes.h"
 #include "platform/SettingsStore.h"
 #include "platform/World.h"
-#include "platform/services/Services.h"
+#include "platform/services/HeadlessServices.h"
 
 namespace sw::bench {
 
@@ -13,7 +13,7 @@ namespace sw::bench {
 struct Engine {
     TypeRegistry registry;
     SettingsStore settings = SettingsStore::inMemory();
-    Services services;
+    HeadlessServices services;
     std::unique_ptr<World> world;
 
     Engine() {

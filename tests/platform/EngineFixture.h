@@ -43,6 +43,7 @@ public:
     int updates = 0;
     int fixedUpdates = 0;
     int calls = 0;
+    bool journalFrames = false;  // also journal each update
 
     void record(const std::string& what) {
         if (journal) {
@@ -53,7 +54,12 @@ public:
     void onEnable() override { record("enable"); }
     void start() override { record("start"); }
     // Per-frame callbacks are counted, not journalled, to keep the journal about the lifecycle.
-    void update() override { ++updates; }
+    void update() override {
+        ++updates;
+        if (journalFrames) {
+            record("update");
+        }
+    }
     void fixedUpdate() override { ++fixedUpdates; }
     void onDisable() override { record("disable"); }
     void onDestroy() override { record("destroy"); }

@@ -99,10 +99,11 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameAndCallbacksStopAtOnce
     world.destroy(object);
     EXPECT_TRUE(ref) << "still there until the end of the frame";
     EXPECT_FALSE(object.activeInHierarchy());
+    p.journalFrames = true;
     world.frame();
-    EXPECT_EQ(p.updates, 1);
     EXPECT_FALSE(ref);
     EXPECT_EQ(journal.back(), "a:destroy");
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "a:update"), 0) << "no update once destroyed";
     EXPECT_EQ(world.find("a"), nullptr);
 }
 
