@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+#include <string>
+#include <vector>
+
+namespace sw {
+class GameObject;
+class Text;
+class TypeRegistry;
+} // namespace sw
+
+// Shows the objective of the mission being played in the objective dialog.
+class ObjectivePanelScript : public sw::Component {
+public:
+    static sw::Ref<ObjectivePanelScript> instance;
+
+    std::vector<std::string> ObjTexts;
+    sw::Ref<sw::GameObject> objectiveDial;
+    sw::Ref<sw::Text> ObjectiveText;
+    sw::Ref<sw::Text> helpText;
+    int curentLevel = 0;
+
+    ObjectivePanelScript();
+
+    static void registerType(sw::TypeRegistry& registry);
+
+    void start() override;
+
+    // `no` counts missions from 0.
+    void ShowObjectiveText(int no);
+    // Shows the current mission's objective again, whatever `no` is.
+    void ShowObjectiveTextSecond(int no);
+};

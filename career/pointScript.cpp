@@ -1,0 +1,47 @@
+#include "career/pointScript.h"
+
+#include "career/GamePlayScript.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/ui/Image.h"
+#include "platform/World.h"
+
+bool pointScript::over = false;
+bool pointScript::timlimit = false;
+
+void pointScript::registerType(sw::TypeRegistry& registry) {
+    registry.add<pointScript>("pointScript")
+        .field("ad1", &pointScript::ad1)
+        .field("ad2", &pointScript::ad2)
+        .field("ad3", &pointScript::ad3)
+        .field("nextPoint", &pointScript::nextPoint)
+        .field("gm", &pointScript::gm)
+        .field("StuntFailedDialouge", &pointScript::StuntFailedDialouge)
+        .field("videoBar", &pointScript::videoBar)
+        .field("VideoBTN", &pointScript::VideoBTN)
+        .field("final", &pointScript::final)
+        .field("character", &pointScript::character)
+        .op("GameOverCall", &pointScript::GameOverCall)
+        .staticVar("over", &over)
+        .staticVar("timlimit", &timlimit);
+}
+
+void pointScript::onEnable() {
+    ad1 = soundOf("checkPointSoundEffect");
+    ad2 = soundOf("winerSoundEffect");
+    ad3 = soundOf("LoseAudioEffect");
+}
+
+void pointScript::GameOverCall() {
+    if (!over) {
+        return;
+    }
+    if (GamePlayScript* controller = GamePlayScript::instance.get()) {
+        controller->ShowGameOver();
+    }
+    over = false;
+}
+
+sw::Ref<sw::AudioSource> pointScript::soundOf(const char* objectName) const {
+    sw::GameObject* object = world().find(objectName);
+    return object ? object->getComponent<sw::AudioSource>() : nullptr;
+}

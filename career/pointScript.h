@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+class GamePlayScript;
+
+namespace sw {
+class AudioSource;
+class GameObject;
+class Image;
+class TypeRegistry;
+} // namespace sw
+
+// A checkpoint: its finish trigger fails the mission, and hitting a hurdle stops the clock.
+class pointScript : public sw::Component {
+public:
+    // One latch for every checkpoint, kept across scene loads: the mission fails here once.
+    static bool over;
+    static bool timlimit;
+
+    sw::Ref<sw::AudioSource> ad1;
+    sw::Ref<sw::AudioSource> ad2;
+    sw::Ref<sw::AudioSource> ad3;
+    int nextPoint = 0;
+    sw::Ref<GamePlayScript> gm;
+    sw::Ref<sw::GameObject> StuntFailedDialouge;
+    sw::Ref<sw::Image> videoBar;
+    sw::Ref<sw::GameObject> VideoBTN;
+    sw::Ref<sw::GameObject> final;
+    sw::Ref<sw::GameObject> character;
+
+    static void registerType(sw::TypeRegistry& registry);
+
+    void onEnable() override;
+
+    void GameOverCall();
+
+private:
+    sw::Ref<sw::AudioSource> soundOf(const char* objectName) const;
+};
