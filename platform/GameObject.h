@@ -71,6 +71,7 @@ private:
     friend class World;
     friend class Transform;
     friend class SceneManager;
+    friend class SceneLoader;
 
     void parentChanged();
     std::size_t rootIndex() const;

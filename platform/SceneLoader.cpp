@@ -1,13 +1,481 @@
 #include "platform/SceneLoader.h"
 
+#include "platform/World.h"
+
+#include <algorithm>
+#include <fstream>
+#include <span>
+#include <sstream>
+#include <string_view>
+#include <unordered_map>
+
 namespace sw {
 
-StagedScene SceneLoader::read(const std::filesystem::path& file) const {
-    throw SceneError(file.string() + ": scene files cannot be read yet");
+namespace {
+
+using nlohmann::json;
+
+constexpr std::string_view documentKeys[] = {"objects", "templates"};
+constexpr std::string_view objectKeys[] = {"name",   "id",        "tag",        "layer",
+                                           "active", "transform", "components", "children"};
+constexpr std::string_view transformKeys[] = {"position", "rotation", "scale"};
+constexpr std::string_view componentKeys[] = {"type", "enabled", "fields"};
+
+std::string inQuotes(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
 }
 
-StagedScene SceneLoader::parse(const nlohmann::json&, const std::string& fileLabel) const {
-    throw SceneError(fileLabel + ": scene files cannot be read yet");
+// A value as a message shows it: whole when short, cut when it is a large piece of the file.
+std::string shown(const json& value) {
+    constexpr std::size_t limit = 60;
+    std::string text = value.dump();
+    return text.size() <= limit ? text : text.substr(0, limit - 3) + "...";
+}
+
+template <class Names>
+std::string listed(const Names& names) {
+    std::string text;
+    for (const auto& name : names) {
+        text += (text.empty() ? "" : ", ") + std::string(name);
+    }
+    return text;
+}
+
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) {
+        text += (text.empty() ? "" : "\n") + line;
+    }
+    return text;
+}
+
+// Where a problem is: the file, then the object ("$" before a template's path), then the component.
+struct Place {
+    const GameObject* object = nullptr;
+    bool inTemplate = false;
+    const TypeInfo* component = nullptr;
+};
+
+// Builds one file's objects in two passes: every object and component is staged first, then the fields are
+// read, so a reference may point forward. Problems are collected rather than thrown, so one run reports all.
+class SceneBuilder : public RefResolver {
+public:
+    SceneBuilder(World& world, std::string label)
+        : world_(world)
+        , registry_(world.registry())
+        , label_(std::move(label)) {}
+
+    void build(const json& document);
+    void readFields();
+    StagedScene& staged() { return staged_; }
+    std::vector<std::string>& problems() { return problems_; }
+
+    GameObject* object(const std::string& reference) const override;
+
+private:
+    struct PendingField {
+        Component* component;
+        const FieldInfo* field;
+        const json* value;
+        bool inTemplate;
+    };
+
+    void buildList(const json& document, std::string_view key, bool templates);
+    void buildObject(const json& data, GameObject* parent, std::size_t index);
+    bool registerName(GameObject& object, const Place& place);
+    void readId(const json& data, const Place& place);
+    void readLook(const json& data, GameObject& object, const Place& place);
+    void readTransform(const json& data, GameObject& object, const Place& place);
+    void readComponents(const json& data, GameObject& object, const Place& place);
+    void readComponent(const json& data, GameObject& object, std::size_t index, const Place& place);
+    template <class T>
+    bool readKey(const json& data, std::string_view key, T& out, const Place& place,
+                 std::string_view context = {});
+    void checkKeys(const json& data, std::span<const std::string_view> allowed, const Place& place,
+                   std::string_view context = {});
+    GameObject* unique(const std::vector<GameObject*>& found, const std::string& reference) const;
+
+    std::string describe(const Place& place) const;
+    std::string objectText(const Place& place) const;
+    std::string unnamedText(const GameObject* parent, std::size_t index) const;
+    void problem(const Place& place, const std::string& what) { problem(describe(place), what); }
+    void problem(const std::string& where, const std::string& what) {
+        problems_.push_back(where + ": " + what);
+    }
+
+    World& world_;
+    const TypeRegistry& registry_;
+    std::string label_;
+    bool inTemplates_ = false; // building the "templates" list
+    StagedScene staged_;
+    std::vector<GameObject*> roots_;
+    std::unordered_map<std::string, GameObject*> templateRoots_;
+    std::unordered_map<std::string, Place> ids_;
+    std::vector<PendingField> pending_;
+    std::vector<std::string> problems_;
+};
+
+std::string SceneBuilder::objectText(const Place& place) const {
+    return "object \"" + std::string(place.inTemplate ? "$" : "") + place.object->path() + "\"";
+}
+
+std::string SceneBuilder::describe(const Place& place) const {
+    std::string text = label_;
+    if (place.object) {
+        text += ": " + objectText(place);
+    }
+    if (place.component) {
+        text += ": component " + place.component->name;
+    }
+    return text;
+}
+
+// An object without a usable name goes by its place in its list, counting from 0: "Canvas/[2]".
+std::string SceneBuilder::unnamedText(const GameObject* parent, std::size_t index) const {
+    const std::string path = (parent ? parent->path() + "/" : "") + "[" + std::to_string(index) + "]";
+    return label_ + ": object \"" + (inTemplates_ ? "$" : "") + path + "\"";
+}
+
+template <class T>
+bool SceneBuilder::readKey(const json& data, std::string_view key, T& out, const Place& place,
+                           std::string_view context) {
+    const auto it = data.find(key);
+    if (it == data.end()) {
+        return false;
+    }
+    try {
+        FieldCodec<T>::read(*it, out, *this);
+        return true;
+    } catch (const FieldError& e) {
+        problem(place, std::string(context) + inQuotes(key) + ": " + e.what());
+        return false;
+    }
+}
+
+void SceneBuilder::checkKeys(const json& data, std::span<const std::string_view> allowed, const Place& place,
+                             std::string_view context) {
+    for (auto it = data.begin(); it != data.end(); ++it) {
+        if (std::find(allowed.begin(), allowed.end(), it.key()) == allowed.end()) {
+            problem(place, std::string(context) + "unknown key " + inQuotes(it.key()) + "; expected one of " +
+                               listed(allowed));
+        }
+    }
+}
+
+void SceneBuilder::build(const json& document) {
+    if (!document.is_object()) {
+        problem(label_, "expected {\"objects\": [...], \"templates\": [...]}, found " + shown(document));
+        return;
+    }
+    checkKeys(document, documentKeys, Place{});
+    buildList(document, "templates", true);
+    buildList(document, "objects", false);
+}
+
+void SceneBuilder::buildList(const json& document, std::string_view key, bool templates) {
+    const auto it = document.find(key);
+    if (it == document.end()) {
+        return;
+    }
+    if (!it->is_array()) {
+        problem(label_, inQuotes(key) + ": expected a list of objects, found " + shown(*it));
+        return;
+    }
+    inTemplates_ = templates;
+    for (std::size_t i = 0; i < it->size(); ++i) {
+        buildObject((*it)[i], nullptr, i);
+    }
+}
+
+void SceneBuilder::buildObject(const json& data, GameObject* parent, std::size_t index) {
+    if (!data.is_object()) {
+        problem(unnamedText(parent, index), "expected an object {\"name\": ...}, found " + shown(data));
+        return;
+    }
+    const auto name = data.find("name");
+    if (name == data.end()) {
+        problem(unnamedText(parent, index), "missing \"name\"");
+        return;
+    }
+    if (!name->is_string() || name->get_ref<const std::string&>().empty() ||
+        name->get_ref<const std::string&>().find('/') != std::string::npos) {
+        problem(unnamedText(parent, index), "\"name\": expected a name without \"/\", found " + shown(*name));
+        return;
+    }
+    const std::shared_ptr<GameObject> object = world_.stageObject(name->get<std::string>());
+    (inTemplates_ ? staged_.templates : staged_.objects).push_back(object);
+    if (parent) {
+        object->transform().setParent(&parent->transform(), false);
+    }
+    const Place place{object.get(), inTemplates_};
+    if (!parent && !registerName(*object, place)) {
+        return;
+    }
+    checkKeys(data, objectKeys, place);
+    readId(data, place);
+    readLook(data, *object, place);
+    readTransform(data, *object, place);
+    readComponents(data, *object, place);
+
+    const auto children = data.find("children");
+    if (children == data.end()) {
+        return;
+    }
+    if (!children->is_array()) {
+        problem(place, "\"children\": expected a list of objects, found " + shown(*children));
+        return;
+    }
+    for (std::size_t i = 0; i < children->size(); ++i) {
+        buildObject((*children)[i], object.get(), i);
+    }
+}
+
+// Root objects are where paths start; template roots are what "$Name" finds, so their names must be unique.
+bool SceneBuilder::registerName(GameObject& object, const Place& place) {
+    if (!inTemplates_) {
+        roots_.push_back(&object);
+        return true;
+    }
+    if (!templateRoots_.emplace(object.name(), &object).second) {
+        problem(place, "a template named " + inQuotes(object.name()) + " is already declared");
+        return false;
+    }
+    return true;
+}
+
+void SceneBuilder::readId(const json& data, const Place& place) {
+    std::string id;
+    if (!readKey(data, "id", id, place)) {
+        return;
+    }
+    if (id.empty()) {
+        problem(place, "\"id\": expected a non-empty string, found \"\"");
+        return;
+    }
+    const auto [it, added] = ids_.emplace(id, place);
+    if (!added) {
+        problem(place, "id " + inQuotes(id) + " is already used by " + objectText(it->second));
+    }
+}
+
+void SceneBuilder::readLook(const json& data, GameObject& object, const Place& place) {
+    std::string tag;
+    if (readKey(data, "tag", tag, place)) {
+        if (tag.empty()) {
+            problem(place, "\"tag\": expected a non-empty string, found \"\"");
+        } else {
+            object.setTag(std::move(tag));
+        }
+    }
+    std::string layer;
+    if (readKey(data, "layer", layer, place)) {
+        if (const auto number = registry_.layers().find(layer)) {
+            object.setLayer(*number);
+        } else {
+            problem(place, "unknown layer " + inQuotes(layer));
+        }
+    }
+    bool active = true;
+    if (readKey(data, "active", active, place)) {
+        object.setActive(active);
+    }
+}
+
+void SceneBuilder::readTransform(const json& data, GameObject& object, const Place& place) {
+    const auto transform = data.find("transform");
+    if (transform == data.end()) {
+        return;
+    }
+    if (!transform->is_object()) {
+        problem(place,
+                "\"transform\": expected {\"position\": ..., \"rotation\": ..., \"scale\": ...}, found " +
+                    shown(*transform));
+        return;
+    }
+    checkKeys(*transform, transformKeys, place, "transform: ");
+    Vec3 value;
+    if (readKey(*transform, "position", value, place, "transform: ")) {
+        object.transform().setLocalPosition(value);
+    }
+    if (readKey(*transform, "rotation", value, place, "transform: ")) {
+        object.transform().setLocalEulerAngles(value);
+    }
+    if (readKey(*transform, "scale", value, place, "transform: ")) {
+        object.transform().setLocalScale(value);
+    }
+}
+
+void SceneBuilder::readComponents(const json& data, GameObject& object, const Place& place) {
+    const auto components = data.find("components");
+    if (components == data.end()) {
+        return;
+    }
+    if (!components->is_array()) {
+        problem(place, "\"components\": expected a list of components, found " + shown(*components));
+        return;
+    }
+    for (std::size_t i = 0; i < components->size(); ++i) {
+        readComponent((*components)[i], object, i, place);
+    }
+}
+
+void SceneBuilder::readComponent(const json& data, GameObject& object, std::size_t index,
+                                 const Place& place) {
+    const std::string which = "component " + std::to_string(index) + ": ";
+    if (!data.is_object()) {
+        problem(place, which + "expected {\"type\": ..., \"fields\": {...}}, found " + shown(data));
+        return;
+    }
+    const auto typeName = data.find("type");
+    if (typeName == data.end() || !typeName->is_string()) {
+        problem(place, which + "missing \"type\"");
+        return;
+    }
+    const TypeInfo* type = registry_.find(typeName->get_ref<const std::string&>());
+    if (!type) {
+        problem(place, "unknown component type " + inQuotes(typeName->get_ref<const std::string&>()));
+        return;
+    }
+    const Place at{place.object, place.inTemplate, type};
+    checkKeys(data, componentKeys, at);
+    const std::shared_ptr<Component> component = world_.stageComponent(object, *type);
+    bool enabled = true;
+    if (readKey(data, "enabled", enabled, at)) {
+        component->setEnabled(enabled);
+    }
+    const auto fields = data.find("fields");
+    if (fields == data.end()) {
+        return;
+    }
+    if (!fields->is_object()) {
+        problem(at, "\"fields\": expected {\"fieldName\": value, ...}, found " + shown(*fields));
+        return;
+    }
+    for (auto it = fields->begin(); it != fields->end(); ++it) {
+        const FieldInfo* field = type->field(it.key());
+        if (!field) {
+            std::vector<std::string_view> names;
+            for (const FieldInfo& known : type->fields) {
+                names.push_back(known.name);
+            }
+            problem(at, "unknown field " + inQuotes(it.key()) + "; " + type->name +
+                            (names.empty() ? " has no fields" : " has " + listed(names)));
+            continue;
+        }
+        pending_.push_back({component.get(), field, &it.value(), place.inTemplate});
+    }
+}
+
+void SceneBuilder::readFields() {
+    for (const PendingField& pending : pending_) {
+        try {
+            pending.field->read(*pending.component, *pending.value, *this);
+        } catch (const std::exception& e) {
+            const Place at{&pending.component->gameObject(), pending.inTemplate, pending.component->type()};
+            problem(at, "field " + inQuotes(pending.field->name) + ": " + e.what());
+        }
+    }
+}
+
+// Every object at `path` below `from`, so that a path naming two objects is caught rather than guessed.
+void collectPath(const Transform& from, std::string_view path, std::vector<GameObject*>& found) {
+    const auto slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (Transform* child : from.children()) {
+        if (child->gameObject().name() != head) {
+            continue;
+        }
+        if (slash == std::string_view::npos) {
+            found.push_back(&child->gameObject());
+        } else {
+            collectPath(*child, path.substr(slash + 1), found);
+        }
+    }
+}
+
+GameObject* SceneBuilder::unique(const std::vector<GameObject*>& found, const std::string& reference) const {
+    if (found.size() > 1) {
+        throw FieldError(inQuotes(reference) + " names " + std::to_string(found.size()) +
+                         " objects; give the one you mean an \"id\" and write \"#id\"");
+    }
+    return found.empty() ? nullptr : found.front();
+}
+
+GameObject* SceneBuilder::object(const std::string& reference) const {
+    if (reference.starts_with('#')) {
+        const auto it = ids_.find(reference.substr(1));
+        return it == ids_.end() ? nullptr : const_cast<GameObject*>(it->second.object);
+    }
+    const bool toTemplate = reference.starts_with('$');
+    const std::string_view path = std::string_view(reference).substr(toTemplate ? 1 : 0);
+    const auto slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    std::vector<GameObject*> found;
+    auto collectFrom = [&](GameObject* top) {
+        if (rest.empty() && slash == std::string_view::npos) {
+            found.push_back(top);
+        } else {
+            collectPath(top->transform(), rest, found);
+        }
+    };
+    if (toTemplate) {
+        const auto it = templateRoots_.find(std::string(head));
+        if (it != templateRoots_.end()) {
+            collectFrom(it->second);
+        }
+        return unique(found, reference);
+    }
+    for (GameObject* root : roots_) {
+        if (root->name() == head) {
+            collectFrom(root);
+        }
+    }
+    return unique(found, reference);
+}
+
+} // namespace
+
+SceneError::SceneError(std::vector<std::string> problems)
+    : std::runtime_error(joinLines(problems))
+    , problems_(std::move(problems)) {}
+
+StagedScene SceneLoader::read(const std::filesystem::path& file) const {
+    return parse(readDocument(file), file.string());
+}
+
+StagedScene SceneLoader::parse(const nlohmann::json& document, const std::string& fileLabel) const {
+    SceneBuilder builder(world_, fileLabel);
+    builder.build(document);
+    builder.readFields();
+    if (!builder.problems().empty()) {
+        throw SceneError(std::move(builder.problems()));
+    }
+    StagedScene staged = std::move(builder.staged());
+    for (const auto& object : staged.templates) {
+        object->template_ = true;
+    }
+    return staged;
+}
+
+nlohmann::json SceneLoader::readDocument(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        throw SceneError(file.string() + ": cannot open the file");
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+        return json::parse(text.view());
+    } catch (const json::parse_error& e) {
+        // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." without the library's
+        // prefix.
+        const std::string_view message = e.what();
+        const auto start = message.find("] ");
+        throw SceneError(file.string() + ": malformed JSON: " +
+                         std::string(start == std::string_view::npos ? message : message.substr(start + 2)));
+    }
 }
 
 } // namespace sw

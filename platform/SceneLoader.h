@@ -2,37 +2,48 @@
 
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace sw {
 
 class GameObject;
 class World;
 
-// A scene file that does not load; the message names the file, the object and the field.
+// A scene file that does not load: one line per problem, each naming the file, the object and the field.
 class SceneError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit SceneError(const std::string& problem)
+        : SceneError(std::vector<std::string>{problem}) {}
+    explicit SceneError(std::vector<std::string> problems);
+
+    const std::vector<std::string>& problems() const { return problems_; }
+
+private:
+    std::vector<std::string> problems_;
 };
 
 // What a scene file builds, detached from the running game until the scene manager commits it.
 struct StagedScene {
-    std::vector<std::shared_ptr<GameObject>> objects;    // every object, parents before children
-    std::vector<std::shared_ptr<GameObject>> templates;  // every object of every template
+    std::vector<std::shared_ptr<GameObject>> objects;   // every object, parents before children
+    std::vector<std::shared_ptr<GameObject>> templates; // every object of every template
 };
 
 // Reads JSON scene files into staged objects. Reading never touches the running game, so a file that fails
-// leaves it exactly as it was.
+// leaves it exactly as it was. docs/scene-format.md describes the format.
 class SceneLoader {
 public:
-    explicit SceneLoader(World& world) : world_(world) {}
+    explicit SceneLoader(World& world)
+        : world_(world) {}
 
+    // Throws SceneError listing every problem of the file.
     StagedScene read(const std::filesystem::path& file) const;
     StagedScene parse(const nlohmann::json& document, const std::string& fileLabel) const;
+
+    // The JSON of a file; throws SceneError naming the file, and the position of a syntax error.
+    static nlohmann::json readDocument(const std::filesystem::path& file);
 
 private:
     World& world_;
