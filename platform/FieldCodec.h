@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -143,6 +144,39 @@ struct FieldCodec<std::vector<T>> {
         to.resize(from.size());
         for (std::size_t i = 0; i < from.size(); ++i) {
             FieldCodec<T>::copy(from[i], to[i], remap);
+        }
+    }
+};
+
+// Values by name; in scene data an object {"name": value, ...}.
+template <class T>
+struct FieldCodec<std::map<std::string, T>> {
+    static std::string kind() { return "map of " + FieldCodec<T>::kind(); }
+    static void read(const nlohmann::json& v, std::map<std::string, T>& out, const RefResolver& refs) {
+        if (!v.is_object()) {
+            throw FieldError("expected an object of named values, found " + v.dump());
+        }
+        std::map<std::string, T> items;
+        for (const auto& item : v.items()) {
+            try {
+                FieldCodec<T>::read(item.value(), items[item.key()], refs);
+            } catch (const FieldError& e) {
+                throw FieldError("\"" + item.key() + "\": " + e.what());
+            }
+        }
+        out = std::move(items);
+    }
+    static nlohmann::json write(const std::map<std::string, T>& items) {
+        nlohmann::json out = nlohmann::json::object();
+        for (const auto& [name, item] : items) {
+            out[name] = FieldCodec<T>::write(item);
+        }
+        return out;
+    }
+    static void copy(const std::map<std::string, T>& from, std::map<std::string, T>& to, const RefRemap& remap) {
+        to.clear();
+        for (const auto& [name, item] : from) {
+            FieldCodec<T>::copy(item, to[name], remap);
         }
     }
 };

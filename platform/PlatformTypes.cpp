@@ -1,11 +1,17 @@
 #include "platform/PlatformTypes.h"
 
+#include "platform/audio/AudioTypes.h"
+#include "platform/render/RenderTypes.h"
 #include "platform/services/ServiceTypes.h"
+#include "platform/ui/UiTypes.h"
 
 namespace sw {
 
 void registerPlatformTypes(TypeRegistry& registry) {
     registerServiceTypes(registry);
+    registerUiTypes(registry);
+    registerAudioTypes(registry);
+    registerRenderTypes(registry);
 }
 
 } // namespace sw

@@ -1,0 +1,13 @@
+#include "platform/audio/AudioTypes.h"
+
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
+
+namespace sw {
+
+void registerAudioTypes(TypeRegistry& registry) {
+    AudioSource::registerType(registry);
+    AudioListener::registerType(registry);
+}
+
+} // namespace sw

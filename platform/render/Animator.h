@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/Component.h"
+
+#include <map>
+#include <string>
+
+namespace sw {
+
+class TypeRegistry;
+
+// Drives a model's animations: a worker's greeting, a crane's hydraulics scrubbed by a slider, a button's
+// pulse. Headless it keeps what a player would see decided: the bool parameters and, per layer, the state
+// playing and the normalised time it was played at. Enabled and disabled through the component flag.
+class Animator : public Component {
+public:
+    float speed() const { return speed_; }
+    void setSpeed(float speed) { speed_ = speed; }
+
+    // A parameter never set reads false.
+    void setBool(const std::string& name, bool value) { bools_[name] = value; }
+    bool getBool(const std::string& name) const;
+
+    // Plays `state` on `layer` from `normalizedTime` (0 = its start, 1 = its end).
+    void play(const std::string& state, int layer = 0, float normalizedTime = 0.0f);
+    // The state of a layer: the scene's entry state on layer 0 until something is played.
+    std::string state(int layer = 0) const;
+    float normalizedTime(int layer = 0) const;
+
+    static void registerType(TypeRegistry& registry);
+
+private:
+    struct Layer {
+        std::string state;
+        float normalizedTime = 0.0f;
+    };
+    // Name-callable form of play, for a button bound to start an animation.
+    void playState(const std::string& state) { play(state); }
+
+    float speed_ = 1.0f;
+    std::string entryState_;
+    std::map<std::string, bool> bools_;
+    std::map<int, Layer> layers_; // the layers played so far
+};
+
+} // namespace sw

@@ -1,0 +1,19 @@
+#include "platform/render/RenderTypes.h"
+
+#include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TrailRenderer.h"
+
+namespace sw {
+
+void registerRenderTypes(TypeRegistry& registry) {
+    Camera::registerType(registry);
+    Renderer::registerType(registry);
+    Animator::registerType(registry);
+    ParticleSystem::registerType(registry);
+    TrailRenderer::registerType(registry);
+}
+
+} // namespace sw

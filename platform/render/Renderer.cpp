@@ -1,0 +1,11 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/TypeRegistry.h"
+
+namespace sw {
+
+void Renderer::registerType(TypeRegistry& registry) {
+    registry.add<Renderer>("Renderer").field("material", &Renderer::material_);
+}
+
+} // namespace sw

@@ -1,0 +1,145 @@
+#include "platform/ui/Binding.h"
+
+#include "platform/World.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace sw {
+
+namespace {
+
+constexpr const char* keys[] = {"target", "component", "operation", "arg"};
+
+std::string requiredString(const nlohmann::json& v, const char* key) {
+    const auto it = v.find(key);
+    if (it == v.end() || !it->is_string()) {
+        throw FieldError(std::string("a binding needs \"") + key + "\" (a string), found " + v.dump());
+    }
+    return it->get<std::string>();
+}
+
+std::string operationNames(const TypeInfo& type) {
+    std::string names;
+    for (const OperationInfo& op : type.operations) {
+        names += (names.empty() ? "" : ", ") + op.name;
+    }
+    return names.empty() ? "none" : names;
+}
+
+OpArg readArg(const nlohmann::json& arg, const OperationInfo& op, const std::string& where) {
+    switch (op.arg) {
+    case ArgKind::None:
+        throw FieldError(where + " takes no argument, found \"arg\": " + arg.dump());
+    case ArgKind::Int:
+        if (arg.is_number_integer() && arg.get<long long>() >= INT_MIN && arg.get<long long>() <= INT_MAX) {
+            return arg.get<int>();
+        }
+        break;
+    case ArgKind::Float:
+        if (arg.is_number()) {
+            return arg.get<float>();
+        }
+        break;
+    case ArgKind::String:
+        if (arg.is_string()) {
+            return arg.get<std::string>();
+        }
+        break;
+    }
+    throw FieldError(where + " takes " + argKindName(op.arg) + ", found \"arg\": " + arg.dump());
+}
+
+nlohmann::json argText(const OpArg& arg) {
+    return std::visit(
+        [](const auto& value) -> nlohmann::json {
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::monostate>) {
+                return nullptr;
+            } else {
+                return value;
+            }
+        },
+        arg);
+}
+
+} // namespace
+
+Binding Binding::read(const nlohmann::json& v, ArgKind event, const RefResolver& refs) {
+    if (!v.is_object()) {
+        throw FieldError("expected a binding {\"target\", \"component\", \"operation\", \"arg\"}, found " +
+                         v.dump());
+    }
+    for (const auto& item : v.items()) {
+        if (std::find(std::begin(keys), std::end(keys), item.key()) == std::end(keys)) {
+            throw FieldError("unknown key \"" + item.key() + "\" in binding " + v.dump());
+        }
+    }
+    Binding binding;
+    const std::string targetName = requiredString(v, "target");
+    binding.component = requiredString(v, "component");
+    binding.operation = requiredString(v, "operation");
+
+    GameObject* object = refs.object(targetName);
+    if (!object) {
+        throw FieldError("binding target: no object \"" + targetName + "\"");
+    }
+    Component* component = object->getComponent(binding.component);
+    if (!component || !component->type()) {
+        throw FieldError("binding target \"" + targetName + "\" has no " + binding.component);
+    }
+    const std::string where = binding.component + "." + binding.operation;
+    const OperationInfo* op = component->type()->operation(binding.operation);
+    if (!op) {
+        throw FieldError(binding.component + " has no operation \"" + binding.operation +
+                         "\" (its operations: " + operationNames(*component->type()) + ")");
+    }
+    if (const auto arg = v.find("arg"); arg != v.end() && !arg->is_null()) {
+        binding.arg = readArg(*arg, *op, where);
+    } else if (op->arg != ArgKind::None && op->arg != event) {
+        throw FieldError(where + " takes " + argKindName(op->arg) + "; give the binding an \"arg\"");
+    }
+    binding.target = Ref<Component>(component);
+    return binding;
+}
+
+nlohmann::json Binding::write() const {
+    const Component* c = target.get();
+    nlohmann::json out = {{"target", referenceText(c ? &c->gameObject() : nullptr)},
+                          {"component", component},
+                          {"operation", operation}};
+    if (!std::holds_alternative<std::monostate>(arg)) {
+        out["arg"] = argText(arg);
+    }
+    return out;
+}
+
+Binding Binding::remapped(const RefRemap& remap) const {
+    Binding copy = *this;
+    const Component* original = target.get();
+    if (!original) {
+        return copy;
+    }
+    GameObject* to = remap.map(&original->gameObject());
+    if (to != &original->gameObject()) {
+        // Found on the copy the way it was found when read: the first component of its type.
+        copy.target = Ref<Component>(to->getComponent(component));
+    }
+    return copy;
+}
+
+void Binding::fire(const OpArg& eventValue) const {
+    Component* c = target.get();
+    if (!c || c->destroyed()) {
+        return;
+    }
+    World& world = c->world();
+    const OperationInfo* op = c->type() ? c->type()->operation(operation) : nullptr;
+    if (!op) {
+        world.call(*c, operation, arg); // logs the missing operation
+        return;
+    }
+    const bool passEvent = std::holds_alternative<std::monostate>(arg) && op->arg != ArgKind::None;
+    world.call(*c, *op, passEvent ? eventValue : arg);
+}
+
+} // namespace sw

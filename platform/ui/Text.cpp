@@ -1,0 +1,11 @@
+#include "platform/ui/Text.h"
+
+#include "platform/TypeRegistry.h"
+
+namespace sw {
+
+void Text::registerType(TypeRegistry& registry) {
+    registry.add<Text>("Text").field("text", &Text::text_);
+}
+
+} // namespace sw
