@@ -2,6 +2,8 @@
 
 namespace sitework {
 
-const char* version() { return SITEWORK_VERSION; }
+const char* version() {
+    return SITEWORK_VERSION;
+}
 
 } // namespace sitework

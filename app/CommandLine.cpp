@@ -1,0 +1,86 @@
+#include "app/CommandLine.h"
+
+#include "app/GameHost.h"
+#include "app/ScenarioRunner.h"
+#include "app/Version.h"
+#include "platform/SceneLoader.h"
+
+#include <CLI/CLI.hpp>
+#include <ostream>
+
+namespace sitework {
+
+namespace {
+
+constexpr int usageError = static_cast<int>(ScenarioOutcome::Malformed);
+constexpr int runtimeError = static_cast<int>(ScenarioOutcome::Broken);
+
+struct RunOptions {
+    bool verbose = false;
+    std::string dataDir;
+    std::string contentDir = "content";
+    std::uint32_t seed = 1;
+    float frameTime = 1.0f / 60.0f;
+    std::vector<std::string> scenarios;
+};
+
+int run(const RunOptions& options, std::ostream& out, std::ostream& err) {
+    GameHostOptions host;
+    host.dataDir = options.dataDir;
+    host.contentDir = options.contentDir;
+    host.seed = options.seed;
+    host.frameTime = options.frameTime;
+    host.errors = &err;
+    const std::vector<std::filesystem::path> files(options.scenarios.begin(), options.scenarios.end());
+    try {
+        return static_cast<int>(ScenarioRunner::runFiles(files, host, {out, err, options.verbose}));
+    } catch (const std::exception& e) {
+        // The data folder cannot be used, or the build list is bad: nothing can run.
+        err << "sitework: " << e.what() << '\n';
+        return runtimeError;
+    }
+}
+
+} // namespace
+
+int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    CLI::App app("Sitework, a construction-site vehicle game: the headless program.", "sitework");
+    app.set_version_flag("--version", version());
+    app.require_subcommand(1);
+
+    RunOptions options;
+    CLI::App* runCommand = app.add_subcommand("run", "Play scenario files headless (docs/scenarios.md)");
+    runCommand->add_flag("-v,--verbose", options.verbose, "Echo every step, frame count and log line");
+    runCommand->add_option("--data-dir", options.dataDir,
+                           "Folder of the settings store (default: $SITEWORK_DATA_DIR, else "
+                           "$XDG_DATA_HOME/sitework)");
+    runCommand->add_option("--content", options.contentDir, "Content folder holding scenes.json")
+        ->capture_default_str();
+    runCommand->add_option("--seed", options.seed, "Seed of the game's random numbers")
+        ->capture_default_str();
+    runCommand->add_option("--frame-time", options.frameTime, "Unscaled seconds per frame")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
+    runCommand->add_option("SCENARIO", options.scenarios, "Scenario files, run one after another")
+        ->required();
+
+    std::string checkContent = "content";
+    std::vector<std::string> checkFiles;
+    CLI::App* checkCommand =
+        app.add_subcommand("check", "Check scene files without running them (default: the whole build list)");
+    checkCommand->add_option("--content", checkContent, "Content folder holding scenes.json")
+        ->capture_default_str();
+    checkCommand->add_option("FILE", checkFiles, "Scene files or build lists");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e, out, err) == 0 ? 0 : usageError;
+    }
+    if (*runCommand) {
+        return run(options, out, err);
+    }
+    return 0;
+}
+
+} // namespace sitework

@@ -1,0 +1,81 @@
+#include "app/GameHost.h"
+
+#include "app/demo/DemoTypes.h"
+#include "game/GameTypes.h"
+#include "platform/PlatformTypes.h"
+
+namespace sitework {
+
+namespace {
+
+std::filesystem::path dataFolder(const GameHostOptions& options) {
+    return options.dataDir.empty() ? sw::SettingsStore::defaultDataDir() : options.dataDir;
+}
+
+// A content folder without a build list is fine for scenarios that bring their own.
+sw::BuildList readBuildList(const std::filesystem::path& contentDir) {
+    const auto file = contentDir / "scenes.json";
+    return std::filesystem::exists(file) ? sw::BuildList::read(file) : sw::BuildList();
+}
+
+} // namespace
+
+GameHost::GameHost(GameHostOptions options)
+    : options_(std::move(options))
+    , buildList_(readBuildList(options_.contentDir)) {
+    options_.dataDir = dataFolder(options_);
+    sw::registerPlatformTypes(registry_);
+    registerGameTypes(registry_);
+    registerDemoTypes(registry_);
+    settings_ = std::make_unique<sw::SettingsStore>(options_.dataDir, *options_.errors);
+    services_ = std::make_unique<sw::HeadlessServices>();
+    startWorld();
+}
+
+GameHost::~GameHost() {
+    stopWorld();
+    settings_.reset();
+    registry_.resetStatics();
+}
+
+void GameHost::startWorld() {
+    world_ = std::make_unique<sw::World>(registry_, *settings_, *services_);
+    world_->log().echoTo(options_.logEcho);
+    world_->scenes().setBuildList(buildList_);
+    world_->time().setFrameTime(options_.frameTime);
+    world_->random().seed(options_.seed);
+}
+
+void GameHost::stopWorld() {
+    if (!world_) {
+        return;
+    }
+    world_->quit();
+    world_.reset();
+    settings_->commit();
+}
+
+void GameHost::restart() {
+    stopWorld();
+    settings_.reset();
+    registry_.resetStatics();
+    settings_ = std::make_unique<sw::SettingsStore>(options_.dataDir, *options_.errors);
+    startWorld();
+}
+
+void GameHost::setBuildList(sw::BuildList list) {
+    buildList_ = std::move(list);
+    world_->scenes().setBuildList(buildList_);
+}
+
+void GameHost::setFrameTime(float seconds) {
+    options_.frameTime = seconds;
+    world_->time().setFrameTime(seconds);
+}
+
+void GameHost::setSeed(std::uint32_t seed) {
+    options_.seed = seed;
+    world_->random().seed(seed);
+}
+
+} // namespace sitework

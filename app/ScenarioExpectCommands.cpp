@@ -1,0 +1,274 @@
+// Scenario expectations: each compares what the game shows with what the scenario says and reports a mismatch
+// as "FILE:LINE: expected ..., found ...".
+#include "app/JsonMatch.h"
+#include "app/ScenarioCommands.h"
+#include "app/ScenarioRunner.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <fmt/format.h>
+
+namespace sitework {
+
+namespace {
+
+using P = ScenarioParam;
+
+std::string quoted(const std::string& text) {
+    return nlohmann::json(text).dump();
+}
+
+std::string yesNo(bool value) {
+    return value ? "true" : "false";
+}
+
+bool near(float expected, float actual, double tolerance) {
+    return jsonMatches(expected, actual, tolerance);
+}
+
+double toleranceOf(const ScenarioStep& step, std::size_t i) {
+    return step.has(i) ? static_cast<double>(step.number(i)) : defaultTolerance;
+}
+
+// --- objects
+// ------------------------------------------------------------------------------------------------
+
+void expectActive(ScenarioRunner& runner, const ScenarioStep& step, bool self) {
+    const sw::GameObject& object = runner.object(step.text(0));
+    const bool actual = self ? object.activeSelf() : object.activeInHierarchy();
+    const char* what = self ? "active self" : "active in the hierarchy";
+    runner.expect(actual == step.flag(1), fmt::format("{} {} {}", step.text(0), what, yesNo(step.flag(1))),
+                  yesNo(actual));
+}
+
+void expectExists(ScenarioRunner& runner, const ScenarioStep& step, bool exists) {
+    const bool actual = runner.findObject(step.text(0)) != nullptr;
+    runner.expect(actual == exists, fmt::format("{} {}", step.text(0), exists ? "to exist" : "not to exist"),
+                  actual ? "it" : "none");
+}
+
+void expectEnabled(ScenarioRunner& runner, const ScenarioStep& step) {
+    const sw::Component& component = runner.component(runner.object(step.text(0)), step.text(1));
+    runner.expect(component.enabled() == step.flag(2),
+                  fmt::format("{}'s {} enabled {}", step.text(0), step.text(1), yesNo(step.flag(2))),
+                  yesNo(component.enabled()));
+}
+
+void expectField(ScenarioRunner& runner, const ScenarioStep& step) {
+    const sw::Component& component = runner.component(runner.object(step.text(0)), step.text(1));
+    const sw::FieldInfo* field = component.type()->field(step.text(2));
+    if (!field) {
+        runner.fail(step.text(1) + " has no field \"" + step.text(2) + "\"");
+    }
+    const nlohmann::json actual = field->write(component);
+    runner.expect(
+        jsonMatches(step.json(3), actual),
+        fmt::format("{}'s {}.{} = {}", step.text(0), step.text(1), step.text(2), showJson(step.json(3))),
+        showJson(actual));
+}
+
+void expectStatic(ScenarioRunner& runner, const ScenarioStep& step) {
+    const sw::StaticInfo* variable = runner.type(step.text(0)).staticVar(step.text(1));
+    if (!variable) {
+        runner.fail(step.text(0) + " has no static \"" + step.text(1) + "\"");
+    }
+    const nlohmann::json actual = variable->get();
+    runner.expect(jsonMatches(step.json(2), actual),
+                  fmt::format("{}.{} = {}", step.text(0), step.text(1), showJson(step.json(2))),
+                  showJson(actual));
+}
+
+void expectPosition(ScenarioRunner& runner, const ScenarioStep& step) {
+    const sw::Vec3 actual = runner.object(step.text(0)).transform().position();
+    const nlohmann::json expected = {step.number(1), step.number(2), step.number(3)};
+    const nlohmann::json found = {actual.x, actual.y, actual.z};
+    runner.expect(jsonMatches(expected, found, toleranceOf(step, 4)),
+                  fmt::format("{} at {}", step.text(0), showJson(expected)), showJson(found));
+}
+
+// --- settings, scenes, time
+// ---------------------------------------------------------------------------------
+
+// What a key holds, in words: "5", "2.5 (a float)", "no such key".
+std::string settingText(const sw::SettingsStore& store, const std::string& key) {
+    if (!store.hasKey(key)) {
+        return "no such key";
+    }
+    if (store.getInt(key, INT_MIN) == store.getInt(key, INT_MAX)) {
+        return std::to_string(store.getInt(key));
+    }
+    return showJson(store.getFloat(key)) + " (a float)";
+}
+
+bool holdsInt(const sw::SettingsStore& store, const std::string& key) {
+    return store.hasKey(key) && store.getInt(key, INT_MIN) == store.getInt(key, INT_MAX);
+}
+
+void expectSettingInt(ScenarioRunner& runner, const ScenarioStep& step) {
+    const sw::SettingsStore& store = runner.world().settings();
+    const std::string& key = step.text(0);
+    runner.expect(holdsInt(store, key) && store.getInt(key) == step.integer(1),
+                  fmt::format("setting {} = {}", key, step.integer(1)), settingText(store, key));
+}
+
+void expectSettingFloat(ScenarioRunner& runner, const ScenarioStep& step) {
+    const sw::SettingsStore& store = runner.world().settings();
+    const std::string& key = step.text(0);
+    const bool isFloat = store.hasKey(key) && !holdsInt(store, key);
+    runner.expect(isFloat && near(step.number(1), store.getFloat(key), toleranceOf(step, 2)),
+                  fmt::format("setting {} = {} (a float)", key, showJson(step.number(1))),
+                  settingText(store, key));
+}
+
+void expectNoSetting(ScenarioRunner& runner, const ScenarioStep& step) {
+    const sw::SettingsStore& store = runner.world().settings();
+    runner.expect(!store.hasKey(step.text(0)), "no setting " + step.text(0),
+                  settingText(store, step.text(0)));
+}
+
+void expectScene(ScenarioRunner& runner, const ScenarioStep& step) {
+    const sw::Scene* active = runner.world().scenes().activeScene();
+    const std::string actual = active ? quoted(active->name()) : "none";
+    runner.expect(active && active->name() == step.text(0), "active scene " + quoted(step.text(0)), actual);
+}
+
+void expectLoaded(ScenarioRunner& runner, const ScenarioStep& step, bool loaded) {
+    std::string names;
+    for (const auto& scene : runner.world().scenes().loadedScenes()) {
+        names += (names.empty() ? "" : ", ") + quoted(scene->name());
+    }
+    const bool actual = runner.world().scenes().sceneByName(step.text(0)) != nullptr;
+    runner.expect(actual == loaded,
+                  fmt::format("scene {} {}loaded", quoted(step.text(0)), loaded ? "" : "not "),
+                  "loaded scenes " + (names.empty() ? "none" : names));
+}
+
+void expectNumber(ScenarioRunner& runner, const std::string& what, float expected, double actual,
+                  double tolerance) {
+    runner.expect(jsonMatches(expected, actual, tolerance), what + " " + showJson(expected),
+                  showJson(static_cast<float>(actual)));
+}
+
+// --- the debug log and the service calls
+// ---------------------------------------------------------------------
+
+bool lineMatches(const std::string& line, const std::string& text, bool contains) {
+    return contains ? line.find(text) != std::string::npos : line == text;
+}
+
+std::string logLineText(const sw::Log::Line* line) {
+    return line ? quoted(line->text) : "none";
+}
+
+const sw::Log::Line* findLogLine(ScenarioRunner& runner, const std::string& text, bool contains) {
+    const auto& lines = runner.world().log().lines();
+    auto it = std::find_if(lines.begin(), lines.end(),
+                           [&](const sw::Log::Line& line) { return lineMatches(line.text, text, contains); });
+    return it == lines.end() ? nullptr : &*it;
+}
+
+void expectLog(ScenarioRunner& runner, const ScenarioStep& step, bool present) {
+    const bool contains = step.flag(0);
+    const std::string& text = step.text(1);
+    const sw::Log::Line* found = findLogLine(runner, text, contains);
+    const auto& lines = runner.world().log().lines();
+    const std::string wanted =
+        fmt::format("{}a log line {}{}", present ? "" : "no ", contains ? "containing " : "", quoted(text));
+    if (present) {
+        runner.expect(found != nullptr, wanted,
+                      lines.empty() ? "an empty log"
+                                    : fmt::format("none among {} lines (the last: {})", lines.size(),
+                                                  logLineText(&lines.back())));
+    } else {
+        runner.expect(found == nullptr, wanted, logLineText(found));
+    }
+}
+
+void expectNoErrors(ScenarioRunner& runner, const ScenarioStep&) {
+    const auto& lines = runner.world().log().lines();
+    auto it = std::find_if(lines.begin(), lines.end(),
+                           [](const sw::Log::Line& line) { return line.level == sw::Log::Level::Error; });
+    runner.expect(it == lines.end(), "no error in the log",
+                  "error " + logLineText(it == lines.end() ? nullptr : &*it));
+}
+
+void expectCall(ScenarioRunner& runner, const ScenarioStep& step) {
+    const bool contains = step.flag(0);
+    const std::string& text = step.text(1);
+    const auto& lines = runner.host().services().log().lines();
+    const auto count =
+        static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return lineMatches(line, text, contains);
+        }));
+    const std::string call =
+        fmt::format("the service call {}{}", contains ? "containing " : "", quoted(text));
+    if (step.has(2)) {
+        runner.expect(count == step.integer(2), fmt::format("{} {} times", call, step.integer(2)),
+                      fmt::format("{} times", count));
+    } else {
+        runner.expect(count > 0, call,
+                      lines.empty() ? "no calls at all"
+                                    : fmt::format("none among {} calls (the last: {})", lines.size(),
+                                                  quoted(lines.back())));
+    }
+}
+
+} // namespace
+
+void addExpectCommands(ScenarioCommands& commands) {
+    commands.add("expect-active", {P::word("PATH"), P::boolean("ACTIVE")},
+                 [](ScenarioRunner& r, const ScenarioStep& s) { expectActive(r, s, false); });
+    commands.add("expect-active-self", {P::word("PATH"), P::boolean("ACTIVE")},
+                 [](ScenarioRunner& r, const ScenarioStep& s) { expectActive(r, s, true); });
+    commands.add("expect-exists", {P::word("PATH")},
+                 [](ScenarioRunner& r, const ScenarioStep& s) { expectExists(r, s, true); });
+    commands.add("expect-missing", {P::word("PATH")},
+                 [](ScenarioRunner& r, const ScenarioStep& s) { expectExists(r, s, false); });
+    commands.add("expect-enabled", {P::word("PATH"), P::word("TYPE"), P::boolean("ENABLED")}, expectEnabled);
+    commands.add("expect-field", {P::word("PATH"), P::word("TYPE"), P::word("FIELD"), P::json("VALUE")},
+                 expectField);
+    commands.add("expect-static", {P::word("TYPE"), P::word("NAME"), P::json("VALUE")}, expectStatic);
+    commands.add(
+        "expect-position",
+        {P::word("PATH"), P::number("X"), P::number("Y"), P::number("Z"), P::number("TOLERANCE").orNothing()},
+        expectPosition);
+
+    commands.add("expect-setting-int", {P::word("KEY"), P::integer("VALUE")}, expectSettingInt);
+    commands.add("expect-setting-float",
+                 {P::word("KEY"), P::number("VALUE"), P::number("TOLERANCE").orNothing()},
+                 expectSettingFloat);
+    commands.add("expect-no-setting", {P::word("KEY")}, expectNoSetting);
+
+    commands.add("expect-scene", {P::word("SCENE")}, expectScene);
+    commands.add("expect-loaded", {P::word("SCENE")},
+                 [](ScenarioRunner& r, const ScenarioStep& s) { expectLoaded(r, s, true); });
+    commands.add("expect-not-loaded", {P::word("SCENE")},
+                 [](ScenarioRunner& r, const ScenarioStep& s) { expectLoaded(r, s, false); });
+    commands.add("expect-timescale", {P::number("SCALE")}, [](ScenarioRunner& r, const ScenarioStep& s) {
+        expectNumber(r, "time scale", s.number(0), r.world().time().scale(), defaultTolerance);
+    });
+    commands.add("expect-time", {P::number("SECONDS"), P::number("TOLERANCE").orNothing()},
+                 [](ScenarioRunner& r, const ScenarioStep& s) {
+                     expectNumber(r, "game time", s.number(0), r.world().time().time(), toleranceOf(s, 1));
+                 });
+    commands.add("expect-frame", {P::integer("N")}, [](ScenarioRunner& r, const ScenarioStep& s) {
+        const auto frame = r.world().time().frameCount();
+        r.expect(frame == static_cast<std::uint64_t>(s.integer(0)), fmt::format("frame {}", s.integer(0)),
+                 std::to_string(frame));
+    });
+
+    commands.add("expect-log", {P::keyword("contains"), P::text("TEXT")},
+                 [](ScenarioRunner& r, const ScenarioStep& s) { expectLog(r, s, true); });
+    commands.add("expect-no-log", {P::keyword("contains"), P::text("TEXT")},
+                 [](ScenarioRunner& r, const ScenarioStep& s) { expectLog(r, s, false); });
+    commands.add("expect-no-errors", {}, expectNoErrors);
+    commands.add("expect-call", {P::keyword("contains"), P::text("LINE"), P::integer("COUNT").orNothing()},
+                 expectCall);
+    commands.add("expect-quit", {P::boolean("REQUESTED")}, [](ScenarioRunner& r, const ScenarioStep& s) {
+        const bool actual = r.host().services().os().quitRequested();
+        r.expect(actual == s.flag(0), "quit requested " + yesNo(s.flag(0)), yesNo(actual));
+    });
+}
+
+} // namespace sitework

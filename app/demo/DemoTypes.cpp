@@ -1,0 +1,7 @@
+#include "app/demo/DemoTypes.h"
+
+namespace sitework {
+
+void registerDemoTypes(sw::TypeRegistry&) {}
+
+} // namespace sitework

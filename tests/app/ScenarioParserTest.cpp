@@ -1,0 +1,140 @@
+#include "app/ScenarioParser.h"
+
+#include "app/ScenarioCommands.h"
+
+#include <gtest/gtest.h>
+
+namespace sitework {
+namespace {
+
+class ScenarioParserTest : public ::testing::Test {
+protected:
+    Scenario parse(const std::string& text) const {
+        return ScenarioParser(commands_).parse(text, "t.scenario");
+    }
+
+    // The parser's messages for a scenario that must not parse.
+    std::vector<std::string> errorsOf(const std::string& text) const {
+        try {
+            parse(text);
+        } catch (const ScenarioError& e) {
+            return e.messages();
+        }
+        ADD_FAILURE() << "parsed: " << text;
+        return {};
+    }
+
+    // The one argument of `echo`, as the parser read it.
+    std::string echoed(const std::string& line) const { return parse(line).steps.at(0).text(0); }
+
+    const ScenarioCommands commands_ = ScenarioCommands::standard();
+};
+
+struct Malformed {
+    std::string line;
+    std::string message;
+};
+
+TEST_F(ScenarioParserTest, MalformedLineIsNamedWithItsLineNumber) {
+    const std::vector<Malformed> cases = {
+        {"frobnicate", "unknown command \"frobnicate\""},
+        {"\"frames\" 3", "unknown command \"frames\""},
+        {"frames", "missing N (usage: frames N)"},
+        {"frames ten", "N must be a whole number, found ten"},
+        {"frames 1.5", "N must be a whole number, found 1.5"},
+        {"frames \"3\"", "N must be a whole number, found \"3\""},
+        {"frames 10 20", "too many arguments (usage: frames N)"},
+        {"seconds nan", "SECONDS must be a number, found nan"},
+        {"timescale fast", "SCALE must be a number, found fast"},
+        {"expect-log hello", "TEXT must be in quotes, found hello"},
+        {"expect-log contains", "missing TEXT (usage: expect-log [contains] TEXT)"},
+        {"set-active Panel maybe", "ACTIVE must be true or false, found maybe"},
+        {"call GamePlayScript Add word", "ARG must be a number or a quoted string, found word"},
+        {"reward-claim weekly 1", "FACILITY must be one of daily or timed, found weekly"},
+        {"load Menu additively", "too many arguments (usage: load SCENE [additive])"},
+        {"set Panel Text text", "missing VALUE (usage: set PATH TYPE FIELD VALUE)"},
+        {"echo \"never closed", "a quoted string is not closed"},
+        {"echo \"bad \\q escape\"", "unknown escape \\q in a quoted string (use \\\" or \\\\)"},
+        {"echo \"a\"b", "a closing quote must end its word"},
+        {"echo a\"b\"", "a quote inside a word; quote the whole word"},
+    };
+    for (const Malformed& c : cases) {
+        const auto errors = errorsOf("# set-up\n\n" + c.line + "\nframes 1\n");
+        ASSERT_EQ(errors.size(), 1u) << c.line;
+        EXPECT_EQ(errors[0], "t.scenario:3: " + c.message) << c.line;
+    }
+}
+
+TEST_F(ScenarioParserTest, JsonThatDoesNotParseIsMalformed) {
+    const auto errors = errorsOf("set Panel Text text [1,\n");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].starts_with("t.scenario:1: VALUE is not JSON: parse error")) << errors[0];
+}
+
+TEST_F(ScenarioParserTest, EveryMalformedLineIsReportedInOrder) {
+    const auto errors = errorsOf("frames 1\nbogus\nframes 2\nframes x\n");
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_TRUE(errors[0].starts_with("t.scenario:2: ")) << errors[0];
+    EXPECT_TRUE(errors[1].starts_with("t.scenario:4: ")) << errors[1];
+}
+
+struct Quoting {
+    std::string line;
+    std::string text;
+};
+
+TEST_F(ScenarioParserTest, QuotedTextIsKeptExactly) {
+    const std::vector<Quoting> cases = {
+        {"echo \"two  spaces\"", "two  spaces"},
+        {"echo \"trailing blanks   \"", "trailing blanks   "},
+        {"echo \"   leading blanks\"", "   leading blanks"},
+        {"echo \"\"", ""},
+        {"echo \"a \\\"quote\\\" inside\"", "a \"quote\" inside"},
+        {"echo \"back\\\\slash\"", "back\\slash"},
+        {"echo \"tab\\tand\\nnewline\"", "tab\tand\nnewline"},
+        {"echo \"a # is no comment in quotes\"", "a # is no comment in quotes"},
+        {"echo \"ends at the quote\"   # a comment after it", "ends at the quote"},
+        {"echo word#hash", "word#hash"},
+        {"echo \"windows line\"\r", "windows line"},
+    };
+    for (const Quoting& c : cases) {
+        EXPECT_EQ(echoed(c.line), c.text) << c.line;
+    }
+}
+
+TEST_F(ScenarioParserTest, JsonValueIsTheRestOfTheLineBeforeItsComment) {
+    const Scenario scenario = parse("set Title Text text \"Level  1  \"  # two spaces each\n"
+                                    "set Box Probe refs [\"#id\", \"A/B\"]\n");
+    EXPECT_EQ(scenario.steps[0].json(3), nlohmann::json("Level  1  "));
+    EXPECT_EQ(scenario.steps[1].json(3), nlohmann::json({"#id", "A/B"}));
+}
+
+TEST_F(ScenarioParserTest, OptionalKeywordReadsAsAFlagOnlyWhenBare) {
+    const Scenario scenario = parse("load Menu additive\nload Menu\nexpect-log \"contains\"\n"
+                                    "expect-log contains \"part\"\n");
+    EXPECT_TRUE(scenario.steps[0].flag(1));
+    EXPECT_FALSE(scenario.steps[1].flag(1));
+    EXPECT_FALSE(scenario.steps[2].flag(0));
+    EXPECT_EQ(scenario.steps[2].text(1), "contains");
+    EXPECT_TRUE(scenario.steps[3].flag(0));
+    EXPECT_EQ(scenario.steps[3].text(1), "part");
+}
+
+TEST_F(ScenarioParserTest, OperationArgumentKeepsItsKind) {
+    const Scenario scenario = parse("call T Op\ncall T Op 3\ncall T Op 2.5\ncall T Op \"3\"\n");
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(scenario.steps[0].operationArg(2)));
+    EXPECT_EQ(std::get<int>(scenario.steps[1].operationArg(2)), 3);
+    EXPECT_FLOAT_EQ(std::get<float>(scenario.steps[2].operationArg(2)), 2.5f);
+    EXPECT_EQ(std::get<std::string>(scenario.steps[3].operationArg(2)), "3");
+}
+
+TEST_F(ScenarioParserTest, StepsKeepTheirLineNumbers) {
+    const Scenario scenario = parse("# heading\n\nframes 1\n   # indented comment\nframes 2");
+    ASSERT_EQ(scenario.steps.size(), 2u);
+    EXPECT_EQ(scenario.steps[0].line, 3);
+    EXPECT_EQ(scenario.steps[1].line, 5);
+    EXPECT_EQ(scenario.steps[1].integer(0), 2);
+}
+
+} // namespace
+} // namespace sitework
