@@ -27,8 +27,7 @@ struct RenderTest : ::testing::Test {
     }
 };
 
-// --- animators
-// -----------------------------------------------------------------------------------------------
+// --- animators ---------------------------------------------------------------------------------------------
 
 TEST_F(RenderTest, AnimatorBoolParametersReadFalseUntilSet) {
     Animator& worker = world.createObject("Worker").addComponent<Animator>();
@@ -76,8 +75,7 @@ TEST_F(RenderTest, AnimatorRecordsTheStatePlayedAndItsNormalisedTimePerLayer) {
     EXPECT_EQ(piston.normalizedTime(), 0.0f);
 }
 
-// --- particle systems
-// ----------------------------------------------------------------------------------------
+// --- particle systems --------------------------------------------------------------------------------------
 
 TEST_F(RenderTest, ParticlesPlayWithTheirObjectAndStopWithIt) {
     GameObject& effect = world.createObject("SandParticles");
@@ -117,8 +115,7 @@ TEST_F(RenderTest, ParticlesThatDoNotLoopStopAfterTheirDurationInScaledTime) {
     EXPECT_FALSE(dust.isPlaying());
 }
 
-// --- trails
-// --------------------------------------------------------------------------------------------------
+// --- trails ------------------------------------------------------------------------------------------------
 
 TEST_F(RenderTest, TrailDrawsPointsWhileEmittingAndFadesThem) {
     GameObject& bucket = world.createObject("Trail");
@@ -145,8 +142,7 @@ TEST_F(RenderTest, TrailDrawsPointsWhileEmittingAndFadesThem) {
     EXPECT_EQ(trail.positionCount(), 0u);
 }
 
-// --- renderers and cameras
-// -----------------------------------------------------------------------------------
+// --- renderers ---------------------------------------------------------------------------------------------
 
 TEST_F(RenderTest, RendererMaterialIsItsOwnAndScrollsItsTexture) {
     GameObject& tracks = world.createObject("Chain");

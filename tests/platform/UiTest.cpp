@@ -6,7 +6,6 @@
 #include "platform/ui/Text.h"
 #include "tests/platform/EngineFixture.h"
 
-#include <cmath>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <limits>
@@ -86,8 +85,7 @@ json bind(const std::string& operation, const json& arg) {
     return binding;
 }
 
-// --- images
-// --------------------------------------------------------------------------------------------------
+// --- images ------------------------------------------------------------------------------------------------
 
 TEST_F(UiTest, FillAmountStaysWithinZeroAndOneOnEveryWrite) {
     struct Case {
@@ -124,8 +122,7 @@ TEST_F(UiTest, FillAmountFromSceneDataIsClampedToo) {
     EXPECT_EQ(bar.fillAmount(), 1.0f) << "a rejected value leaves the bar as it was";
 }
 
-// --- buttons
-// -------------------------------------------------------------------------------------------------
+// --- buttons -----------------------------------------------------------------------------------------------
 
 TEST_F(UiTest, ClickReachesBoundOperationsWithAndWithoutArgumentThenListeners) {
     Button& play = buttonBoundTo({bind("Hit"), bind("HitWith", 3), bind("Greet", "Ali")});
@@ -256,8 +253,7 @@ TEST_F(UiTest, PressAndHoldKeepsThePressedFlagUntilReleased) {
     EXPECT_FALSE(throttle.pressed()) << "so does one that stops being interactable";
 }
 
-// --- sliders
-// -------------------------------------------------------------------------------------------------
+// --- sliders -----------------------------------------------------------------------------------------------
 
 TEST_F(UiTest, SliderClampsAndNotifiesOnlyWhenTheValueChanges) {
     Slider& slider = world.createObject("Slider").addComponent<Slider>();
@@ -312,8 +308,7 @@ TEST_F(UiTest, SliderBindingsReceiveTheNewValueOrJustTheNews) {
     EXPECT_EQ(counter.ints, (std::vector<int>{9, 9}));
 }
 
-// --- texts and canvases
-// --------------------------------------------------------------------------------------
+// --- texts and canvases ------------------------------------------------------------------------------------
 
 TEST_F(UiTest, TextAndCanvasReadTheirSceneData) {
     Text& time = world.createObject("TimeText").addComponent<Text>();
