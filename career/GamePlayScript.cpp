@@ -152,9 +152,9 @@ void GamePlayScript::registerType(sw::TypeRegistry& registry) {
     type.validate([](const GamePlayScript& script) {
         std::vector<std::string> problems;
         if (script.LevelTime.size() < static_cast<std::size_t>(ProgressKeys::lastLevel)) {
-            problems.push_back("GamePlayScript: \"LevelTime\" has " +
-                               std::to_string(script.LevelTime.size()) + " time limits, the " +
-                               std::to_string(ProgressKeys::lastLevel) + " missions need one each");
+            problems.push_back("\"LevelTime\" has " + std::to_string(script.LevelTime.size()) +
+                               " time limits, the " + std::to_string(ProgressKeys::lastLevel) +
+                               " missions need one each");
         }
         return problems;
     });

@@ -8,7 +8,16 @@ void LevelsHandlerScript::registerType(sw::TypeRegistry& registry) {
     registry.add<LevelsHandlerScript>("LevelsHandlerScript")
         .field("currentLevel", &LevelsHandlerScript::currentLevel)
         .op("InitializeLevels", &LevelsHandlerScript::InitializeLevels)
-        .op("DeactiveAllLevels", &LevelsHandlerScript::DeactiveAllLevels);
+        .op("DeactiveAllLevels", &LevelsHandlerScript::DeactiveAllLevels)
+        .validate([](const LevelsHandlerScript& root) {
+            std::vector<std::string> problems;
+            const std::size_t missions = root.transform().childCount();
+            if (missions < static_cast<std::size_t>(ProgressKeys::lastLevel)) {
+                problems.push_back("the level root has " + std::to_string(missions) + " children, the " +
+                                   std::to_string(ProgressKeys::lastLevel) + " missions need one each");
+            }
+            return problems;
+        });
 }
 
 void LevelsHandlerScript::awake() {
