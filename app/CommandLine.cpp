@@ -3,7 +3,7 @@
 #include "app/GameHost.h"
 #include "app/ScenarioRunner.h"
 #include "app/Version.h"
-#include "platform/SceneLoader.h"
+#include "platform/SceneCheck.h"
 
 #include <CLI/CLI.hpp>
 #include <ostream>
@@ -39,6 +39,27 @@ int run(const RunOptions& options, std::ostream& out, std::ostream& err) {
         err << "sitework: " << e.what() << '\n';
         return runtimeError;
     }
+}
+
+// Exit code 0 when every file loads, 1 with one line per problem otherwise.
+int check(const std::string& contentDir, const std::vector<std::string>& names, std::ostream& out,
+          std::ostream& err) {
+    std::vector<std::filesystem::path> files(names.begin(), names.end());
+    if (files.empty()) {
+        files.push_back(std::filesystem::path(contentDir) / "scenes.json");
+    }
+    sw::TypeRegistry registry;
+    GameHost::registerTypes(registry);
+    const std::vector<std::string> problems = sw::checkSceneFiles(files, registry);
+    for (const std::string& problem : problems) {
+        err << problem << '\n';
+    }
+    if (!problems.empty()) {
+        out << problems.size() << (problems.size() == 1 ? " problem\n" : " problems\n");
+        return 1;
+    }
+    out << "all scene files load\n";
+    return 0;
 }
 
 } // namespace
@@ -80,7 +101,7 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     if (*runCommand) {
         return run(options, out, err);
     }
-    return 0;
+    return check(checkContent, checkFiles, out, err);
 }
 
 } // namespace sitework

@@ -24,12 +24,16 @@ GameHost::GameHost(GameHostOptions options)
     : options_(std::move(options))
     , buildList_(readBuildList(options_.contentDir)) {
     options_.dataDir = dataFolder(options_);
-    sw::registerPlatformTypes(registry_);
-    registerGameTypes(registry_);
-    registerDemoTypes(registry_);
+    registerTypes(registry_);
     settings_ = std::make_unique<sw::SettingsStore>(options_.dataDir, *options_.errors);
     services_ = std::make_unique<sw::HeadlessServices>();
     startWorld();
+}
+
+void GameHost::registerTypes(sw::TypeRegistry& registry) {
+    sw::registerPlatformTypes(registry);
+    registerGameTypes(registry);
+    registerDemoTypes(registry);
 }
 
 GameHost::~GameHost() {

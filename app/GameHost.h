@@ -40,6 +40,9 @@ public:
     // dropped.
     void restart();
 
+    // Every component type of the program: the engine's, the game's and the demo's.
+    static void registerTypes(sw::TypeRegistry& registry);
+
     sw::World& world() { return *world_; }
     sw::TypeRegistry& registry() { return registry_; }
     sw::SettingsStore& settings() { return *settings_; }

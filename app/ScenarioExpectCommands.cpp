@@ -3,6 +3,10 @@
 #include "app/JsonMatch.h"
 #include "app/ScenarioCommands.h"
 #include "app/ScenarioRunner.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 #include <algorithm>
 #include <climits>
@@ -85,6 +89,24 @@ void expectPosition(ScenarioRunner& runner, const ScenarioStep& step) {
     const nlohmann::json found = {actual.x, actual.y, actual.z};
     runner.expect(jsonMatches(expected, found, toleranceOf(step, 4)),
                   fmt::format("{} at {}", step.text(0), showJson(expected)), showJson(found));
+}
+
+// --- widgets
+// --------------------------------------------------------------------------------------------------
+
+void expectText(ScenarioRunner& runner, const ScenarioStep& step) {
+    const std::string& actual = runner.engineComponent<sw::Text>(step.text(0), "Text").text();
+    runner.expect(actual == step.text(1), step.text(0) + " to read " + quoted(step.text(1)), quoted(actual));
+}
+
+void expectWidgetNumber(ScenarioRunner& runner, const ScenarioStep& step, const char* what, float actual) {
+    runner.expect(jsonMatches(step.number(1), actual, toleranceOf(step, 2)),
+                  fmt::format("{}'s {} {}", step.text(0), what, showJson(step.number(1))), showJson(actual));
+}
+
+void expectButton(ScenarioRunner& runner, const ScenarioStep& step, const char* what, bool actual) {
+    runner.expect(actual == step.flag(1), fmt::format("{} {} {}", step.text(0), what, yesNo(step.flag(1))),
+                  yesNo(actual));
 }
 
 // --- settings, scenes, time
@@ -233,6 +255,28 @@ void addExpectCommands(ScenarioCommands& commands) {
         "expect-position",
         {P::word("PATH"), P::number("X"), P::number("Y"), P::number("Z"), P::number("TOLERANCE").orNothing()},
         expectPosition);
+
+    commands.add("expect-text", {P::word("PATH"), P::text("TEXT")}, expectText);
+    commands.add("expect-fill", {P::word("PATH"), P::number("AMOUNT"), P::number("TOLERANCE").orNothing()},
+                 [](ScenarioRunner& r, const ScenarioStep& s) {
+                     expectWidgetNumber(r, s, "fill",
+                                        r.engineComponent<sw::Image>(s.text(0), "Image").fillAmount());
+                 });
+    commands.add("expect-slider", {P::word("PATH"), P::number("VALUE"), P::number("TOLERANCE").orNothing()},
+                 [](ScenarioRunner& r, const ScenarioStep& s) {
+                     expectWidgetNumber(r, s, "value",
+                                        r.engineComponent<sw::Slider>(s.text(0), "Slider").value());
+                 });
+    commands.add("expect-interactable", {P::word("PATH"), P::boolean("INTERACTABLE")},
+                 [](ScenarioRunner& r, const ScenarioStep& s) {
+                     expectButton(r, s, "interactable",
+                                  r.engineComponent<sw::Button>(s.text(0), "Button").interactable());
+                 });
+    commands.add("expect-pressed", {P::word("PATH"), P::boolean("PRESSED")},
+                 [](ScenarioRunner& r, const ScenarioStep& s) {
+                     expectButton(r, s, "pressed",
+                                  r.engineComponent<sw::Button>(s.text(0), "Button").pressed());
+                 });
 
     commands.add("expect-setting-int", {P::word("KEY"), P::integer("VALUE")}, expectSettingInt);
     commands.add("expect-setting-float",

@@ -99,6 +99,8 @@ void addObjectCommands(ScenarioCommands& commands) {
                  [](ScenarioRunner& r, const ScenarioStep& s) {
                      r.component(r.object(s.text(0)), s.text(1)).setEnabled(s.flag(2));
                  });
+    commands.add("destroy", {P::word("PATH")},
+                 [](ScenarioRunner& r, const ScenarioStep& s) { r.world().destroy(r.object(s.text(0))); });
     commands.add("move",
                  {P::word("PATH"), P::number("X"), P::number("Y"), P::number("Z"),
                   P::number("RX").orNothing(), P::number("RY").orNothing(), P::number("RZ").orNothing()},

@@ -120,7 +120,8 @@ sw::GameObject* ScenarioRunner::findObject(const std::string& path) {
             if (rest.empty()) {
                 return root;
             }
-            if (sw::Transform* found = root->transform().find(rest)) {
+            if (sw::Transform* found = root->transform().find(rest);
+                found && !found->gameObject().destroying()) {
                 return &found->gameObject();
             }
         }

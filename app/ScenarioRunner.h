@@ -64,8 +64,9 @@ public:
     sw::Component& component(sw::GameObject& object, const std::string& type);
     // The first component of the type on an object that is active in the hierarchy.
     sw::Component& instance(const std::string& type);
+    // The object's first component of the engine class T (a widget), named `kind` in messages.
     template <class T>
-    T& componentOf(const std::string& path, const std::string& type);
+    T& engineComponent(const std::string& path, const std::string& kind);
 
     // Runs whole frames; a tapped key goes up after the first of them.
     void advance(int frames);
@@ -90,10 +91,10 @@ private:
 };
 
 template <class T>
-T& ScenarioRunner::componentOf(const std::string& path, const std::string& type) {
-    auto* found = dynamic_cast<T*>(&component(object(path), type));
+T& ScenarioRunner::engineComponent(const std::string& path, const std::string& kind) {
+    T* found = object(path).getComponent<T>();
     if (!found) {
-        fail(path + "'s " + type + " is not a " + type);
+        fail(path + " has no " + kind);
     }
     return *found;
 }

@@ -1,7 +1,13 @@
 #include "app/demo/DemoTypes.h"
 
+#include "app/demo/DemoDelayedCall.h"
+#include "app/demo/DemoSequence.h"
+
 namespace sitework {
 
-void registerDemoTypes(sw::TypeRegistry&) {}
+void registerDemoTypes(sw::TypeRegistry& registry) {
+    DemoDelayedCall::registerType(registry);
+    DemoSequence::registerType(registry);
+}
 
 } // namespace sitework
