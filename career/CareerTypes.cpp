@@ -1,6 +1,7 @@
 #include "career/CareerTypes.h"
 
 #include "career/ActiveEnv.h"
+#include "career/CanvasCameraHandling.h"
 #include "career/ConversationalPanel.h"
 #include "career/GameCompleteScript.h"
 #include "career/GamePlayScript.h"
@@ -46,5 +47,6 @@ void registerCareerTypes(sw::TypeRegistry& registry) {
     PauseScript::registerType(registry);
     PausedScript::registerType(registry);
     TimeUpScript::registerType(registry);
+    CanvasCameraHandling::registerType(registry);
     GameCompleteScript::registerType(registry);
 }

@@ -1,19 +1,26 @@
 #include "career/GamePlayScript.h"
 
+#include "ads/AdsMediatorManager.h"
 #include "career/pointScript.h"
+#include "career/TimeUpScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/CameraShake.h"
+#include "platform/services/OperatingSystem.h"
 #include "platform/services/Services.h"
 #include "platform/SettingsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/World.h"
+#include "progress/Data_Orn.h"
+#include "progress/PrefsManger.h"
 #include "progress/ProgressKeys.h"
+#include "progress/RewardedAdsController.h"
 #include "progress/SoundManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -160,6 +167,26 @@ void GamePlayScript::registerType(sw::TypeRegistry& registry) {
     });
 
     // Results, continuation, pause and time extension.
+    type.op("ShowAdGameComplete", &GamePlayScript::ShowAdGameComplete)
+        .op("ShowAdGameOver", &GamePlayScript::ShowAdGameOver)
+        .op("GameCompleteFun", &GamePlayScript::GameCompleteFun)
+        .op("GameOverFun", &GamePlayScript::GameOverFun)
+        .op("DoubleCashReward", &GamePlayScript::DoubleCashReward)
+        .op("SkipLevelOnVideo", &GamePlayScript::SkipLevelOnVideo)
+        .op("UnlockVehicleOnRewardedVideo", &GamePlayScript::UnlockVehicleOnRewardedVideo)
+        .op("NextClicked", &GamePlayScript::NextClicked)
+        .op("RestartClicked", &GamePlayScript::RestartClicked)
+        .op("HomeClicked", &GamePlayScript::HomeClicked)
+        .op("LikeClicked", &GamePlayScript::LikeClicked)
+        .op("LaterClicked", &GamePlayScript::LaterClicked)
+        .op("pausebuttonclicked", &GamePlayScript::pausebuttonclicked)
+        .op("ResumeGame", &GamePlayScript::ResumeGame)
+        .op("Add10Minutes", &GamePlayScript::Add10Minutes)
+        .op("ShowRewardedAd", &GamePlayScript::ShowRewardedAd)
+        .op("Add10MintsOnVideo", &GamePlayScript::Add10MintsOnVideo)
+        .op("ShowTimeUpDialouge", &GamePlayScript::ShowTimeUpDialouge)
+        .op("ShowTimeUpGameOver", &GamePlayScript::ShowTimeUpGameOver)
+        .op("FillerFun", &GamePlayScript::FillerFun);
 }
 
 // --- lifecycle -----------------------------------------------------------------------------------
@@ -372,6 +399,211 @@ void GamePlayScript::activeScene() {
 }
 
 // --- results, continuation, pause and time extension ---------------------------------------------
+
+void GamePlayScript::ShowAdGameComplete() {
+    invoke("GameCompleteFun", resultDelay);
+}
+
+void GamePlayScript::ShowAdGameOver() {
+    invoke("GameOverFun", resultDelay);
+}
+
+void GamePlayScript::GameOverFun() {
+    setActive(failedImg, false);
+    setActive(FailDialog, true);
+}
+
+void GamePlayScript::GameCompleteFun() {
+    if (world().settings().getInt(ProgressKeys::C_Level) == ProgressKeys::lastLevel) {
+        setActive(GameFinishPanel, true);
+    }
+    if (AdsMediatorManager* ads = AdsMediatorManager::instance.get()) {
+        ads->hideBanner();
+    }
+    setActive(CompleteDialog, true);
+    setActive(completeImg, false);
+    startRoutine(countUp());
+}
+
+// The new value is cut to a whole number before it is kept, so each frame loses the fraction of its step.
+void GamePlayScript::countFrame(float& value, float rate, float target, const sw::Ref<sw::Text>& text) {
+    value = std::clamp(std::trunc(value + rate * world().time().deltaTime()), 0.0f, target);
+    setText(text, std::to_string(static_cast<int>(value)));
+}
+
+// Bonus, then the whole seconds left, then the total, each moving once a frame; a stage hands over in the
+// frame it finds its target reached, so a stage with nothing to count writes nothing.
+sw::Routine GamePlayScript::countUp() {
+    const float bonus = completionBonus;
+    startRoutine(tickSequence());
+    while (currentDisplayScore < bonus) {
+        countFrame(currentDisplayScore, bonusCountRate, bonus, CashText);
+        co_await sw::nextFrame();
+    }
+    startRoutine(tickSequence());
+    const float secondsLeft = std::trunc(currentTime);
+    while (currentDisplayTime < secondsLeft) {
+        countFrame(currentDisplayTime, timeCountRate, secondsLeft, CompleteTimeText);
+        co_await sw::nextFrame();
+    }
+    startRoutine(tickSequence());
+    const float total = static_cast<float>(totalCoins);
+    while (currentTotal < total) {
+        countFrame(currentTotal, bonusCountRate, total, TotalCoinsText);
+        co_await sw::nextFrame();
+    }
+}
+
+// Overlapping sequences share `count`: together they tick faster, and may tick on after a reset.
+sw::Routine GamePlayScript::tickSequence() {
+    while (count < ticksPerSequence) {
+        count += 1.0f;
+        if (SoundManager* sound = SoundManager::Instance(world())) {
+            sound->PlayCounter();
+        }
+        co_await wt;
+        co_await sw::nextFrame();
+    }
+    count = 0.0f;
+}
+
+// The button goes dead, so the reward doubles once from this dialog.
+void GamePlayScript::DoubleCashReward() {
+    if (doubleCoins) {
+        doubleCoins->setInteractable(false);
+    }
+    setText(TotalCoinsText, std::to_string(2 * totalCoins));
+    sw::SettingsStore& settings = world().settings();
+    settings.setInt(ProgressKeys::Cash, settings.getInt(ProgressKeys::Cash) + totalCoins);
+}
+
+// After a failure too, the next mission opens as if this one had been won.
+void GamePlayScript::SkipLevelOnVideo() {
+    ProgressKeys::advanceLevels(world().settings());
+    NextClicked();
+}
+
+// One more than the zero-based index is the number of the mission just played.
+void GamePlayScript::NextClicked() {
+    currentLevel += 1;
+    world().settings().setInt(ProgressKeys::C_Level, currentLevel);
+    startRoutine(LoadNextScene("LevelSelection"));
+}
+
+// The same mission again: "C_Level" is unchanged.
+void GamePlayScript::RestartClicked() {
+    world().time().setScale(1.0f);
+    startRoutine(LoadNextScene("GamePlay"));
+}
+
+void GamePlayScript::HomeClicked() {
+    world().time().setScale(1.0f);
+    startRoutine(LoadNextScene("MainMenu"));
+}
+
+sw::Routine GamePlayScript::LoadNextScene(std::string levelName) {
+    setActive(Loading, true);
+    co_await sw::waitSeconds(sceneChangeDelay);
+    world().scenes().loadScene(levelName);
+}
+
+// The sand thrower for good, in its premium variant for the career missions.
+void GamePlayScript::UnlockVehicleOnRewardedVideo() {
+    constexpr int sandThrower = 5;
+    sw::SettingsStore& settings = world().settings();
+    settings.setInt(ProgressKeys::VehicleStatus(sandThrower), 1);
+    setActive(WatchVideoPanel, false);
+    PrefsManger::SetVehicleStatus(settings, sandThrower, 1);
+    OnProWatchVideoVehicle.raise();
+}
+
+void GamePlayScript::LikeClicked() {
+    sw::OperatingSystem& os = world().services().os();
+    os.openUrl("market://details?id=" + os.applicationIdentifier());
+    world().settings().setInt(ProgressKeys::AlreadyRated, 1);
+    setActive(RateDialouge, false);
+}
+
+void GamePlayScript::LaterClicked() {
+    setActive(RateDialouge, false);
+}
+
+void GamePlayScript::pausebuttonclicked() {
+    if (SoundManager* sound = SoundManager::Instance(world())) {
+        sound->PlaySfx(sound->pausedClip);
+    }
+    setActive(PauseDialouge, true);
+    world().time().setScale(0.0f);
+}
+
+void GamePlayScript::ResumeGame() {
+    world().time().setScale(1.0f);
+}
+
+void GamePlayScript::Add10Minutes() {
+    sw::SettingsStore& settings = world().settings();
+    const int cash = settings.getInt(ProgressKeys::Cash);
+    if (cash < TimeUpScript::price) {
+        startRoutine(showNoCash());
+        return;
+    }
+    settings.setInt(ProgressKeys::Cash, cash - TimeUpScript::price);
+    setText(CashText, std::to_string(cash - TimeUpScript::price));
+    currentTime += TimeUpScript::extraSeconds;
+    setActive(TimeUpDialouge, false);
+    lessTime = false;
+}
+
+sw::Routine GamePlayScript::showNoCash() {
+    setActive(NoCashimage, true);
+    co_await sw::waitSeconds(noCashSeconds);
+    setActive(NoCashimage, false);
+}
+
+void GamePlayScript::ShowRewardedAd() {
+    Data_Orn::AdType = Data_Orn::MoreTime;
+    if (RewardedAdsController* videos = RewardedAdsController::Instance.get()) {
+        videos->ShowRewardedAd();
+    }
+}
+
+// Clearing `lessTime` brings the dialog back the next time the clock falls to the warning.
+void GamePlayScript::Add10MintsOnVideo() {
+    currentTime += TimeUpScript::extraSeconds;
+    setActive(TimeUpDialouge, false);
+    lessTime = false;
+}
+
+void GamePlayScript::ShowTimeUpDialouge() {
+    setActive(TimeUpDialouge, true);
+}
+
+void GamePlayScript::ShowTimeUpGameOver() {
+    setActive(TimeUpDialouge, false);
+    ShowGameOver();
+}
+
+void GamePlayScript::FillerFun(float val) {
+    if (timeUpbar) {
+        timeUpbar->setFillAmount(val);
+    }
+}
+
+// --- banner while the mission runs ---------------------------------------------------------------
+
+void GamePlayScript::onEnable() {
+    AdsMediatorManager* ads = AdsMediatorManager::instance.get();
+    if (ads && ads->checkIfAdsNotRemoved()) {
+        ads->showBanner();
+    }
+}
+
+// Asked for even with ads removed: a banner may be up from before.
+void GamePlayScript::onDisable() {
+    if (AdsMediatorManager* ads = AdsMediatorManager::instance.get()) {
+        ads->hideBanner();
+    }
+}
 
 // --- mission helpers -----------------------------------------------------------------------------
 

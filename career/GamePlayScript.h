@@ -139,6 +139,25 @@ public:
     void activeScene();
 
     // --- results, continuation, pause and time extension -----------------------------------------
+    // Rewards of finished videos.
+    void DoubleCashReward();
+    void SkipLevelOnVideo();
+    void UnlockVehicleOnRewardedVideo();
+    void Add10MintsOnVideo();
+    // Buttons of the result, rate, pause and time-up dialogs.
+    void NextClicked();
+    void RestartClicked();
+    void HomeClicked();
+    void LikeClicked();
+    void LaterClicked();
+    void pausebuttonclicked();
+    void ResumeGame();
+    void Add10Minutes();
+    void ShowRewardedAd();
+
+    // --- banner while the mission runs -----------------------------------------------------------
+    void onEnable() override;
+    void onDisable() override;
 
 private:
     friend struct GamePlayScriptTestAccess;
@@ -158,4 +177,23 @@ private:
     std::string levelName() const;
 
     // --- results, continuation, pause and time extension: private state --------------------------
+    static constexpr float bonusCountRate = 1200.0f;
+    static constexpr float timeCountRate = 400.0f;
+    static constexpr int ticksPerSequence = 8;
+    static constexpr float resultDelay = 2.0f;
+    static constexpr float sceneChangeDelay = 2.0f;
+    static constexpr float noCashSeconds = 1.5f;
+
+    void ShowAdGameComplete();
+    void ShowAdGameOver();
+    void GameCompleteFun();
+    void GameOverFun();
+    void ShowTimeUpDialouge();
+    void ShowTimeUpGameOver();
+    void FillerFun(float val);
+    sw::Routine countUp();
+    void countFrame(float& value, float rate, float target, const sw::Ref<sw::Text>& text);
+    sw::Routine tickSequence();
+    sw::Routine LoadNextScene(std::string levelName);
+    sw::Routine showNoCash();
 };

@@ -1,11 +1,15 @@
 #include "game/GameTypes.h"
 
+#include "ads/AdsTypes.h"
 #include "career/CareerTypes.h"
+#include "progress/ProgressTypes.h"
 
 namespace sitework {
 
 void registerGameTypes(sw::TypeRegistry& registry) {
+    registerProgressTypes(registry);
     registerCareerTypes(registry);
+    registerAdsTypes(registry);
 }
 
 } // namespace sitework

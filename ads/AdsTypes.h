@@ -1,0 +1,8 @@
+#pragma once
+
+namespace sw {
+class TypeRegistry;
+} // namespace sw
+
+// Registers the advertising components.
+void registerAdsTypes(sw::TypeRegistry& registry);

@@ -1,0 +1,13 @@
+#include "progress/ProgressTypes.h"
+
+#include "progress/Data_Orn.h"
+#include "progress/RewardedAdsController.h"
+#include "progress/SoundManager.h"
+
+void registerProgressTypes(sw::TypeRegistry& registry) {
+    SoundManager::registerType(registry);
+
+    // Rewarded-video rewards.
+    Data_Orn::registerType(registry);
+    RewardedAdsController::registerType(registry);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/services/PlacementAdService.h"
+
+namespace sw {
+class TypeRegistry;
+} // namespace sw
+
+// Where the screens ask for a rewarded video: the ad mediator's first, else the second service's.
+class RewardedAdsController : public sw::Component {
+public:
+    static constexpr const char* placement = "Rewarded_Android";
+
+    static sw::Ref<RewardedAdsController> Instance;
+
+    static void registerType(sw::TypeRegistry& registry);
+
+    void awake() override;
+
+    // Shows one video if any source has one; the reward comes later, through the reward router.
+    void ShowRewardedAd();
+
+private:
+    void showSecondService();
+    void secondServiceResult(sw::PlacementAdService::ShowResult result);
+};
