@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
-
 #include "platform/PlatformTypes.h"
+#include "platform/services/HeadlessServices.h"
 #include "platform/SettingsStore.h"
 #include "platform/World.h"
-#include "platform/services/HeadlessServices.h"
+
+#include <memory>
 
 namespace sw::bench {
 

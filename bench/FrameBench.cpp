@@ -1,8 +1,7 @@
-#include <benchmark/benchmark.h>
-
-#include <memory>
-
 #include "bench/BenchEngine.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -17,7 +16,7 @@ void frameWithActiveBehaviours(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i) {
         engine.world->createObject("spinner").addComponent<Spinner>();
     }
-    engine.world->frame();  // starts
+    engine.world->frame(); // starts
     for (auto _ : state) {
         engine.world->frame();
     }

@@ -1,19 +1,23 @@
 #include "platform/Component.h"
 
-#include <cxxabi.h>
-
 #include "platform/World.h"
+
+#include <cxxabi.h>
 
 namespace sw {
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
-World& Component::world() const { return owner_->world(); }
+World& Component::world() const {
+    return owner_->world();
+}
 
 std::string componentKindName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                 std::free);
+                                                std::free);
     std::string text = status == 0 ? name.get() : type.name();
     if (text.rfind("sw::", 0) == 0) {
         text = text.substr(4);
@@ -21,7 +25,9 @@ std::string componentKindName(const std::type_info& type) {
     return text;
 }
 
-std::string Component::typeName() const { return type_ ? type_->name : componentKindName(typeid(*this)); }
+std::string Component::typeName() const {
+    return type_ ? type_->name : componentKindName(typeid(*this));
+}
 
 void Component::setEnabled(bool enabled) {
     if (owner_) {
@@ -31,7 +37,9 @@ void Component::setEnabled(bool enabled) {
     }
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && owner_->activeInHierarchy();
+}
 
 void Component::invoke(const std::string& operation, float seconds) {
     const OperationInfo* info = type_ ? type_->operation(operation) : nullptr;
@@ -42,7 +50,9 @@ void Component::invoke(const std::string& operation, float seconds) {
     world().scheduler().invoke(*this, *info, seconds);
 }
 
-void Component::cancelInvoke() { world().scheduler().cancelInvokes(*this); }
+void Component::cancelInvoke() {
+    world().scheduler().cancelInvokes(*this);
+}
 
 bool Component::isInvoking(std::string_view operation) const {
     return world().scheduler().isInvoking(*this, operation);
@@ -56,7 +66,9 @@ void Component::startRoutine(Routine routine) {
     world().scheduler().start(*this, std::move(routine));
 }
 
-void Component::stopAllRoutines() { world().scheduler().stopRoutines(*this); }
+void Component::stopAllRoutines() {
+    world().scheduler().stopRoutines(*this);
+}
 
 void Component::tweenValue(float from, float to, const std::string& operation, float seconds) {
     const OperationInfo* info = type_ ? type_->operation(operation) : nullptr;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/Routine.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "platform/Routine.h"
 
 namespace sw {
 
@@ -15,8 +15,8 @@ class World;
 struct Collision;
 struct TypeInfo;
 
-// The base of every behaviour. The engine calls the lifecycle hooks at fixed moments of the frame; a component
-// overrides only those it uses.
+// The base of every behaviour. The engine calls the lifecycle hooks at fixed moments of the frame; a
+// component overrides only those it uses.
 class Component : public std::enable_shared_from_this<Component> {
 public:
     Component() = default;
@@ -77,7 +77,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool live_ = false;  // enable delivered, disable not yet
+    bool live_ = false; // enable delivered, disable not yet
     bool destroyed_ = false;
 };
 

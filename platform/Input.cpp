@@ -38,7 +38,8 @@ float Input::axis(std::string_view name) const {
     if (auto it = axisOverride_.find(name); it != axisOverride_.end()) {
         return it->second;
     }
-    auto pair = [&](const char* negative, const char* negative2, const char* positive, const char* positive2) {
+    auto pair = [&](const char* negative, const char* negative2, const char* positive,
+                    const char* positive2) {
         float value = 0.0f;
         if (key(negative) || key(negative2)) {
             value -= 1.0f;

@@ -4,7 +4,8 @@
 
 namespace sw {
 
-LayerTable::LayerTable() : names_{"Default", "TransparentFX", "Ignore Raycast", "Water", "UI", "Radar", "Invisible"} {}
+LayerTable::LayerTable()
+    : names_{"Default", "TransparentFX", "Ignore Raycast", "Water", "UI", "Radar", "Invisible"} {}
 
 int LayerTable::define(std::string name) {
     if (auto existing = find(name)) {

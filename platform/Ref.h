@@ -23,9 +23,11 @@ public:
             ptr_ = std::static_pointer_cast<T>(target->shared_from_this());
         }
     }
-    Ref(T& target) : Ref(&target) {}
+    Ref(T& target)
+        : Ref(&target) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& other) : ptr_(other.weak()) {}
+    Ref(const Ref<U>& other)
+        : ptr_(other.weak()) {}
 
     T* get() const { return ptr_.lock().get(); }
     explicit operator bool() const { return !ptr_.expired(); }

@@ -30,8 +30,10 @@ public:
     using Handle = std::coroutine_handle<promise_type>;
 
     Routine() = default;
-    explicit Routine(Handle handle) : handle_(handle) {}
-    Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    explicit Routine(Handle handle)
+        : handle_(handle) {}
+    Routine(Routine&& other) noexcept
+        : handle_(std::exchange(other.handle_, {})) {}
     Routine& operator=(Routine&& other) noexcept {
         if (this != &other) {
             reset();
@@ -71,8 +73,14 @@ struct WaitAwaiter {
 };
 
 // Scaled seconds: stands still while the time scale is 0.
-inline WaitAwaiter waitSeconds(float seconds) { return {{Wait::Kind::Seconds, seconds}}; }
-inline WaitAwaiter nextFrame() { return {{Wait::Kind::NextFrame, 0.0f}}; }
-inline WaitAwaiter endOfFrame() { return {{Wait::Kind::EndOfFrame, 0.0f}}; }
+inline WaitAwaiter waitSeconds(float seconds) {
+    return {{Wait::Kind::Seconds, seconds}};
+}
+inline WaitAwaiter nextFrame() {
+    return {{Wait::Kind::NextFrame, 0.0f}};
+}
+inline WaitAwaiter endOfFrame() {
+    return {{Wait::Kind::EndOfFrame, 0.0f}};
+}
 
 } // namespace sw

@@ -1,8 +1,8 @@
 #include "platform/Scheduler.h"
 
-#include <algorithm>
-
 #include "platform/World.h"
+
+#include <algorithm>
 
 namespace sw {
 
@@ -116,7 +116,8 @@ void Scheduler::resumeReady(bool endOfFrame) {
 void Scheduler::fireCalls() {
     const double now = world_.time().time() + Time::epsilon;
     std::vector<Call> due;
-    auto split = std::stable_partition(calls_.begin(), calls_.end(), [&](const Call& c) { return c.due > now; });
+    auto split =
+        std::stable_partition(calls_.begin(), calls_.end(), [&](const Call& c) { return c.due > now; });
     due.assign(std::make_move_iterator(split), std::make_move_iterator(calls_.end()));
     calls_.erase(split, calls_.end());
     std::sort(due.begin(), due.end(), [](const Call& a, const Call& b) {
@@ -150,6 +151,8 @@ void Scheduler::update() {
     fireDestroys();
 }
 
-void Scheduler::endOfFrame() { resumeReady(true); }
+void Scheduler::endOfFrame() {
+    resumeReady(true);
+}
 
 } // namespace sw

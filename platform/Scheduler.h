@@ -1,15 +1,15 @@
 #pragma once
 
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+#include "platform/TypeRegistry.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/Ref.h"
-#include "platform/Routine.h"
-#include "platform/TypeRegistry.h"
 
 namespace sw {
 
@@ -20,7 +20,8 @@ class World;
 // Delayed calls by name, timed sequences and delayed destroys, all in scaled time.
 class Scheduler {
 public:
-    explicit Scheduler(World& world) : world_(world) {}
+    explicit Scheduler(World& world)
+        : world_(world) {}
 
     void invoke(Component& owner, const OperationInfo& operation, float seconds);
     void cancelInvokes(const Component& owner);

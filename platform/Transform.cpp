@@ -1,8 +1,8 @@
 #include "platform/Transform.h"
 
-#include <algorithm>
-
 #include "platform/GameObject.h"
+
+#include <algorithm>
 
 namespace sw {
 
@@ -19,7 +19,8 @@ Quat Transform::rotation() const {
 }
 
 void Transform::setRotation(Quat rotation) {
-    localRotation_ = parent_ ? (parent_->rotation().inverse() * rotation).normalized() : rotation.normalized();
+    localRotation_ =
+        parent_ ? (parent_->rotation().inverse() * rotation).normalized() : rotation.normalized();
 }
 
 Vec3 Transform::lossyScale() const {

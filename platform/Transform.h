@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/Math.h"
+
 #include <string_view>
 #include <vector>
-
-#include "platform/Math.h"
 
 namespace sw {
 
@@ -14,7 +14,8 @@ enum class Space { Self, World };
 // Position, rotation and scale of an object, and its place in the hierarchy. Owned by its GameObject.
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(owner) {}
+    explicit Transform(GameObject& owner)
+        : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -60,7 +61,9 @@ public:
     Transform& root();
     void detachChildren();
     std::size_t childCount() const { return children_.size(); }
-    Transform* child(std::size_t index) const { return index < children_.size() ? children_[index] : nullptr; }
+    Transform* child(std::size_t index) const {
+        return index < children_.size() ? children_[index] : nullptr;
+    }
     const std::vector<Transform*>& children() const { return children_; }
     std::size_t siblingIndex() const;
     void setSiblingIndex(std::size_t index);

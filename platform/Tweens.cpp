@@ -1,10 +1,10 @@
 #include "platform/Tweens.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace sw {
 
@@ -23,14 +23,16 @@ float applyEase(Ease ease, float t) {
     }
 }
 
-void Tweens::value(Component& owner, float from, float to, float seconds, Ease ease, std::function<void(float)> step,
-                   std::function<void()> done) {
-    tweens_.push_back({Ref<GameObject>(owner.gameObject()), seconds, 0.0f, ease,
-                       [from, to, step = std::move(step)](float t) { step(t >= 1.0f ? to : from + (to - from) * t); },
-                       std::move(done)});
+void Tweens::value(Component& owner, float from, float to, float seconds, Ease ease,
+                   std::function<void(float)> step, std::function<void()> done) {
+    tweens_.push_back(
+        {Ref<GameObject>(owner.gameObject()), seconds, 0.0f, ease,
+         [from, to, step = std::move(step)](float t) { step(t >= 1.0f ? to : from + (to - from) * t); },
+         std::move(done)});
 }
 
-void Tweens::scale(GameObject& target, Vec3 from, Vec3 to, float seconds, Ease ease, std::function<void()> done) {
+void Tweens::scale(GameObject& target, Vec3 from, Vec3 to, float seconds, Ease ease,
+                   std::function<void()> done) {
     Ref<GameObject> ref(target);
     tweens_.push_back({ref, seconds, 0.0f, ease,
                        [ref, from, to](float t) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "platform/Math.h"
 #include "platform/Ref.h"
+
+#include <functional>
+#include <vector>
 
 namespace sw {
 
@@ -21,8 +21,8 @@ public:
     static constexpr float defaultSeconds = 1.0f;
     static constexpr Ease defaultEase = Ease::OutQuad;
 
-    void value(Component& owner, float from, float to, float seconds, Ease ease, std::function<void(float)> step,
-               std::function<void()> done = {});
+    void value(Component& owner, float from, float to, float seconds, Ease ease,
+               std::function<void(float)> step, std::function<void()> done = {});
     void scale(GameObject& target, Vec3 from, Vec3 to, float seconds, Ease ease = defaultEase,
                std::function<void()> done = {});
     void stop(const GameObject& owner);
@@ -37,7 +37,7 @@ private:
         float seconds;
         float elapsed = 0.0f;
         Ease ease;
-        std::function<void(float t)> apply;  // eased fraction 0..1, exactly 1 at the end
+        std::function<void(float t)> apply; // eased fraction 0..1, exactly 1 at the end
         std::function<void()> done;
     };
     std::vector<Tween> tweens_;

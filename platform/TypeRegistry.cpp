@@ -26,9 +26,15 @@ auto findNamed(const List& list, std::string_view name) -> decltype(&list.front(
 }
 } // namespace
 
-const FieldInfo* TypeInfo::field(std::string_view name) const { return findNamed(fields, name); }
-const OperationInfo* TypeInfo::operation(std::string_view name) const { return findNamed(operations, name); }
-const StaticInfo* TypeInfo::staticVar(std::string_view name) const { return findNamed(statics, name); }
+const FieldInfo* TypeInfo::field(std::string_view name) const {
+    return findNamed(fields, name);
+}
+const OperationInfo* TypeInfo::operation(std::string_view name) const {
+    return findNamed(operations, name);
+}
+const StaticInfo* TypeInfo::staticVar(std::string_view name) const {
+    return findNamed(statics, name);
+}
 
 TypeInfo& TypeRegistry::insert(std::string name, std::type_index type,
                                std::function<std::shared_ptr<Component>()> create) {

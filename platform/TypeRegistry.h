@@ -1,18 +1,17 @@
 #pragma once
 
+#include "platform/FieldCodec.h"
+#include "platform/Layers.h"
+
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
 #include <variant>
 #include <vector>
-
-#include <nlohmann/json.hpp>
-
-#include "platform/FieldCodec.h"
-#include "platform/Layers.h"
 
 namespace sw {
 
@@ -83,7 +82,8 @@ public:
     const LayerTable& layers() const { return layers_; }
 
 private:
-    TypeInfo& insert(std::string name, std::type_index type, std::function<std::shared_ptr<Component>()> create);
+    TypeInfo& insert(std::string name, std::type_index type,
+                     std::function<std::shared_ptr<Component>()> create);
 
     std::vector<std::unique_ptr<TypeInfo>> types_;
     std::unordered_map<std::string, TypeInfo*> byName_;
@@ -94,7 +94,8 @@ private:
 template <class T>
 class TypeBuilder {
 public:
-    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+    explicit TypeBuilder(TypeInfo& info)
+        : info_(info) {}
 
     template <class M>
     TypeBuilder& field(std::string name, M T::*member) {
@@ -112,7 +113,8 @@ public:
     }
 
     TypeBuilder& op(std::string name, void (T::*fn)()) {
-        return add(std::move(name), ArgKind::None, [fn](Component& c, const OpArg&) { (static_cast<T&>(c).*fn)(); });
+        return add(std::move(name), ArgKind::None,
+                   [fn](Component& c, const OpArg&) { (static_cast<T&>(c).*fn)(); });
     }
     TypeBuilder& op(std::string name, void (T::*fn)(int)) {
         return add(std::move(name), ArgKind::Int,
@@ -123,26 +125,32 @@ public:
                    [fn](Component& c, const OpArg& arg) { (static_cast<T&>(c).*fn)(std::get<float>(arg)); });
     }
     TypeBuilder& op(std::string name, void (T::*fn)(const std::string&)) {
-        return add(std::move(name), ArgKind::String,
-                   [fn](Component& c, const OpArg& arg) { (static_cast<T&>(c).*fn)(std::get<std::string>(arg)); });
+        return add(std::move(name), ArgKind::String, [fn](Component& c, const OpArg& arg) {
+            (static_cast<T&>(c).*fn)(std::get<std::string>(arg));
+        });
     }
     TypeBuilder& op(std::string name, void (T::*fn)(std::string)) {
-        return add(std::move(name), ArgKind::String,
-                   [fn](Component& c, const OpArg& arg) { (static_cast<T&>(c).*fn)(std::get<std::string>(arg)); });
+        return add(std::move(name), ArgKind::String, [fn](Component& c, const OpArg& arg) {
+            (static_cast<T&>(c).*fn)(std::get<std::string>(arg));
+        });
     }
 
     template <class V>
     TypeBuilder& staticVar(std::string name, V* variable) {
         using Codec = FieldCodec<V>;
-        info_.statics.push_back(StaticInfo{
-            std::move(name), Codec::kind(), [variable] { return Codec::write(*variable); },
-            [variable](const nlohmann::json& value, const RefResolver& refs) { Codec::read(value, *variable, refs); },
-            [variable, initial = *variable] { *variable = initial; }});
+        info_.statics.push_back(StaticInfo{std::move(name), Codec::kind(),
+                                           [variable] { return Codec::write(*variable); },
+                                           [variable](const nlohmann::json& value, const RefResolver& refs) {
+                                               Codec::read(value, *variable, refs);
+                                           },
+                                           [variable, initial = *variable] { *variable = initial; }});
         return *this;
     }
 
     TypeBuilder& validate(std::function<std::vector<std::string>(const T&)> check) {
-        info_.validate = [check = std::move(check)](const Component& c) { return check(static_cast<const T&>(c)); };
+        info_.validate = [check = std::move(check)](const Component& c) {
+            return check(static_cast<const T&>(c));
+        };
         return *this;
     }
 

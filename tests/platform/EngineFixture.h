@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/PlatformTypes.h"
+#include "platform/services/HeadlessServices.h"
+#include "platform/SettingsStore.h"
+#include "platform/World.h"
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include "platform/PlatformTypes.h"
-#include "platform/SettingsStore.h"
-#include "platform/World.h"
-#include "platform/services/HeadlessServices.h"
 
 namespace sw::test {
 
@@ -37,13 +37,14 @@ struct Engine {
 class Probe : public Component {
 public:
     Probe() = default;
-    explicit Probe(std::vector<std::string>* journal) : journal(journal) {}
+    explicit Probe(std::vector<std::string>* journal)
+        : journal(journal) {}
 
     std::vector<std::string>* journal = nullptr;
     int updates = 0;
     int fixedUpdates = 0;
     int calls = 0;
-    bool journalFrames = false;  // also journal each update
+    bool journalFrames = false; // also journal each update
 
     void record(const std::string& what) {
         if (journal) {
@@ -68,7 +69,9 @@ public:
         record("Ping");
     }
 
-    static void registerType(TypeRegistry& registry) { registry.add<Probe>("Probe").op("Ping", &Probe::Ping); }
+    static void registerType(TypeRegistry& registry) {
+        registry.add<Probe>("Probe").op("Ping", &Probe::Ping);
+    }
 };
 
 } // namespace sw::test

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "tests/platform/EngineFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace sw::test {
 namespace {
@@ -154,7 +154,8 @@ TEST_F(LifecycleTest, ThrowingCallbackIsLoggedAndTheFrameGoesOn) {
     EXPECT_NE(world.log().lines().front().text.find("update: empty reference"), std::string::npos);
 }
 
-// --- frame order ---------------------------------------------------------------------------------------------
+// --- frame order
+// ---------------------------------------------------------------------------------------------
 
 struct OrderProbe : Component {
     std::vector<std::string>* journal = nullptr;
@@ -180,15 +181,15 @@ struct OrderProbe : Component {
 TEST_F(LifecycleTest, FrameRunsStartPhysicsUpdateSequencesLateInOrder) {
     auto& p = world.createObject("order").addComponent<OrderProbe>();
     p.journal = &journal;
-    world.time().setFrameTime(0.04f);  // exactly two fixed steps a frame
+    world.time().setFrameTime(0.04f); // exactly two fixed steps a frame
     engine.frames(2);
-    EXPECT_EQ(journal, (Journal{"start", "fixed", "fixed", "update", "late", "fixed", "fixed", "update", "sequence",
-                                "late"}));
+    EXPECT_EQ(journal, (Journal{"start", "fixed", "fixed", "update", "late", "fixed", "fixed", "update",
+                                "sequence", "late"}));
 }
 
 TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
     Probe& p = probe(world.createObject("a"));
-    engine.frames(60);  // one second at 1/60
+    engine.frames(60); // one second at 1/60
     EXPECT_EQ(p.fixedUpdates, 50);
     world.time().setScale(0.0f);
     engine.frames(60);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "tests/platform/EngineFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace sw::test {
 namespace {
@@ -87,7 +87,8 @@ TEST_F(ObjectTest, InstantiateCopiesTheHierarchyAndRemapsInnerReferences) {
     EXPECT_TRUE(approxEqual(copiedBarrel.transform().position(), Vec3{10, 1, 0}));
     EXPECT_EQ(copiedBarrel.getComponent<Probe>()->updates, 0);
     world.frame();
-    EXPECT_EQ(copiedBarrel.getComponent<Probe>()->updates, 1) << "a copy wakes at once and starts before its update";
+    EXPECT_EQ(copiedBarrel.getComponent<Probe>()->updates, 1)
+        << "a copy wakes at once and starts before its update";
 }
 
 TEST(InputTest, KeysGoDownOnceAreHeldAndGoUp) {

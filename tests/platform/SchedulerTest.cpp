@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "tests/platform/EngineFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace sw::test {
 namespace {
@@ -131,7 +131,9 @@ TEST_F(SchedulerTest, SeveralSequencesRunAtOnceAndStopExplicitly) {
 struct Tweened : Component {
     std::vector<float> values;
     void Step(float v) { values.push_back(v); }
-    static void registerType(TypeRegistry& registry) { registry.add<Tweened>("Tweened").op("Step", &Tweened::Step); }
+    static void registerType(TypeRegistry& registry) {
+        registry.add<Tweened>("Tweened").op("Step", &Tweened::Step);
+    }
 };
 
 TEST(TweenTest, LastStepDeliversTheEndValueExactlyAndStopsWithItsOwner) {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "tests/platform/EngineFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace sw::test {
 namespace {

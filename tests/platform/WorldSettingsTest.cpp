@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
+#include "tests/platform/EngineFixture.h"
 
 #include <filesystem>
-
-#include "tests/platform/EngineFixture.h"
+#include <gtest/gtest.h>
 
 namespace sw::test {
 namespace {
