@@ -22,7 +22,10 @@ constexpr std::string_view transformKeys[] = {"position", "rotation", "scale"};
 constexpr std::string_view componentKeys[] = {"type", "enabled", "fields"};
 
 std::string inQuotes(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted.append(1, '"').append(text).append(1, '"');
+    return quoted;
 }
 
 // A value as a message shows it: whole when short, cut when it is a large piece of the file.
