@@ -379,7 +379,8 @@ void World::carryOutDestroys() {
     }
     std::erase_if(behaviours_, [](const Component* c) { return c->destroyed_; });
     // In one pass: erasing one by one is quadratic when a whole scene goes.
-    const auto dead = std::stable_partition(objects_.begin(), objects_.end(), [](const auto& o) { return o->live_; });
+    const auto dead =
+        std::stable_partition(objects_.begin(), objects_.end(), [](const auto& o) { return o->live_; });
     graveyard.assign(std::make_move_iterator(dead), std::make_move_iterator(objects_.end()));
     objects_.erase(dead, objects_.end());
 }
