@@ -11,7 +11,7 @@ build: deps
 	cmake --build build -j $(JOBS)
 
 run: build
-	build/app/sitework run content/demo/demo.scenario
+	build/app/sitework run --verbose content/demo/demo.scenario
 
 build-test: deps
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DSITEWORK_SANITIZE=ON
