@@ -54,7 +54,7 @@ std::string joinLines(const std::vector<std::string>& lines) {
 
 // Where a problem is: the file, then the object ("$" before a template's path), then the component.
 struct Place {
-    const GameObject* object = nullptr;
+    GameObject* object = nullptr;
     bool inTemplate = false;
     const TypeInfo* component = nullptr;
 };
@@ -324,14 +324,14 @@ void SceneBuilder::readComponents(const json& data, GameObject& object, const Pl
 
 void SceneBuilder::readComponent(const json& data, GameObject& object, std::size_t index,
                                  const Place& place) {
-    const std::string which = "component " + std::to_string(index) + ": ";
+    const auto which = [index] { return "component " + std::to_string(index) + ": "; };
     if (!data.is_object()) {
-        problem(place, which + "expected {\"type\": ..., \"fields\": {...}}, found " + shown(data));
+        problem(place, which() + "expected {\"type\": ..., \"fields\": {...}}, found " + shown(data));
         return;
     }
     const auto typeName = data.find("type");
     if (typeName == data.end() || !typeName->is_string()) {
-        problem(place, which + "missing \"type\"");
+        problem(place, which() + "missing \"type\"");
         return;
     }
     const TypeInfo* type = registry_.find(typeName->get_ref<const std::string&>());
@@ -407,20 +407,18 @@ GameObject* SceneBuilder::unique(const std::vector<GameObject*>& found, const st
 GameObject* SceneBuilder::object(const std::string& reference) const {
     if (reference.starts_with('#')) {
         const auto it = ids_.find(reference.substr(1));
-        return it == ids_.end() ? nullptr : const_cast<GameObject*>(it->second.object);
+        return it == ids_.end() ? nullptr : it->second.object;
     }
     const bool toTemplate = reference.starts_with('$');
     const std::string_view path = std::string_view(reference).substr(toTemplate ? 1 : 0);
     const auto slash = path.find('/');
     const std::string_view head = path.substr(0, slash);
-    const std::string_view rest =
-        slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     std::vector<GameObject*> found;
     auto collectFrom = [&](GameObject* top) {
-        if (rest.empty() && slash == std::string_view::npos) {
+        if (slash == std::string_view::npos) {
             found.push_back(top);
         } else {
-            collectPath(top->transform(), rest, found);
+            collectPath(top->transform(), path.substr(slash + 1), found);
         }
     };
     if (toTemplate) {
