@@ -18,11 +18,10 @@ std::string componentKindName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                 std::free);
-    std::string text = status == 0 ? name.get() : type.name();
-    if (text.rfind("sw::", 0) == 0) {
-        text = text.substr(4);
-    }
-    return text;
+    // Designers know components by their plain name, without the namespace.
+    const std::string text = status == 0 ? name.get() : type.name();
+    const auto colons = text.rfind("::");
+    return colons == std::string::npos ? text : text.substr(colons + 2);
 }
 
 std::string Component::typeName() const {
