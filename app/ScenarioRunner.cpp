@@ -72,7 +72,8 @@ void ScenarioRunner::runStep(const ScenarioStep& step) {
     if (!command) {
         fail("unknown command \"" + step.command + "\"");
     }
-    if (output_.verbose) {
+    // An echo shows itself.
+    if (output_.verbose && step.command != "echo") {
         output_.out << "> " << step.source << '\n';
     }
     command->run(*this, step);

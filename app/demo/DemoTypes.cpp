@@ -1,6 +1,7 @@
 #include "app/demo/DemoTypes.h"
 
 #include "app/demo/DemoDelayedCall.h"
+#include "app/demo/DemoMover.h"
 #include "app/demo/DemoSequence.h"
 
 namespace sitework {
@@ -8,6 +9,7 @@ namespace sitework {
 void registerDemoTypes(sw::TypeRegistry& registry) {
     DemoDelayedCall::registerType(registry);
     DemoSequence::registerType(registry);
+    DemoMover::registerType(registry);
 }
 
 } // namespace sitework
