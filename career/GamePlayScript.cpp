@@ -208,12 +208,8 @@ void GamePlayScript::start() {
     GameComplete = false;
     sandCount = 0;
 
-    currentLevel = settings.getInt(ProgressKeys::C_Level);
-    if (currentLevel < ProgressKeys::firstLevel || currentLevel > ProgressKeys::lastLevel) {
-        world().log().error("GamePlayScript: \"C_Level\" holds " + std::to_string(currentLevel) +
-                            ", not a mission number; playing mission 1");
-        currentLevel = ProgressKeys::firstLevel;
-    }
+    currentLevel =
+        ProgressKeys::checkedLevel(settings.getInt(ProgressKeys::C_Level), world().log(), "GamePlayScript");
     setText(levelText, "Level" + std::to_string(currentLevel));
     currentLevel -= 1;
     currentTime = timeLimit(currentLevel);
