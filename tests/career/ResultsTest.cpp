@@ -209,4 +209,21 @@ TEST_F(Results, NextWritesTheNumberOfTheMissionJustPlayed) {
     EXPECT_EQ(settings().getInt("C_Level"), 7);
 }
 
+// Subscribers hear of the vehicle when it is already unlocked and selected.
+TEST_F(Results, VehicleVideoNotifiesAfterUnlockingAndSelecting) {
+    startMission(2);
+    int heard = 0;
+    int selectedWhenHeard = -1;
+    GamePlayScript::OnProWatchVideoVehicle.subscribe(this, [&] {
+        ++heard;
+        selectedWhenHeard = settings().getInt("Vehicle6Pro");
+    });
+    Data_Orn::AdType = Data_Orn::PremiumSandThrower;
+    Data_Orn::RewardedAdWatched(world());
+    GamePlayScript::OnProWatchVideoVehicle.unsubscribe(this);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(selectedWhenHeard, 1);
+    EXPECT_EQ(settings().getInt("Vehicle5Status"), 1);
+}
+
 } // namespace
