@@ -27,16 +27,11 @@ std::string yesNo(bool value) {
     return value ? "true" : "false";
 }
 
-bool near(float expected, float actual, double tolerance) {
-    return jsonMatches(expected, actual, tolerance);
-}
-
 double toleranceOf(const ScenarioStep& step, std::size_t i) {
     return step.has(i) ? static_cast<double>(step.number(i)) : defaultTolerance;
 }
 
-// --- objects
-// ------------------------------------------------------------------------------------------------
+// Objects.
 
 void expectActive(ScenarioRunner& runner, const ScenarioStep& step, bool self) {
     const sw::GameObject& object = runner.object(step.text(0));
@@ -91,8 +86,7 @@ void expectPosition(ScenarioRunner& runner, const ScenarioStep& step) {
                   fmt::format("{} at {}", step.text(0), showJson(expected)), showJson(found));
 }
 
-// --- widgets
-// --------------------------------------------------------------------------------------------------
+// Widgets.
 
 void expectText(ScenarioRunner& runner, const ScenarioStep& step) {
     const std::string& actual = runner.engineComponent<sw::Text>(step.text(0), "Text").text();
@@ -109,8 +103,7 @@ void expectButton(ScenarioRunner& runner, const ScenarioStep& step, const char* 
                   yesNo(actual));
 }
 
-// --- settings, scenes, time
-// ---------------------------------------------------------------------------------
+// Settings, scenes, time.
 
 // What a key holds, in words: "5", "2.5 (a float)", "no such key".
 std::string settingText(const sw::SettingsStore& store, const std::string& key) {
@@ -138,7 +131,7 @@ void expectSettingFloat(ScenarioRunner& runner, const ScenarioStep& step) {
     const sw::SettingsStore& store = runner.world().settings();
     const std::string& key = step.text(0);
     const bool isFloat = store.hasKey(key) && !holdsInt(store, key);
-    runner.expect(isFloat && near(step.number(1), store.getFloat(key), toleranceOf(step, 2)),
+    runner.expect(isFloat && jsonMatches(step.number(1), store.getFloat(key), toleranceOf(step, 2)),
                   fmt::format("setting {} = {} (a float)", key, showJson(step.number(1))),
                   settingText(store, key));
 }
@@ -172,8 +165,7 @@ void expectNumber(ScenarioRunner& runner, const std::string& what, float expecte
                   showJson(static_cast<float>(actual)));
 }
 
-// --- the debug log and the service calls
-// ---------------------------------------------------------------------
+// The debug log and the service calls.
 
 bool lineMatches(const std::string& line, const std::string& text, bool contains) {
     return contains ? line.find(text) != std::string::npos : line == text;

@@ -122,8 +122,7 @@ TEST_F(ScenarioRunnerTest, EachFileStartsAFreshProgramOnTheSameData) {
     EXPECT_EQ(run({first, second}), ScenarioOutcome::Passed) << err_.str();
 }
 
-// --- the command line
-// -----------------------------------------------------------------------------------------
+// The command line.
 
 int commandLine(std::vector<const char*> args, std::ostream& out, std::ostream& err) {
     args.insert(args.begin(), "sitework");
