@@ -56,7 +56,7 @@ ScenarioError::ScenarioError(std::vector<std::string> messages)
 
 Scenario ScenarioParser::parseFile(const std::filesystem::path& file) const {
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    if (!in || !std::filesystem::is_regular_file(file)) {
         throw ScenarioError({file.string() + ": cannot read the scenario file"});
     }
     std::ostringstream text;

@@ -99,6 +99,9 @@ std::filesystem::path ScenarioRunner::resolve(const std::string& path) const {
 }
 
 sw::GameObject* ScenarioRunner::findObject(const std::string& path) {
+    if (path.empty() || path.front() == '/' || path.back() == '/' || path.find("//") != std::string::npos) {
+        return nullptr;
+    }
     const auto slash = path.find('/');
     const std::string rootName = path.substr(0, slash);
     const std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);

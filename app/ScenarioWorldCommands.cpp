@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <fmt/format.h>
+#include <limits>
 
 namespace sitework {
 
@@ -100,9 +101,12 @@ void advanceFrames(ScenarioRunner& runner, int frames) {
 
 // Real (unscaled) seconds, rounded to whole frames: the game's clock follows the time scale.
 void advanceSeconds(ScenarioRunner& runner, const ScenarioStep& step) {
-    const float frameTime = runner.world().time().frameTime();
-    const long frames = std::lround(step.number(0) / frameTime);
-    advanceFrames(runner, static_cast<int>(step.number(0) > 0.0f ? std::max(frames, 1L) : frames));
+    const double frames = std::round(step.number(0) / runner.world().time().frameTime());
+    if (frames > std::numeric_limits<int>::max()) {
+        runner.fail(fmt::format("{} s are too many frames", step.number(0)));
+    }
+    advanceFrames(runner,
+                  step.number(0) > 0.0f ? std::max(static_cast<int>(frames), 1) : static_cast<int>(frames));
 }
 
 void frameTime(ScenarioRunner& runner, const ScenarioStep& step) {

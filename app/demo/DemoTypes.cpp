@@ -3,6 +3,7 @@
 #include "app/demo/DemoDelayedCall.h"
 #include "app/demo/DemoMover.h"
 #include "app/demo/DemoSequence.h"
+#include "app/demo/DemoTriggerProbe.h"
 
 namespace sitework {
 
@@ -10,6 +11,7 @@ void registerDemoTypes(sw::TypeRegistry& registry) {
     DemoDelayedCall::registerType(registry);
     DemoSequence::registerType(registry);
     DemoMover::registerType(registry);
+    DemoTriggerProbe::registerType(registry);
 }
 
 } // namespace sitework
