@@ -1,6 +1,7 @@
 #include "platform/PlatformTypes.h"
 
 #include "platform/audio/AudioTypes.h"
+#include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/services/ServiceTypes.h"
 #include "platform/ui/UiTypes.h"
@@ -12,6 +13,7 @@ void registerPlatformTypes(TypeRegistry& registry) {
     registerUiTypes(registry);
     registerAudioTypes(registry);
     registerRenderTypes(registry);
+    registerPhysicsTypes(registry);
 }
 
 } // namespace sw

@@ -1,9 +1,450 @@
 #include "platform/physics/Physics.h"
 
+#include "platform/physics/BodyPart.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/BulletWorld.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ColliderPart.h"
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/HingeJoint.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/WheelCollider.h"
+#include "platform/World.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 namespace sw {
 
-Physics::Physics(World& world) : world_(world) {}
-Physics::~Physics() = default;
-void Physics::step(float) {}
+namespace {
+
+constexpr float degToRad = std::numbers::pi_v<float> / 180.0f;
+
+std::vector<const Transform*> ancestorsOf(const Transform& transform) {
+    std::vector<const Transform*> chain;
+    for (const Transform* t = transform.parent(); t; t = t->parent()) {
+        chain.push_back(t);
+    }
+    return chain;
+}
+
+bool sameAncestors(const Transform& transform, const std::vector<const Transform*>& chain) {
+    std::size_t i = 0;
+    for (const Transform* t = transform.parent(); t; t = t->parent(), ++i) {
+        if (i >= chain.size() || chain[i] != t) {
+            return false;
+        }
+    }
+    return i == chain.size();
+}
+
+bool finite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+} // namespace
+
+Physics::Physics(World& world)
+    : world_(world)
+    , bullet_(std::make_unique<BulletWorld>())
+    , contacts_(std::make_unique<ContactTracker>()) {}
+
+Physics::~Physics() {
+    // Everything normally left before; what did not lets go of Bullet now, while it is still there.
+    for (HingeJoint* joint : joints_) {
+        dropJoint(*joint);
+    }
+    for (Rigidbody* body : bodies_) {
+        body->part_.reset();
+    }
+    for (Collider* collider : colliders_) {
+        collider->part_.reset();
+        collider->serial_ = 0;
+    }
+}
+
+void Physics::setGravity(Vec3 gravity) {
+    if (!finite(gravity)) {
+        world_.log().error("Physics: gravity must be finite");
+        return;
+    }
+    gravity_ = gravity;
+}
+
+void Physics::step(float seconds) {
+    ++steps_;
+    resolveAttachments();
+    syncShapes();
+    for (Rigidbody* body : bodies_) {
+        body->part_->prepare(gravity_, seconds);
+    }
+    placeColliders();
+    syncJoints(seconds);
+    for (Rigidbody* body : bodies_) {
+        body->part_->syncVehicle(seconds);
+    }
+    bullet_->step(seconds);
+    for (Rigidbody* body : bodies_) {
+        body->part_->pushPose();
+        body->part_->readWheels(seconds);
+        for (Collider* trigger : body->part_->triggers) {
+            trigger->part_->place(placementOf(*trigger));
+        }
+    }
+    bullet_->refreshContacts();
+    contacts_->collect(bullet_->dispatcher());
+    contacts_->deliver();
+}
+
+// --- joining and leaving -----------------------------------------------------------------------------------
+
+void Physics::add(Collider& collider) {
+    if (collider.part_) {
+        return;
+    }
+    if (collider.id_ == 0) {
+        collider.id_ = nextId_++;
+    }
+    collider.serial_ = nextSerial_++;
+    collider.part_ = std::make_unique<ColliderPart>(collider, *bullet_);
+    collider.part_->slot = colliders_.size();
+    colliders_.push_back(&collider);
+}
+
+void Physics::remove(Collider& collider) {
+    if (!collider.part_) {
+        return;
+    }
+    detach(collider);
+    contacts_->forget(collider.serial_);
+    collider.serial_ = 0;
+    const std::size_t slot = collider.part_->slot;
+    colliders_[slot] = colliders_.back();
+    colliders_[slot]->part_->slot = slot;
+    colliders_.pop_back();
+    collider.part_.reset();
+}
+
+void Physics::add(Rigidbody& body) {
+    if (body.part_) {
+        return;
+    }
+    body.part_ = std::make_unique<BodyPart>(body, *bullet_);
+    bodies_.push_back(&body);
+    bodiesChanged_ = true;
+}
+
+void Physics::remove(Rigidbody& body) {
+    if (!body.part_) {
+        return;
+    }
+    for (HingeJoint* joint : joints_) {
+        if (joint->boundBody_ == &body || joint->boundConnected_ == &body) {
+            dropJoint(*joint);
+        }
+    }
+    // Its colliders and wheels become static until the next step finds them a body again.
+    BodyPart& part = *body.part_;
+    for (Collider* trigger : part.triggers) {
+        trigger->part_->removeObject();
+    }
+    for (auto* list : {&part.triggers, &part.solids}) {
+        for (Collider* collider : *list) {
+            collider->part_->body = nullptr;
+            collider->part_->resolved = false;
+        }
+    }
+    for (WheelCollider* wheel : part.wheels) {
+        wheel->body_ = nullptr;
+        wheel->resolved_ = false;
+        wheel->grounded_ = false;
+        wheel->rpm_ = 0.0f;
+        wheel->pose_.reset();
+    }
+    std::erase(bodies_, &body);
+    body.part_.reset();
+    bodiesChanged_ = true;
+}
+
+void Physics::add(HingeJoint& joint) {
+    if (joint.joined_) {
+        return;
+    }
+    joint.joined_ = true;
+    joints_.push_back(&joint);
+}
+
+void Physics::remove(HingeJoint& joint) {
+    if (!joint.joined_) {
+        return;
+    }
+    dropJoint(joint);
+    std::erase(joints_, &joint);
+    joint.joined_ = false;
+}
+
+void Physics::add(WheelCollider& wheel) {
+    if (wheel.joined_) {
+        return;
+    }
+    wheel.joined_ = true;
+    wheel.resolved_ = false;
+    wheels_.push_back(&wheel);
+}
+
+void Physics::remove(WheelCollider& wheel) {
+    if (!wheel.joined_) {
+        return;
+    }
+    detach(wheel);
+    std::erase(wheels_, &wheel);
+    wheel.joined_ = false;
+}
+
+// --- which body each collider and wheel belongs to ---------------------------------------------------------
+
+Rigidbody* Physics::nearestBody(const Transform& transform) {
+    for (const Transform* t = &transform; t; t = t->parent()) {
+        for (const auto& component : t->gameObject().components()) {
+            auto* body = dynamic_cast<Rigidbody*>(component.get());
+            if (body && body->inPhysics()) {
+                return body;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void Physics::resolveAttachments() {
+    const bool everything = std::exchange(bodiesChanged_, false);
+    for (Collider* collider : colliders_) {
+        ColliderPart& part = *collider->part_;
+        const bool same = part.resolved && part.trigger == collider->isTrigger;
+        if (!everything && same && sameAncestors(collider->transform(), part.ancestors)) {
+            continue;
+        }
+        const bool ground = collider->shape().kind == ShapeSpec::Kind::Plane;
+        Rigidbody* body = ground ? nullptr : nearestBody(collider->transform());
+        if (same && body == part.body) {
+            part.ancestors = ancestorsOf(collider->transform());
+            continue;
+        }
+        detach(*collider);
+        attach(*collider, body);
+    }
+    for (WheelCollider* wheel : wheels_) {
+        if (!everything && wheel->resolved_ && sameAncestors(wheel->transform(), wheel->ancestors_)) {
+            continue;
+        }
+        Rigidbody* body = nearestBody(wheel->transform());
+        if (wheel->resolved_ && body == wheel->body_) {
+            wheel->ancestors_ = ancestorsOf(wheel->transform());
+            continue;
+        }
+        detach(*wheel);
+        attach(*wheel, body);
+    }
+}
+
+void Physics::attach(Collider& collider, Rigidbody* body) {
+    ColliderPart& part = *collider.part_;
+    part.body = body;
+    part.trigger = collider.isTrigger;
+    part.resolved = true;
+    part.ancestors = ancestorsOf(collider.transform());
+    if (body && !part.trigger) {
+        body->part_->solids.push_back(&collider);
+        body->part_->shapeStale = true;
+        return;
+    }
+    const ShapeSpec spec = collider.shape();
+    const Vec3 scale = collider.transform().lossyScale();
+    if (part.shapeDiffers(spec, scale)) {
+        part.buildShape(spec, scale);
+    }
+    BodyPart* rider = body ? body->part_.get() : nullptr;
+    if (rider) {
+        rider->triggers.push_back(&collider);
+    }
+    part.makeObject(rider, placementOf(collider));
+}
+
+void Physics::detach(Collider& collider) {
+    ColliderPart& part = *collider.part_;
+    if (part.body) {
+        BodyPart& rider = *part.body->part_;
+        if (part.object) {
+            std::erase(rider.triggers, &collider);
+        } else {
+            std::erase(rider.solids, &collider);
+            rider.rebuildShape(); // at once: the compound must not keep this collider's shape
+        }
+    }
+    part.removeObject();
+    part.body = nullptr;
+    part.resolved = false;
+}
+
+void Physics::attach(WheelCollider& wheel, Rigidbody* body) {
+    wheel.body_ = body;
+    wheel.resolved_ = true;
+    wheel.ancestors_ = ancestorsOf(wheel.transform());
+    if (body) {
+        body->part_->wheels.push_back(&wheel);
+        body->part_->vehicleStale = true;
+    } else {
+        world_.log().error(wheel.gameObject().path() +
+                           ": WheelCollider needs a Rigidbody on its object or above");
+    }
+}
+
+void Physics::detach(WheelCollider& wheel) {
+    if (wheel.body_) {
+        BodyPart& part = *wheel.body_->part_;
+        std::erase(part.wheels, &wheel);
+        part.vehicleStale = true;
+    }
+    wheel.body_ = nullptr;
+    wheel.resolved_ = false;
+    wheel.grounded_ = false;
+    wheel.rpm_ = 0.0f;
+    wheel.pose_.reset();
+}
+
+// --- shapes and poses --------------------------------------------------------------------------------------
+
+void Physics::syncShapes() {
+    for (Collider* collider : colliders_) {
+        ColliderPart& part = *collider->part_;
+        const ShapeSpec spec = collider->shape();
+        const Vec3 scale = collider->transform().lossyScale();
+        if (!part.shapeDiffers(spec, scale)) {
+            continue;
+        }
+        if (!part.object) {
+            if (part.body) {
+                part.body->part_->shapeStale = true; // the new shape goes in with the body's new compound
+            }
+            continue;
+        }
+        const Pose pose = part.placed;
+        const BodyPart* rider = part.body ? part.body->part_.get() : nullptr;
+        part.removeObject();
+        part.buildShape(spec, scale);
+        part.makeObject(rider, pose);
+    }
+}
+
+Pose Physics::placementOf(const Collider& collider) {
+    const ColliderPart& part = *collider.part_;
+    if (part.body) {
+        return part.body->part_->objectPose() * poseIn(collider.transform(), part.body->transform()) *
+               part.centerOffset();
+    }
+    const Pose pose = worldPose(collider.transform()) * part.centerOffset();
+    if (part.spec.kind == ShapeSpec::Kind::Plane) {
+        return {{0.0f, pose.position.y, 0.0f}, Quat::identity()};
+    }
+    return pose;
+}
+
+void Physics::placeColliders() {
+    for (Collider* collider : colliders_) {
+        ColliderPart& part = *collider->part_;
+        if (part.object) {
+            part.place(placementOf(*collider));
+        }
+    }
+}
+
+// --- joints ------------------------------------------------------------------------------------------------
+
+void Physics::syncJoints(float seconds) {
+    for (HingeJoint* joint : joints_) {
+        Rigidbody* body = joint->getComponent<Rigidbody>();
+        Rigidbody* connected = joint->connectedBody.get();
+        const bool ready =
+            body && body->inPhysics() && connected != body && (!connected || connected->inPhysics());
+        if (!ready) {
+            if (!joint->complained_ && (!body || connected == body)) {
+                world_.log().error(
+                    joint->gameObject().path() +
+                    ": HingeJoint needs a Rigidbody on its object, other than its connectedBody");
+                joint->complained_ = true;
+            }
+            dropJoint(*joint);
+            continue;
+        }
+        const std::uint64_t versions[2] = {body->part_->frameVersion,
+                                           connected ? connected->part_->frameVersion : 0};
+        if (joint->constraint_ &&
+            (joint->boundBody_ != body || joint->boundConnected_ != connected ||
+             versions[0] != joint->boundVersions_[0] || versions[1] != joint->boundVersions_[1])) {
+            dropJoint(*joint);
+        }
+        if (!joint->constraint_) {
+            buildJoint(*joint, *body, connected);
+        }
+        btHingeConstraint& hinge = *joint->constraint_;
+        if (joint->useLimits) {
+            const float a = joint->minAngle * HingeJoint::bulletSign * degToRad;
+            const float b = joint->maxAngle * HingeJoint::bulletSign * degToRad;
+            hinge.setLimit(std::min(a, b), std::max(a, b));
+        } else {
+            hinge.setLimit(1.0f, -1.0f); // low above high: free
+        }
+        hinge.enableAngularMotor(joint->useMotor, joint->targetVelocity * HingeJoint::bulletSign * degToRad,
+                                 std::max(joint->motorForce, 0.0f) * seconds);
+        if (joint->useMotor) {
+            body->part_->body->activate(true);
+        }
+    }
+}
+
+void Physics::buildJoint(HingeJoint& joint, Rigidbody& body, Rigidbody* connected) {
+    BodyPart& a = *body.part_;
+    Vec3 axis = joint.axis.normalized();
+    if (axis == Vec3::zero()) {
+        if (!joint.complained_) {
+            world_.log().error(joint.gameObject().path() + ": HingeJoint axis must not be zero; using x");
+            joint.complained_ = true;
+        }
+        axis = Vec3::right();
+    }
+    // Bullet hinges turn about the z axis of their frames.
+    const Pose hinge{scale(body.transform().lossyScale(), joint.anchor),
+                     Quat::fromToRotation(Vec3::forward(), axis)};
+    const Pose objectA = a.objectPose();
+    if (!joint.rest_ || joint.restConnected_ != connected) {
+        joint.rest_ = connected ? connected->part_->objectPose().inverse() * objectA : objectA;
+        joint.restConnected_ = connected;
+    }
+    const btTransform frameA = toBt(Pose{-a.centerOfMass, {}} * hinge);
+    if (connected) {
+        BodyPart& b = *connected->part_;
+        const btTransform frameB = toBt(Pose{-b.centerOfMass, {}} * *joint.rest_ * hinge);
+        joint.constraint_ = std::make_unique<btHingeConstraint>(*a.body, *b.body, frameA, frameB);
+    } else {
+        const btTransform frameB = toBt(*joint.rest_ * hinge);
+        joint.constraint_ =
+            std::make_unique<btHingeConstraint>(*a.body, btTypedConstraint::getFixedBody(), frameA, frameB);
+    }
+    bullet_->world().addConstraint(joint.constraint_.get(), connected != nullptr);
+    joint.boundBody_ = &body;
+    joint.boundConnected_ = connected;
+    joint.boundVersions_[0] = a.frameVersion;
+    joint.boundVersions_[1] = connected ? connected->part_->frameVersion : 0;
+}
+
+void Physics::dropJoint(HingeJoint& joint) {
+    if (!joint.constraint_) {
+        return;
+    }
+    bullet_->world().removeConstraint(joint.constraint_.get());
+    joint.constraint_.reset();
+    joint.boundBody_ = nullptr;
+    joint.boundConnected_ = nullptr;
+}
 
 } // namespace sw

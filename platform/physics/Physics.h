@@ -1,19 +1,88 @@
 #pragma once
 
+#include "platform/Math.h"
+#include "platform/physics/Pose.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 namespace sw {
 
+class BulletWorld;
+class Collider;
+class ContactTracker;
+class HingeJoint;
+class Rigidbody;
+class Transform;
+class WheelCollider;
 class World;
 
-// The physics of the world, on Bullet.
+// The physics of the world, on Bullet. The world calls step() once per fixed step, after the per-step
+// callbacks. A step brings Bullet up to date with the components and their transforms (kinematic bodies,
+// static colliders and objects moved by scripts follow their transforms), steps Bullet once, writes the
+// moving bodies back into their transforms, and then delivers the step's trigger and collision callbacks (see
+// ContactTracker for their order). Colliders join in their onEnable and leave in their onDisable, so a
+// disabled, deactivated or destroyed collider ends its contacts without an exit. A pair with a trigger in it
+// reports when one side moves with a rigid body or both are triggers: trigger volumes notice machines, not
+// the scenery they stand in (see PairRule). The same inputs give the same results, step for step.
 class Physics {
 public:
     explicit Physics(World& world);
+    Physics(const Physics&) = delete;
+    Physics& operator=(const Physics&) = delete;
     ~Physics();
-    // One fixed step: bodies and transforms in step, Bullet stepped once, trigger and collision callbacks.
+
     void step(float seconds);
 
+    Vec3 gravity() const { return gravity_; }
+    void setGravity(Vec3 gravity);
+    // Steps taken since the world began.
+    std::uint64_t stepCount() const { return steps_; }
+
 private:
+    friend class Collider;
+    friend class HingeJoint;
+    friend class Rigidbody;
+    friend class WheelCollider;
+
+    void add(Collider& collider);
+    void remove(Collider& collider);
+    void add(Rigidbody& body);
+    void remove(Rigidbody& body);
+    void add(HingeJoint& joint);
+    void remove(HingeJoint& joint);
+    void add(WheelCollider& wheel);
+    void remove(WheelCollider& wheel);
+
+    // The nearest rigid body in the physics on this object or above it.
+    static Rigidbody* nearestBody(const Transform& transform);
+    // Where a collider's own Bullet object goes: on its body, or where its transform says.
+    static Pose placementOf(const Collider& collider);
+
+    void resolveAttachments();
+    void attach(Collider& collider, Rigidbody* body);
+    void detach(Collider& collider);
+    void attach(WheelCollider& wheel, Rigidbody* body);
+    void detach(WheelCollider& wheel);
+    void syncShapes();
+    void placeColliders();
+    void syncJoints(float seconds);
+    void buildJoint(HingeJoint& joint, Rigidbody& body, Rigidbody* connected);
+    void dropJoint(HingeJoint& joint);
+
     World& world_;
+    std::unique_ptr<BulletWorld> bullet_;
+    std::unique_ptr<ContactTracker> contacts_;
+    std::vector<Collider*> colliders_;
+    std::vector<Rigidbody*> bodies_;
+    std::vector<HingeJoint*> joints_;
+    std::vector<WheelCollider*> wheels_;
+    Vec3 gravity_{0.0f, -9.81f, 0.0f};
+    std::uint64_t steps_ = 0;
+    std::uint64_t nextId_ = 1;
+    std::uint64_t nextSerial_ = 1;
+    bool bodiesChanged_ = false; // a body joined or left: every attachment is looked at again
 };
 
 } // namespace sw

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "platform/physics/BulletOwner.h"
+#include "platform/physics/Pose.h"
+#include "platform/physics/RigidbodyConstraints.h"
+
+#include <btBulletDynamicsCommon.h>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace sw {
+
+class BulletWorld;
+class Collider;
+class WheelCollider;
+class WheelRaycaster;
+
+// The Bullet side of a rigid body while it is in the physics: the body, the compound of its solid colliders,
+// the triggers riding on it and, when it has wheels, its raycast vehicle. The body's frame sits at the centre
+// of mass, `centerOfMass` away from its object.
+class BodyPart {
+public:
+    BodyPart(Rigidbody& owner, BulletWorld& bullet);
+    BodyPart(const BodyPart&) = delete;
+    BodyPart& operator=(const BodyPart&) = delete;
+    ~BodyPart();
+
+    // Before Bullet steps: shape, settings, pose and pending forces brought up to date.
+    void prepare(Vec3 gravity, float step);
+    // The compound built again from `solids`, at once.
+    void rebuildShape();
+    // After Bullet stepped: a moving body's pose into its transform.
+    void pushPose();
+    // Wheels: their settings and inputs into the vehicle before the step, their state out of it after.
+    void syncVehicle(float step);
+    void readWheels(float step);
+
+    Pose objectPose() const;
+    Pose frameOf(const Pose& objectPose) const;
+
+    Rigidbody& owner;
+    BulletWorld& bullet;
+    BulletOwner role;
+    std::vector<Collider*> solids; // the compound's children, by index
+    std::vector<Collider*> triggers;
+    std::vector<WheelCollider*> wheels;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    Vec3 centerOfMass;
+    std::uint64_t frameVersion = 0; // bumps whenever the centre of mass is worked out again
+    bool shapeStale = true;
+    bool vehicleStale = false;
+
+private:
+    struct Settings {
+        float mass;
+        bool kinematic;
+        Vec3 gravity;
+        float drag;
+        float angularDrag;
+        RigidbodyConstraints constraints;
+        bool operator==(const Settings&) const = default;
+    };
+
+    void updateChildPoses();
+    void applySettings(Vec3 gravity, float step);
+    void applyMass();
+    void pullPose();
+    void applyPending();
+    void buildVehicle();
+    void dropVehicle();
+    void addToWorld();
+    void removeFromWorld();
+
+    std::optional<Settings> applied_;
+    Pose written_; // the object's pose as its transform read after the last write or read
+    bool inWorld_ = false;
+    std::unique_ptr<WheelRaycaster> raycaster_;
+    std::unique_ptr<btRaycastVehicle> vehicle_;
+};
+
+} // namespace sw

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/physics/Collider.h"
+
+namespace sw {
+
+// A box: crates, truck beds, walls, park zones.
+class BoxCollider : public Collider {
+public:
+    Vec3 size = Vec3::one(); // full extents, in the object's units
+
+    ShapeSpec shape() const override;
+
+    static void registerType(TypeRegistry& registry);
+};
+
+} // namespace sw

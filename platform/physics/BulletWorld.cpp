@@ -1,0 +1,54 @@
+#include "platform/physics/BulletWorld.h"
+
+namespace sw {
+
+BulletWorld::BulletWorld()
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>())
+    , dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get()))
+    , broadphase_(std::make_unique<btDbvtBroadphase>())
+    , solver_(std::make_unique<btSequentialImpulseConstraintSolver>())
+    , world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get())) {
+    // A box landing flat touches at four corners at once, not at one that tips it over.
+    configuration_->setPlaneConvexMultipointIterations();
+    configuration_->setConvexConvexMultipointIterations();
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&pairRule_);
+    // Resting and static objects keep their bounds; the physics refreshes the ones it moves.
+    world_->setForceUpdateAllAabbs(false);
+    world_->getDispatchInfo().m_deterministicOverlappingPairs = true;
+    // Every body gets its gravity from its own component.
+    world_->setGravity(btVector3(0, 0, 0));
+}
+
+BulletWorld::~BulletWorld() = default;
+
+void BulletWorld::step(float seconds) {
+    // No sub-steps: a variable step of exactly `seconds`.
+    world_->stepSimulation(seconds, 0, seconds);
+}
+
+void BulletWorld::refreshContacts() {
+    const int count = dispatcher_->getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
+        const btCollisionObject* a = manifold->getBody0();
+        const btCollisionObject* b = manifold->getBody1();
+        if (a->isActive() || b->isActive()) {
+            manifold->refreshContactPoints(a->getWorldTransform(), b->getWorldTransform());
+        }
+    }
+}
+
+void BulletWorld::wakeTouching(const btCollisionObject& object) {
+    const int count = dispatcher_->getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
+        if (manifold->getBody0() == &object) {
+            const_cast<btCollisionObject*>(manifold->getBody1())->activate();
+        } else if (manifold->getBody1() == &object) {
+            const_cast<btCollisionObject*>(manifold->getBody0())->activate();
+        }
+    }
+}
+
+} // namespace sw

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/physics/PairRule.h"
+
+#include <btBulletDynamicsCommon.h>
+#include <memory>
+
+namespace sw {
+
+// The Bullet dynamics world and the machinery it runs on: a dynamic-tree broadphase, the default narrowphase
+// and the sequential-impulse solver.
+class BulletWorld {
+public:
+    BulletWorld();
+    BulletWorld(const BulletWorld&) = delete;
+    BulletWorld& operator=(const BulletWorld&) = delete;
+    ~BulletWorld();
+
+    btDiscreteDynamicsWorld& world() { return *world_; }
+    btCollisionDispatcher& dispatcher() { return *dispatcher_; }
+
+    // Exactly one step of `seconds`.
+    void step(float seconds);
+    // Contact distances brought up to the poses after the step (Bullet measured them before it moved things).
+    void refreshContacts();
+    // Wakes the bodies resting on `object`, which is about to move or go.
+    void wakeTouching(const btCollisionObject& object);
+
+private:
+    PairRule pairRule_;
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+};
+
+} // namespace sw

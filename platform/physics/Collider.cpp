@@ -1,0 +1,24 @@
+#include "platform/physics/Collider.h"
+
+#include "platform/physics/ColliderPart.h"
+#include "platform/physics/Physics.h"
+#include "platform/World.h"
+
+namespace sw {
+
+Collider::Collider() = default;
+Collider::~Collider() = default;
+
+Rigidbody* Collider::attachedRigidbody() const {
+    return shape().kind == ShapeSpec::Kind::Plane ? nullptr : Physics::nearestBody(transform());
+}
+
+void Collider::onEnable() {
+    world().physics().add(*this);
+}
+
+void Collider::onDisable() {
+    world().physics().remove(*this);
+}
+
+} // namespace sw

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/physics/BulletOwner.h"
+#include "platform/physics/Pose.h"
+#include "platform/physics/ShapeSpec.h"
+
+#include <btBulletCollisionCommon.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace sw {
+
+class BodyPart;
+class BulletWorld;
+class Collider;
+class Transform;
+
+// The Bullet side of a collider while it is in the physics: its shape, and an object of its own unless it is
+// a solid part of a body's compound.
+class ColliderPart {
+public:
+    ColliderPart(Collider& collider, BulletWorld& bullet);
+    ColliderPart(const ColliderPart&) = delete;
+    ColliderPart& operator=(const ColliderPart&) = delete;
+    ~ColliderPart();
+
+    bool shapeDiffers(const ShapeSpec& spec, Vec3 scale) const;
+    // A new shape replaces the old one: whoever used the old one must have let go of it.
+    void buildShape(const ShapeSpec& spec, Vec3 scale);
+    // Where the shape sits on its object: the center, scaled.
+    Pose centerOffset() const;
+    // An object of its own at `pose`: static scenery, or a trigger riding on `rider`.
+    void makeObject(const BodyPart* rider, const Pose& pose);
+    void removeObject();
+    void place(const Pose& pose);
+
+    Collider& collider;
+    BulletWorld& bullet;
+    BulletOwner owner;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;
+    Rigidbody* body = nullptr; // the body it is part of
+    bool trigger = false;      // as it was built
+    bool resolved = false;     // attached to its body (or to none) since the last change
+    ShapeSpec spec;            // what the shape was built from
+    Vec3 scale;
+    // Own object: its world pose. Compound part: its pose in the body's object.
+    Pose placed;
+    std::vector<const Transform*> ancestors; // at the last attachment
+    std::size_t slot = 0;                    // in the physics' list of colliders
+
+private:
+    std::string describe() const;
+};
+
+} // namespace sw

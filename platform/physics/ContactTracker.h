@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/GameObject.h"
+#include "platform/physics/Collision.h"
+
+#include <cstdint>
+#include <vector>
+
+class btCollisionDispatcher;
+
+namespace sw {
+
+class Collider;
+class Rigidbody;
+
+// Turns Bullet's contacts into trigger and collision callbacks. Each step the touching pairs are compared
+// with the previous step's: exits first, then for each pair an enter on its first step and a stay on every
+// step, the first included. Pairs go in the order of their colliders' creation ids, lower id first, and each
+// side is told at its collider's object and then at its body's object, when that is another one. A collider
+// that leaves the physics ends its contacts without an exit.
+class ContactTracker {
+public:
+    // How close two colliders count as touching, in metres.
+    static constexpr float touchDistance = 0.005f;
+
+    void collect(const btCollisionDispatcher& dispatcher);
+    void deliver();
+    // The collider that joined with `serial` has left.
+    void forget(std::uint64_t serial) { left_.push_back(serial); }
+
+private:
+    struct Pair {
+        std::uint64_t idA, idB; // idA < idB
+        bool trigger;
+        Collider* a;
+        Collider* b;
+        std::uint64_t serialA, serialB;
+        Rigidbody* bodyA;
+        Rigidbody* bodyB;
+        Vec3 velocityA, velocityB;
+        std::size_t firstPoint, pointCount; // contact points, normals from b towards a
+        bool fresh;
+
+        bool sameKey(const Pair& o) const { return idA == o.idA && idB == o.idB && trigger == o.trigger; }
+        bool before(const Pair& o) const {
+            return idA != o.idA ? idA < o.idA : (idB != o.idB ? idB < o.idB : trigger < o.trigger);
+        }
+    };
+
+    void purgeLeft();
+    void markFreshAndExits();
+    bool valid(const Pair& pair) const;
+    void send(const Pair& pair, TriggerPhase phase);
+    void tellTrigger(const Pair& pair, TriggerPhase phase, Collider& self, Rigidbody* body, Collider& other);
+    void tellCollision(const Pair& pair, TriggerPhase phase, Collider& self, Rigidbody* body);
+
+    std::vector<Pair> previous_;
+    std::vector<Pair> current_;
+    std::vector<Pair> exits_;
+    std::vector<Pair> records_;        // per manifold and pair, before sorting
+    std::vector<ContactPoint> raw_;    // points of records_
+    std::vector<ContactPoint> points_; // points of current_
+    std::vector<std::uint64_t> left_;
+    Collision collision_; // handed to each receiver in turn
+};
+
+} // namespace sw

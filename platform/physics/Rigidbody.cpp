@@ -1,0 +1,139 @@
+#include "platform/physics/Rigidbody.h"
+
+#include "platform/physics/BodyPart.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/Physics.h"
+#include "platform/World.h"
+
+#include <cmath>
+
+namespace sw {
+
+namespace {
+bool finite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+} // namespace
+
+Rigidbody::Rigidbody() = default;
+Rigidbody::~Rigidbody() = default;
+
+Vec3 Rigidbody::velocity() const {
+    return part_ ? fromBt(part_->body->getLinearVelocity()) : Vec3{};
+}
+
+void Rigidbody::setVelocity(Vec3 velocity) {
+    if (!part_ || isKinematic) {
+        return;
+    }
+    if (!finite(velocity)) {
+        world().log().error(gameObject().path() + ": Rigidbody velocity must be finite");
+        return;
+    }
+    part_->body->setLinearVelocity(toBt(velocity) * part_->body->getLinearFactor());
+    part_->body->activate(true);
+}
+
+Vec3 Rigidbody::angularVelocity() const {
+    return part_ ? fromBt(part_->body->getAngularVelocity()) : Vec3{};
+}
+
+void Rigidbody::setAngularVelocity(Vec3 velocity) {
+    if (!part_ || isKinematic) {
+        return;
+    }
+    if (!finite(velocity)) {
+        world().log().error(gameObject().path() + ": Rigidbody angular velocity must be finite");
+        return;
+    }
+    part_->body->setAngularVelocity(toBt(velocity) * part_->body->getAngularFactor());
+    part_->body->activate(true);
+}
+
+void Rigidbody::addForce(Vec3 force, ForceMode mode) {
+    if (!part_ || isKinematic) {
+        return;
+    }
+    if (!finite(force)) {
+        world().log().error(gameObject().path() + ": Rigidbody force must be finite");
+        return;
+    }
+    switch (mode) {
+    case ForceMode::Force:
+        pendingForce_ += force;
+        break;
+    case ForceMode::Acceleration:
+        pendingForce_ += force * mass;
+        break;
+    case ForceMode::Impulse:
+        pendingVelocityChange_ += mass > 0 ? force / mass : Vec3{};
+        break;
+    case ForceMode::VelocityChange:
+        pendingVelocityChange_ += force;
+        break;
+    }
+}
+
+void Rigidbody::movePosition(Vec3 position) {
+    if (finite(position)) {
+        moveTo_ = position;
+    }
+}
+
+void Rigidbody::moveRotation(Quat rotation) {
+    turnTo_ = rotation.normalized();
+}
+
+Vec3 Rigidbody::worldCenterOfMass() const {
+    return part_ ? fromBt(part_->body->getCenterOfMassPosition()) : transform().position();
+}
+
+bool Rigidbody::isSleeping() const {
+    return part_ && !isKinematic && part_->body->getActivationState() == ISLAND_SLEEPING;
+}
+
+void Rigidbody::wakeUp() {
+    if (part_) {
+        part_->body->activate(true);
+    }
+}
+
+void Rigidbody::sleep() {
+    if (part_ && !isKinematic && part_->body->getActivationState() != DISABLE_DEACTIVATION) {
+        part_->body->setLinearVelocity(btVector3(0, 0, 0));
+        part_->body->setAngularVelocity(btVector3(0, 0, 0));
+        part_->body->setActivationState(ISLAND_SLEEPING);
+    }
+}
+
+void Rigidbody::onEnable() {
+    world().physics().add(*this);
+}
+
+void Rigidbody::onDisable() {
+    world().physics().remove(*this);
+}
+
+void Rigidbody::registerType(TypeRegistry& registry) {
+    registry.add<Rigidbody>("Rigidbody")
+        .field("mass", &Rigidbody::mass)
+        .field("drag", &Rigidbody::drag)
+        .field("angularDrag", &Rigidbody::angularDrag)
+        .field("useGravity", &Rigidbody::useGravity)
+        .field("isKinematic", &Rigidbody::isKinematic)
+        .field("constraints", &Rigidbody::constraints)
+        .op("wakeUp", &Rigidbody::wakeUp)
+        .op("sleep", &Rigidbody::sleep)
+        .validate([](const Rigidbody& body) {
+            std::vector<std::string> problems;
+            if (!(body.mass > 0)) {
+                problems.push_back("mass must be positive");
+            }
+            if (!(body.drag >= 0) || !(body.angularDrag >= 0)) {
+                problems.push_back("drag and angularDrag must not be negative");
+            }
+            return problems;
+        });
+}
+
+} // namespace sw

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/physics/RigidbodyConstraints.h"
+
+#include <memory>
+#include <optional>
+
+namespace sw {
+
+class BodyPart;
+class TypeRegistry;
+
+enum class ForceMode {
+    Force,          // newtons, over the next step
+    Acceleration,   // metres per second squared, over the next step, whatever the mass
+    Impulse,        // newton seconds, at once
+    VelocityChange, // metres per second, at once, whatever the mass
+};
+
+// A body the physics moves: it falls, slides and tumbles under gravity and contacts, or, kinematic, follows
+// its transform and pushes others aside. The colliders on its object and below it make up its shape; its
+// centre of mass is their middle. Field changes take effect at the next physics step.
+class Rigidbody : public Component {
+public:
+    Rigidbody();
+    Rigidbody(const Rigidbody&) = delete;
+    Rigidbody& operator=(const Rigidbody&) = delete;
+    ~Rigidbody() override;
+
+    float mass = 1.0f;         // kilograms
+    float drag = 0.0f;         // share of the speed lost per second, roughly
+    float angularDrag = 0.05f; // the same for turning
+    bool useGravity = true;
+    bool isKinematic = false;
+    RigidbodyConstraints constraints = RigidbodyConstraints::None;
+
+    // Metres per second; zero while the body is not in the physics.
+    Vec3 velocity() const;
+    void setVelocity(Vec3 velocity);
+    // Radians per second about each world axis.
+    Vec3 angularVelocity() const;
+    void setAngularVelocity(Vec3 velocity);
+    float speed() const { return velocity().length(); }
+    void addForce(Vec3 force, ForceMode mode = ForceMode::Force);
+    // Moves (or turns) the body there at the next step; a kinematic body sweeps there, pushing what is in the
+    // way.
+    void movePosition(Vec3 position);
+    void moveRotation(Quat rotation);
+    Vec3 worldCenterOfMass() const;
+
+    bool isSleeping() const;
+    void wakeUp();
+    void sleep();
+
+    void onEnable() override;
+    void onDisable() override;
+
+    static void registerType(TypeRegistry& registry);
+
+private:
+    friend class Physics;
+    friend class BodyPart;
+
+    bool inPhysics() const { return part_ != nullptr; }
+
+    std::unique_ptr<BodyPart> part_;
+    // Handed to Bullet at the next step, once the body's mode there is up to date.
+    Vec3 pendingForce_;
+    Vec3 pendingVelocityChange_;
+    std::optional<Vec3> moveTo_;
+    std::optional<Quat> turnTo_;
+};
+
+} // namespace sw

@@ -1,0 +1,25 @@
+#include "platform/physics/SphereCollider.h"
+
+namespace sw {
+
+ShapeSpec SphereCollider::shape() const {
+    ShapeSpec spec;
+    spec.kind = ShapeSpec::Kind::Sphere;
+    spec.radius = radius;
+    spec.center = center;
+    return spec;
+}
+
+void SphereCollider::registerType(TypeRegistry& registry) {
+    addColliderFields(registry.add<SphereCollider>("SphereCollider"))
+        .field("radius", &SphereCollider::radius)
+        .validate([](const SphereCollider& sphere) {
+            std::vector<std::string> problems;
+            if (!(sphere.radius > 0)) {
+                problems.push_back("radius must be positive");
+            }
+            return problems;
+        });
+}
+
+} // namespace sw

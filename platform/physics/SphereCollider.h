@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/physics/Collider.h"
+
+namespace sw {
+
+// A ball: boulders, lumps, round pickups.
+class SphereCollider : public Collider {
+public:
+    float radius = 0.5f;
+
+    ShapeSpec shape() const override;
+
+    static void registerType(TypeRegistry& registry);
+};
+
+} // namespace sw

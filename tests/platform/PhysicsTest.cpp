@@ -1,0 +1,811 @@
+#include "platform/physics/Physics.h"
+
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/GroundCollider.h"
+#include "platform/physics/HingeJoint.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "tests/platform/EngineFixture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace sw::test {
+namespace {
+
+// One trigger or collision callback, as a receiver heard it.
+struct Heard {
+    std::string receiver;
+    std::string kind; // "trigger" or "collision"
+    TriggerPhase phase;
+    std::string other;
+    std::uint64_t step;
+};
+
+// Writes every trigger and collision callback into a shared journal, with the physics step it came in.
+class ContactProbe : public Component {
+public:
+    explicit ContactProbe(std::vector<Heard>* journal)
+        : journal(journal) {}
+
+    std::vector<Heard>* journal;
+    Collision lastCollision;
+
+    void onTriggerEnter(Collider& other) override { trigger(TriggerPhase::Enter, other); }
+    void onTriggerStay(Collider& other) override { trigger(TriggerPhase::Stay, other); }
+    void onTriggerExit(Collider& other) override { trigger(TriggerPhase::Exit, other); }
+    void onCollisionEnter(const Collision& c) override { collision(TriggerPhase::Enter, c); }
+    void onCollisionStay(const Collision& c) override { collision(TriggerPhase::Stay, c); }
+    void onCollisionExit(const Collision& c) override { collision(TriggerPhase::Exit, c); }
+
+private:
+    void trigger(TriggerPhase phase, Collider& other) { note("trigger", phase, other.gameObject().name()); }
+    void collision(TriggerPhase phase, const Collision& c) {
+        if (phase == TriggerPhase::Enter) {
+            lastCollision = c;
+        }
+        note("collision", phase, c.gameObject().name());
+    }
+    void note(const char* kind, TriggerPhase phase, const std::string& other) {
+        journal->push_back({gameObject().name(), kind, phase, other, world().physics().stepCount()});
+    }
+};
+
+const char* phaseName(TriggerPhase phase) {
+    switch (phase) {
+    case TriggerPhase::Enter:
+        return "Enter";
+    case TriggerPhase::Stay:
+        return "Stay";
+    case TriggerPhase::Exit:
+        return "Exit";
+    }
+    return "?";
+}
+
+// What `receiver` heard from `other`, runs of stays folded: "Enter 12, Stay 12..26, Exit 27".
+std::string story(const std::vector<Heard>& journal, const std::string& receiver, const std::string& other) {
+    std::string text;
+    std::uint64_t runStart = 0;
+    std::uint64_t runEnd = 0;
+    bool inRun = false;
+    auto closeRun = [&] {
+        if (inRun) {
+            text += (text.empty() ? "" : ", ") + std::string("Stay ") + std::to_string(runStart) +
+                    (runEnd == runStart ? "" : ".." + std::to_string(runEnd));
+            inRun = false;
+        }
+    };
+    for (const Heard& h : journal) {
+        if (h.receiver != receiver || h.other != other) {
+            continue;
+        }
+        if (h.phase == TriggerPhase::Stay && inRun && h.step == runEnd + 1) {
+            runEnd = h.step;
+            continue;
+        }
+        closeRun();
+        if (h.phase == TriggerPhase::Stay) {
+            runStart = runEnd = h.step;
+            inRun = true;
+            continue;
+        }
+        text += (text.empty() ? "" : ", ") + std::string(phaseName(h.phase)) + " " + std::to_string(h.step);
+    }
+    closeRun();
+    return text;
+}
+
+class PhysicsTest : public ::testing::Test {
+protected:
+    Engine engine;
+    std::vector<Heard> journal;
+
+    World& world() { return *engine.world; }
+    Physics& physics() { return world().physics(); }
+
+    // Frames of 1/60 s until `count` more physics steps have run.
+    void steps(int count) {
+        const std::uint64_t target = physics().stepCount() + static_cast<std::uint64_t>(count);
+        while (physics().stepCount() < target) {
+            world().frame();
+        }
+    }
+
+    GameObject& object(const std::string& name, Vec3 position, Transform* parent = nullptr) {
+        GameObject& o = world().createObject(name, parent);
+        o.transform().setPosition(position);
+        return o;
+    }
+    ContactProbe& listen(GameObject& o) { return o.addComponent<ContactProbe>(&journal); }
+    GameObject& ground() {
+        GameObject& g = object("Ground", {0, 0, 0});
+        g.addComponent<GroundCollider>();
+        return g;
+    }
+    GameObject& zone(const std::string& name, Vec3 position, Vec3 size) {
+        GameObject& z = object(name, position);
+        auto& box = z.addComponent<BoxCollider>();
+        box.size = size;
+        box.isTrigger = true;
+        return z;
+    }
+    // A free-flying ball: no gravity, moving at `velocity`.
+    GameObject& ball(const std::string& name, Vec3 position, Vec3 velocity) {
+        GameObject& b = object(name, position);
+        b.addComponent<SphereCollider>();
+        auto& body = b.addComponent<Rigidbody>();
+        body.useGravity = false;
+        body.setVelocity(velocity);
+        return b;
+    }
+    GameObject& crate(const std::string& name, Vec3 position) {
+        GameObject& c = object(name, position);
+        c.addComponent<BoxCollider>();
+        c.addComponent<Rigidbody>();
+        return c;
+    }
+    bool logged(std::string_view fragment) {
+        const auto& lines = world().log().lines();
+        return std::any_of(lines.begin(), lines.end(), [&](const Log::Line& line) {
+            return line.text.find(fragment) != std::string::npos;
+        });
+    }
+    std::uint64_t firstStep(const std::string& receiver, TriggerPhase phase) const {
+        for (const Heard& h : journal) {
+            if (h.receiver == receiver && h.phase == phase) {
+                return h.step;
+            }
+        }
+        return 0;
+    }
+    std::uint64_t lastStep(const std::string& receiver, TriggerPhase phase) const {
+        std::uint64_t step = 0;
+        for (const Heard& h : journal) {
+            if (h.receiver == receiver && h.phase == phase) {
+                step = h.step;
+            }
+        }
+        return step;
+    }
+};
+
+// --- triggers ---------------------------------------------------------------------------------------------
+
+struct PassCase {
+    const char* name;
+    Vec3 start;
+    Vec3 velocity;
+    bool gravity;
+    int minSteps, maxSteps; // steps of overlap
+};
+
+class TriggerPassTest : public PhysicsTest, public ::testing::WithParamInterface<PassCase> {};
+
+TEST_P(TriggerPassTest, EnterThenStayOnEveryStepThenExitOnTheFirstStepOutside) {
+    const PassCase& c = GetParam();
+    listen(zone("Zone", {0, 0, 0}, {2, 2, 2}));
+    GameObject& b = ball("Ball", c.start, c.velocity);
+    b.getComponent<Rigidbody>()->useGravity = c.gravity;
+    listen(b);
+    steps(90);
+
+    const std::uint64_t enter = firstStep("Zone", TriggerPhase::Enter);
+    const std::uint64_t lastStay = lastStep("Zone", TriggerPhase::Stay);
+    ASSERT_GT(enter, 0u);
+    const std::string expected = "Enter " + std::to_string(enter) + ", Stay " + std::to_string(enter) + ".." +
+                                 std::to_string(lastStay) + ", Exit " + std::to_string(lastStay + 1);
+    EXPECT_EQ(story(journal, "Zone", "Ball"), expected);
+    EXPECT_EQ(story(journal, "Ball", "Zone"), expected);
+    const auto overlap = static_cast<int>(lastStay - enter + 1);
+    EXPECT_GE(overlap, c.minSteps);
+    EXPECT_LE(overlap, c.maxSteps);
+    for (const Heard& h : journal) {
+        EXPECT_EQ(h.kind, "trigger");
+    }
+}
+
+// Sideways at 10 m/s through 2 m of zone with a ball 1 m across: 3 m, 0.3 s, 15 steps. Falling from 3 m: in
+// after 1.5 m (0.55 s), out after 4.5 m (0.96 s), 20 steps.
+INSTANTIATE_TEST_SUITE_P(Paths, TriggerPassTest,
+                         ::testing::Values(PassCase{"sideways", {-4, 0, 0}, {10, 0, 0}, false, 14, 16},
+                                           PassCase{"falling", {0, 3, 0}, {0, 0, 0}, true, 19, 22}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, EnterAndFirstStayComeInTheSameStepEnterFirst) {
+    listen(zone("Zone", {0, 0, 0}, {2, 2, 2}));
+    ball("Ball", {-4, 0, 0}, {10, 0, 0});
+    steps(30);
+    ASSERT_GE(journal.size(), 2u);
+    EXPECT_EQ(journal[0].phase, TriggerPhase::Enter);
+    EXPECT_EQ(journal[1].phase, TriggerPhase::Stay);
+    EXPECT_EQ(journal[0].step, journal[1].step);
+}
+
+TEST_F(PhysicsTest, StaysKeepComingWhileABodySleepsInsideATrigger) {
+    ground();
+    listen(zone("Zone", {0, 0.5f, 0}, {3, 3, 3}));
+    GameObject& c = crate("Crate", {0, 0.6f, 0});
+    steps(200);
+    ASSERT_TRUE(c.getComponent<Rigidbody>()->isSleeping());
+    const std::uint64_t enter = firstStep("Zone", TriggerPhase::Enter);
+    EXPECT_EQ(story(journal, "Zone", "Crate"),
+              "Enter " + std::to_string(enter) + ", Stay " + std::to_string(enter) + "..200");
+}
+
+TEST_F(PhysicsTest, ABodyMovingFromOneZoneToTheNextLeavesTheFirstBeforeItEntersTheSecond) {
+    listen(zone("A", {0, 0, 0}, {2, 2, 2}));
+    listen(zone("B", {2.05f, 0, 0}, {2, 2, 2}));
+    ball("Ball", {0, 0, 0}, {0, 0, 0}).transform().setLocalScale({0.1f, 0.1f, 0.1f});
+    steps(2);
+    journal.clear();
+    world().find("Ball")->transform().setPosition({2.05f, 0, 0});
+    steps(1);
+    ASSERT_EQ(journal.size(), 3u);
+    EXPECT_EQ(journal[0].receiver + " " + phaseName(journal[0].phase), "A Exit");
+    EXPECT_EQ(journal[1].receiver + " " + phaseName(journal[1].phase), "B Enter");
+    EXPECT_EQ(journal[2].receiver + " " + phaseName(journal[2].phase), "B Stay");
+}
+
+// Which pairs a trigger reports: one side on a rigid body (kinematic too), or both triggers; never a static
+// trigger in the static scenery around it.
+struct RuleCase {
+    const char* name;
+    bool visitorTrigger;
+    int visitorBody; // 0 none, 1 kinematic, 2 dynamic
+    bool zoneTrigger;
+    bool reported;
+};
+
+class TriggerRuleTest : public PhysicsTest, public ::testing::WithParamInterface<RuleCase> {};
+
+TEST_P(TriggerRuleTest, ReportsWhenASideMovesWithABodyOrBothAreTriggers) {
+    const RuleCase& c = GetParam();
+    GameObject& z = object("Zone", {0, 0, 0});
+    z.addComponent<BoxCollider>().isTrigger = c.zoneTrigger;
+    listen(z);
+    GameObject& visitor = object("Visitor", {0, 0, 0});
+    visitor.addComponent<SphereCollider>().isTrigger = c.visitorTrigger;
+    if (c.visitorBody > 0) {
+        auto& body = visitor.addComponent<Rigidbody>();
+        body.isKinematic = c.visitorBody == 1;
+        body.useGravity = false;
+    }
+    steps(3);
+    EXPECT_EQ(story(journal, "Zone", "Visitor"), c.reported ? "Enter 1, Stay 1..3" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, TriggerRuleTest,
+                         ::testing::Values(RuleCase{"StaticSolidInStaticTrigger", false, 0, true, false},
+                                           RuleCase{"StaticTriggerInStaticTrigger", true, 0, true, true},
+                                           RuleCase{"DynamicBodyInStaticTrigger", false, 2, true, true},
+                                           RuleCase{"KinematicBodyInStaticTrigger", false, 1, true, true},
+                                           RuleCase{"KinematicTriggerOnStaticSolid", true, 1, false, true},
+                                           RuleCase{"StaticTriggerOnStaticSolid", true, 0, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, AColliderBelowABodyIsHeardAtItsOwnObjectAndThenAtTheBodysObject) {
+    listen(zone("Zone", {0, 0, 0}, {2, 2, 2}));
+    GameObject& truck = object("Truck", {-5, 0, 0});
+    auto& body = truck.addComponent<Rigidbody>();
+    body.useGravity = false;
+    listen(truck);
+    GameObject& bed = object("Bed", {-5, 0, 0}, &truck.transform());
+    bed.addComponent<BoxCollider>();
+    listen(bed);
+    body.setVelocity({10, 0, 0});
+    steps(20);
+
+    const std::uint64_t enter = firstStep("Zone", TriggerPhase::Enter);
+    ASSERT_GT(enter, 0u);
+    std::vector<std::string> firstStepHeard;
+    for (const Heard& h : journal) {
+        if (h.step == enter) {
+            firstStepHeard.push_back(h.receiver + " " + phaseName(h.phase) + " " + h.other);
+        }
+    }
+    // The zone was made first, so its side goes first; the bed is told before the truck it belongs to.
+    EXPECT_EQ(firstStepHeard,
+              (std::vector<std::string>{"Zone Enter Bed", "Bed Enter Zone", "Truck Enter Zone",
+                                        "Zone Stay Bed", "Bed Stay Zone", "Truck Stay Zone"}));
+}
+
+// --- collisions -------------------------------------------------------------------------------------------
+
+TEST_F(PhysicsTest, ABoxFallingOnTheGroundEntersOnceAndStaysOnEveryStepWhileItRests) {
+    listen(ground());
+    GameObject& box = crate("Box", {0, 2, 0});
+    ContactProbe& probe = listen(box);
+    steps(220);
+
+    const std::uint64_t enter = firstStep("Box", TriggerPhase::Enter);
+    ASSERT_GT(enter, 0u);
+    const std::string rests = "Enter " + std::to_string(enter) + ", Stay " + std::to_string(enter) + "..220";
+    EXPECT_EQ(story(journal, "Box", "Ground"), rests);
+    EXPECT_EQ(story(journal, "Ground", "Box"), rests);
+    EXPECT_NEAR(box.transform().position().y, 0.5f, 0.01f);
+    EXPECT_TRUE(box.getComponent<Rigidbody>()->isSleeping());
+
+    // What the box heard when it landed: the ground, coming up at it at the speed of the fall.
+    const Collision& landing = probe.lastCollision;
+    EXPECT_EQ(landing.collider, world().find("Ground")->getComponent<Collider>());
+    EXPECT_EQ(landing.thisCollider, box.getComponent<Collider>());
+    EXPECT_EQ(landing.rigidbody, nullptr);
+    EXPECT_NEAR(landing.relativeVelocity.y, std::sqrt(2 * 9.81f * 1.5f), 0.3f);
+    ASSERT_FALSE(landing.contacts.empty());
+    for (const ContactPoint& point : landing.contacts) {
+        EXPECT_TRUE(approxEqual(point.normal, Vec3::up(), 1e-3f));
+        EXPECT_NEAR(point.point.y, 0.0f, 0.02f);
+    }
+
+    // Lifted off by a script, it leaves on the next step.
+    journal.clear();
+    box.transform().setPosition({0, 3, 0});
+    steps(1);
+    EXPECT_EQ(story(journal, "Box", "Ground"), "Exit 221");
+    EXPECT_EQ(story(journal, "Ground", "Box"), "Exit 221");
+}
+
+TEST_F(PhysicsTest, AChildColliderOfABodyHitsAtItsOwnObjectAndAtTheBodysObject) {
+    listen(ground());
+    GameObject& cart = object("Cart", {0, 1, 0});
+    cart.addComponent<Rigidbody>();
+    listen(cart);
+    GameObject& tray = object("Tray", {0, 1, 0}, &cart.transform());
+    auto& box = tray.addComponent<BoxCollider>();
+    ContactProbe& trayProbe = listen(tray);
+    steps(60);
+    EXPECT_EQ(firstStep("Tray", TriggerPhase::Enter), firstStep("Cart", TriggerPhase::Enter));
+    EXPECT_GT(firstStep("Cart", TriggerPhase::Enter), 0u);
+    EXPECT_EQ(trayProbe.lastCollision.thisCollider, &box);
+}
+
+// --- ending contacts without an exit ----------------------------------------------------------------------
+
+struct EndCase {
+    const char* name;
+    void (*end)(World& world, GameObject& ball, GameObject& zone);
+};
+
+class ContactEndTest : public PhysicsTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(ContactEndTest, EndsTheContactOnBothSidesWithoutAnExit) {
+    GameObject& z = zone("Zone", {0, 0, 0}, {4, 4, 4});
+    listen(z);
+    GameObject& b = ball("Ball", {0, 0, 0}, {0, 0, 0});
+    listen(b);
+    steps(3);
+    ASSERT_EQ(story(journal, "Zone", "Ball"), "Enter 1, Stay 1..3");
+
+    GetParam().end(world(), b, z);
+    steps(5);
+    EXPECT_EQ(story(journal, "Zone", "Ball"), "Enter 1, Stay 1..3");
+    EXPECT_EQ(story(journal, "Ball", "Zone"), "Enter 1, Stay 1..3");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ContactEndTest,
+    ::testing::Values(
+        EndCase{"DisableItsCollider",
+                [](World&, GameObject& b, GameObject&) { b.getComponent<Collider>()->setEnabled(false); }},
+        EndCase{"DisableTheOtherCollider",
+                [](World&, GameObject&, GameObject& z) { z.getComponent<Collider>()->setEnabled(false); }},
+        EndCase{"DeactivateItsObject", [](World&, GameObject& b, GameObject&) { b.setActive(false); }},
+        EndCase{"DestroyItsObject", [](World& w, GameObject& b, GameObject&) { w.destroy(b); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, AColliderThatComesBackEntersAgain) {
+    listen(zone("Zone", {0, 0, 0}, {4, 4, 4}));
+    GameObject& b = ball("Ball", {0, 0, 0}, {0, 0, 0});
+    steps(2);
+    b.getComponent<Collider>()->setEnabled(false);
+    steps(2);
+    b.getComponent<Collider>()->setEnabled(true);
+    steps(2);
+    EXPECT_EQ(story(journal, "Zone", "Ball"), "Enter 1, Stay 1..2, Enter 5, Stay 5..6");
+}
+
+TEST_F(PhysicsTest, AComponentThatDisabledItselfHearsNothingMore) {
+    listen(zone("Zone", {0, 0, 0}, {4, 4, 4}));
+    GameObject& b = ball("Ball", {0, 0, 0}, {0, 0, 0});
+    ContactProbe& probe = listen(b);
+    steps(2);
+    probe.setEnabled(false);
+    steps(2);
+    EXPECT_EQ(story(journal, "Ball", "Zone"), "Enter 1, Stay 1..2");
+    EXPECT_EQ(story(journal, "Zone", "Ball"), "Enter 1, Stay 1..4");
+}
+
+// --- time
+// ---------------------------------------------------------------------------------------------------
+
+TEST_F(PhysicsTest, AtTimeScaleZeroNothingStepsMovesOrCalls) {
+    listen(ground());
+    GameObject& box = crate("Box", {0, 0.6f, 0});
+    world().time().setScale(0.0f);
+    for (int i = 0; i < 30; ++i) {
+        world().frame();
+    }
+    EXPECT_EQ(physics().stepCount(), 0u);
+    EXPECT_EQ(box.transform().position(), (Vec3{0, 0.6f, 0}));
+    EXPECT_TRUE(journal.empty());
+
+    world().time().setScale(1.0f);
+    steps(10);
+    EXPECT_FALSE(journal.empty());
+}
+
+TEST_F(PhysicsTest, GravityPullsBodiesAtNineEightyOneUnlessTurnedOff) {
+    GameObject& falling = crate("Falling", {0, 0, 0});
+    GameObject& floating = crate("Floating", {5, 0, 0});
+    floating.getComponent<Rigidbody>()->useGravity = false;
+    steps(50);
+    // One second of semi-implicit Euler steps: 9.81 * 0.02^2 * (50 * 51 / 2).
+    EXPECT_NEAR(falling.transform().position().y, -5.003f, 0.01f);
+    EXPECT_NEAR(falling.getComponent<Rigidbody>()->velocity().y, -9.81f, 0.01f);
+    EXPECT_EQ(floating.transform().position().y, 0.0f);
+
+    physics().setGravity({0, 0, 0});
+    const Vec3 velocity = falling.getComponent<Rigidbody>()->velocity();
+    steps(5);
+    EXPECT_TRUE(approxEqual(falling.getComponent<Rigidbody>()->velocity(), velocity, 1e-4f));
+}
+
+// --- bodies and transforms --------------------------------------------------------------------------------
+
+TEST_F(PhysicsTest, AKinematicBodyFollowsItsTransformAndPushesABoxAside) {
+    ground();
+    GameObject& pusher = crate("Pusher", {0, 0.5f, 0});
+    auto& pusherBody = *pusher.getComponent<Rigidbody>();
+    pusherBody.isKinematic = true;
+    GameObject& box = crate("Box", {2, 0.5f, 0});
+    steps(5);
+    for (int i = 0; i < 60; ++i) {
+        pusher.transform().translate({3.0f / 60, 0, 0}, Space::World); // 3 m/s
+        world().frame();
+    }
+    EXPECT_NEAR(pusher.transform().position().x, 3.0f, 1e-4f);
+    EXPECT_NEAR(pusher.transform().position().y, 0.5f, 1e-6f); // no gravity on it
+    EXPECT_NEAR(pusherBody.velocity().x, 3.0f, 0.6f);          // Bullet's reading of how it moved
+    EXPECT_GT(box.transform().position().x, 3.4f);             // pushed ahead of it
+}
+
+TEST_F(PhysicsTest, AKinematicBodyMovedByMovePositionGetsThereAtTheNextStep) {
+    GameObject& mover = crate("Mover", {0, 0, 0});
+    auto& body = *mover.getComponent<Rigidbody>();
+    body.isKinematic = true;
+    body.movePosition({1, 2, 3});
+    steps(1);
+    EXPECT_EQ(mover.transform().position(), (Vec3{1, 2, 3}));
+}
+
+TEST_F(PhysicsTest, ADynamicBodyMovedByAScriptCarriesOnFromThere) {
+    GameObject& box = crate("Box", {0, 0, 0});
+    steps(10);
+    const float speed = box.getComponent<Rigidbody>()->velocity().y;
+    box.transform().setPosition({10, 20, 30});
+    steps(1);
+    const Vec3 p = box.transform().position();
+    EXPECT_EQ(p.x, 10.0f);
+    EXPECT_EQ(p.z, 30.0f);
+    EXPECT_NEAR(p.y, 20.0f + (speed - 9.81f * 0.02f) * 0.02f, 1e-4f); // velocity kept
+}
+
+TEST_F(PhysicsTest, ABodyMadeKinematicStopsAndOneReleasedFallsAndTakesImpulses) {
+    GameObject& box = crate("Box", {0, 10, 0});
+    auto& body = *box.getComponent<Rigidbody>();
+    steps(10);
+    body.isKinematic = true;
+    steps(1);
+    const float heldAt = box.transform().position().y;
+    steps(10);
+    EXPECT_EQ(box.transform().position().y, heldAt);
+
+    // Released and kicked in the same frame: the kick is not lost to the body still being kinematic.
+    body.isKinematic = false;
+    body.addForce({5, 0, 0}, ForceMode::VelocityChange);
+    steps(1);
+    EXPECT_NEAR(body.velocity().x, 5.0f, 1e-4f);
+    EXPECT_LT(box.transform().position().y, heldAt);
+}
+
+struct ForceCase {
+    const char* name;
+    ForceMode mode;
+    float expectedSpeed; // after one step, mass 2, force 10 along x
+};
+
+class ForceModeTest : public PhysicsTest, public ::testing::WithParamInterface<ForceCase> {};
+
+TEST_P(ForceModeTest, ChangesTheVelocityAsTheModeSays) {
+    GameObject& box = crate("Box", {0, 0, 0});
+    auto& body = *box.getComponent<Rigidbody>();
+    body.mass = 2.0f;
+    body.useGravity = false;
+    body.addForce({10, 0, 0}, GetParam().mode);
+    steps(1);
+    EXPECT_NEAR(body.velocity().x, GetParam().expectedSpeed, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ForceModeTest,
+                         ::testing::Values(ForceCase{"Force", ForceMode::Force, 10.0f / 2 * 0.02f},
+                                           ForceCase{"Acceleration", ForceMode::Acceleration, 10.0f * 0.02f},
+                                           ForceCase{"Impulse", ForceMode::Impulse, 10.0f / 2},
+                                           ForceCase{"VelocityChange", ForceMode::VelocityChange, 10.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct FreezeCase {
+    const char* name;
+    RigidbodyConstraints constraints;
+    bool (*held)(const Transform& t); // true when the frozen axis did not move
+};
+
+class ConstraintTest : public PhysicsTest, public ::testing::WithParamInterface<FreezeCase> {};
+
+TEST_P(ConstraintTest, AFrozenAxisStaysPutWhileAFreeTwinMoves) {
+    auto launch = [&](const std::string& name, Vec3 at, RigidbodyConstraints constraints) -> GameObject& {
+        GameObject& box = crate(name, at);
+        auto& body = *box.getComponent<Rigidbody>();
+        body.constraints = constraints;
+        body.setVelocity({3, 4, 5});
+        body.setAngularVelocity({1, 2, 3});
+        return box;
+    };
+    GameObject& frozen = launch("Frozen", {0, 0, 0}, GetParam().constraints);
+    GameObject& free = launch("Free", {0, 0, 0}, RigidbodyConstraints::None);
+    steps(20);
+    EXPECT_TRUE(GetParam().held(frozen.transform()));
+    EXPECT_FALSE(GetParam().held(free.transform()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Axes, ConstraintTest,
+    ::testing::Values(
+        FreezeCase{"PositionY", RigidbodyConstraints::FreezePositionY,
+                   [](const Transform& t) { return t.position().y == 0.0f && t.position().x > 0; }},
+        FreezeCase{"PositionXZ",
+                   RigidbodyConstraints::FreezePositionX | RigidbodyConstraints::FreezePositionZ,
+                   [](const Transform& t) { return t.position().x == 0.0f && t.position().z == 0.0f; }},
+        FreezeCase{"Rotation", RigidbodyConstraints::FreezeRotation,
+                   [](const Transform& t) { return t.rotation() == Quat::identity(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PhysicsTest, CollidersBelowABodyMakeOneBodyResting0nAllOfThem) {
+    ground();
+    GameObject& cart = object("Cart", {0, 2, 0});
+    auto& body = cart.addComponent<Rigidbody>();
+    object("Left", {-1, 2, 0}, &cart.transform()).addComponent<BoxCollider>();
+    object("Right", {1, 2, 0}, &cart.transform()).addComponent<BoxCollider>();
+    // A third, bigger part off to the right moves the centre of mass that way.
+    GameObject& weight = object("Weight", {2, 2.5f, 0}, &cart.transform());
+    weight.addComponent<BoxCollider>().size = {1, 2, 1};
+    steps(1);
+    EXPECT_NEAR(body.worldCenterOfMass().x, (-1 + 1 + 2 * 2) / 4.0f, 1e-4f);
+    body.useGravity = true;
+    steps(150);
+    // The cart lands level on the two small boxes and the weight's bottom, all at the ground.
+    EXPECT_NEAR(cart.transform().position().y, 0.5f, 0.02f);
+    EXPECT_LT(angle(cart.transform().rotation(), Quat::identity()), 1.0f);
+}
+
+TEST_F(PhysicsTest, AColliderWhoseBodyIsDestroyedStaysBehindAsScenery) {
+    GameObject& shelf = crate("Shelf", {0, 3, 0});
+    shelf.getComponent<Rigidbody>()->useGravity = false;
+    steps(2);
+    world().destroy(*shelf.getComponent<Rigidbody>());
+    steps(2);
+    listen(crate("Parcel", {0, 5, 0}));
+    steps(100);
+    EXPECT_EQ(shelf.transform().position(), (Vec3{0, 3, 0}));
+    EXPECT_NEAR(world().find("Parcel")->transform().position().y, 4.0f, 0.02f);
+    EXPECT_GT(firstStep("Parcel", TriggerPhase::Enter), 0u);
+}
+
+TEST_F(PhysicsTest, ChangingAColliderTakesEffectAtTheNextStep) {
+    ground();
+    GameObject& box = crate("Box", {0, 0.5f, 0});
+    steps(30);
+    box.getComponent<BoxCollider>()->size = {1, 3, 1};
+    steps(60);
+    EXPECT_NEAR(box.transform().position().y, 1.5f, 0.03f);
+}
+
+TEST_F(PhysicsTest, AScaledObjectScalesItsShape) {
+    ground();
+    GameObject& ball = object("Ball", {0, 5, 0});
+    ball.transform().setLocalScale({3, 3, 3});
+    ball.addComponent<SphereCollider>().radius = 0.5f;
+    ball.addComponent<Rigidbody>();
+    steps(150);
+    EXPECT_NEAR(ball.transform().position().y, 1.5f, 0.02f);
+}
+
+TEST_F(PhysicsTest, ABadSizeIsAnErrorAndTheColliderStillWorks) {
+    ground();
+    GameObject& box = crate("Box", {0, 2, 0});
+    box.getComponent<BoxCollider>()->size = {1, -1, 1};
+    steps(100);
+    EXPECT_TRUE(logged("Box BoxCollider: shape sizes must be positive"));
+    EXPECT_NEAR(box.transform().position().y, 0.0f, 0.05f); // a very thin box resting on the ground
+}
+
+// --- hinges -----------------------------------------------------------------------------------------------
+
+class HingeTest : public PhysicsTest {
+protected:
+    // A bar one metre long hinged at its left end, about the z axis, to the world.
+    HingeJoint& door(Vec3 at) {
+        GameObject& bar = object("Door", at);
+        bar.addComponent<BoxCollider>().size = {1, 0.1f, 0.1f};
+        bar.addComponent<Rigidbody>();
+        auto& hinge = bar.addComponent<HingeJoint>();
+        hinge.anchor = {-0.5f, 0, 0};
+        hinge.axis = Vec3::forward();
+        return hinge;
+    }
+    float maxSwing(HingeJoint& hinge, int count) {
+        float most = 0.0f;
+        for (int i = 0; i < count; ++i) {
+            steps(1);
+            most = std::max(most, std::fabs(hinge.angle()));
+        }
+        return most;
+    }
+};
+
+TEST_F(HingeTest, AFreeHingeSwingsDownAboutItsAnchor) {
+    HingeJoint& hinge = door({0, 5, 0});
+    steps(40);
+    // Turning down about +z is turning negatively; the anchor stays where it was.
+    EXPECT_LT(hinge.angle(), -60.0f);
+    const Vec3 anchor = hinge.transform().transformPoint(hinge.anchor);
+    EXPECT_TRUE(approxEqual(anchor, Vec3{-0.5f, 5, 0}, 0.01f));
+}
+
+TEST_F(HingeTest, LimitsHoldTheAngle) {
+    HingeJoint& hinge = door({0, 5, 0});
+    hinge.useLimits = true;
+    hinge.minAngle = -20.0f;
+    hinge.maxAngle = 20.0f;
+    EXPECT_LT(maxSwing(hinge, 100), 23.0f); // the limit gives a little, as soft limits do
+    EXPECT_NEAR(hinge.angle(), -20.0f, 2.0f);
+}
+
+TEST_F(HingeTest, TheAngleReadsPositiveTurningAboutTheAxisAndAMotorDrivesIt) {
+    HingeJoint& hinge = door({0, 5, 0});
+    hinge.getComponent<Rigidbody>()->useGravity = false;
+    hinge.useMotor = true;
+    hinge.targetVelocity = 90.0f;
+    hinge.motorForce = 100.0f;
+    steps(25);
+    EXPECT_NEAR(hinge.angle(), 45.0f, 3.0f);
+    EXPECT_NEAR(hinge.transform().eulerAngles().z, hinge.angle(), 0.5f);
+}
+
+TEST_F(HingeTest, AHingeBetweenTwoBodiesKeepsThemTogether) {
+    GameObject& frame = crate("Frame", {0, 5, 0});
+    frame.getComponent<Rigidbody>()->isKinematic = true;
+    HingeJoint& hinge = door({1, 5, 0});
+    hinge.connectedBody = frame.getComponent<Rigidbody>();
+    steps(60);
+    EXPECT_LT(hinge.angle(), -60.0f);
+    const Vec3 anchor = hinge.transform().transformPoint(hinge.anchor);
+    EXPECT_TRUE(approxEqual(anchor, Vec3{0.5f, 5, 0}, 0.01f));
+}
+
+TEST_F(HingeTest, AHingeWithoutABodyIsAnError) {
+    object("Loose", {0, 0, 0}).addComponent<HingeJoint>();
+    steps(2);
+    EXPECT_TRUE(logged("Loose: HingeJoint needs a Rigidbody on its object"));
+}
+
+// --- determinism ------------------------------------------------------------------------------------------
+
+std::vector<float> tumble() {
+    Engine engine;
+    World& world = *engine.world;
+    world.createObject("Ground").addComponent<GroundCollider>();
+    std::vector<GameObject*> things;
+    for (int i = 0; i < 12; ++i) {
+        GameObject& thing = world.createObject("Thing" + std::to_string(i));
+        thing.transform().setPosition(
+            {0.3f * static_cast<float>(i % 3), 1.0f + 1.1f * static_cast<float>(i), 0.2f});
+        thing.transform().setEulerAngles({10.0f * static_cast<float>(i), 7.0f * static_cast<float>(i), 3});
+        if (i % 3 == 0) {
+            thing.addComponent<SphereCollider>();
+        } else if (i % 3 == 1) {
+            thing.addComponent<CapsuleCollider>().height = 1.5f;
+        } else {
+            thing.addComponent<BoxCollider>();
+        }
+        thing.addComponent<Rigidbody>();
+        things.push_back(&thing);
+    }
+    for (int i = 0; i < 240; ++i) {
+        world.frame();
+    }
+    std::vector<float> state;
+    for (const GameObject* thing : things) {
+        const Vec3 p = thing->transform().position();
+        const Quat q = thing->transform().rotation();
+        state.insert(state.end(), {p.x, p.y, p.z, q.x, q.y, q.z, q.w});
+    }
+    return state;
+}
+
+TEST(PhysicsDeterminism, TwoIdenticalRunsEndInTheSameBits) {
+    const std::vector<float> first = tumble();
+    const std::vector<float> second = tumble();
+    ASSERT_EQ(first.size(), second.size());
+    EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(float)), 0);
+    EXPECT_LT(first[1], 5.0f); // they did fall and tumble
+}
+
+// --- scene data -------------------------------------------------------------------------------------------
+
+TEST_F(PhysicsTest, ColliderBodyAndJointFieldsAreRegisteredByName) {
+    const struct {
+        const char* type;
+        std::vector<const char*> fields;
+    } expected[] = {
+        {"BoxCollider", {"isTrigger", "center", "size"}},
+        {"SphereCollider", {"isTrigger", "center", "radius"}},
+        {"CapsuleCollider", {"isTrigger", "center", "radius", "height", "direction"}},
+        {"GroundCollider", {"isTrigger", "center"}},
+        {"Rigidbody", {"mass", "drag", "angularDrag", "useGravity", "isKinematic", "constraints"}},
+        {"HingeJoint",
+         {"connectedBody", "anchor", "axis", "useLimits", "minAngle", "maxAngle", "useMotor",
+          "targetVelocity", "motorForce"}},
+        {"WheelCollider",
+         {"radius", "suspensionDistance", "spring", "damper", "motorTorque", "brakeTorque", "steerAngle"}},
+    };
+    for (const auto& type : expected) {
+        const TypeInfo* info = engine.registry.find(type.type);
+        ASSERT_NE(info, nullptr) << type.type;
+        for (const char* field : type.fields) {
+            EXPECT_NE(info->field(field), nullptr) << type.type << "." << field;
+        }
+    }
+}
+
+TEST_F(PhysicsTest, ConstraintsReadAndWriteAsNames) {
+    GameObject& box = crate("Box", {0, 0, 0});
+    auto& body = *box.getComponent<Rigidbody>();
+    const FieldInfo& field = *engine.registry.find("Rigidbody")->field("constraints");
+    struct NoRefs : RefResolver {
+        GameObject* object(const std::string&) const override { return nullptr; }
+    } refs;
+    field.read(body, "FreezePositionY | FreezeRotation", refs);
+    EXPECT_EQ(body.constraints, RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
+    EXPECT_EQ(field.write(body), "FreezePositionY|FreezeRotationX|FreezeRotationY|FreezeRotationZ");
+    field.read(body, nlohmann::json::array({"FreezePositionX"}), refs);
+    EXPECT_EQ(body.constraints, RigidbodyConstraints::FreezePositionX);
+    field.read(body, "None", refs);
+    EXPECT_EQ(field.write(body), "None");
+    try {
+        field.read(body, "FreezeSideways", refs);
+        FAIL() << "an unknown name must not read";
+    } catch (const FieldError& e) {
+        EXPECT_NE(std::string(e.what()).find("unknown constraint \"FreezeSideways\""), std::string::npos);
+    }
+    EXPECT_EQ(body.constraints, RigidbodyConstraints::None); // left as it was
+}
+
+TEST_F(PhysicsTest, TheContentCheckReportsBadPhysicsData) {
+    GameObject& box = crate("Box", {0, 0, 0});
+    box.getComponent<BoxCollider>()->size = {1, 0, 1};
+    box.getComponent<Rigidbody>()->mass = 0.0f;
+    const auto boxProblems = engine.registry.find("BoxCollider")->validate(*box.getComponent<BoxCollider>());
+    const auto bodyProblems = engine.registry.find("Rigidbody")->validate(*box.getComponent<Rigidbody>());
+    EXPECT_EQ(boxProblems, std::vector<std::string>{"size must be positive on every axis"});
+    EXPECT_EQ(bodyProblems, std::vector<std::string>{"mass must be positive"});
+}
+
+} // namespace
+} // namespace sw::test
