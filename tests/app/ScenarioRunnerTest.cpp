@@ -122,6 +122,67 @@ TEST_F(ScenarioRunnerTest, EachFileStartsAFreshProgramOnTheSameData) {
     EXPECT_EQ(run({first, second}), ScenarioOutcome::Passed) << err_.str();
 }
 
+// A small site for the expectations: a text with a double space, a half-full bar, a hidden panel, a lamp.
+constexpr const char* siteScene = R"({"objects": [
+    {"name": "Title", "components": [{"type": "Text", "fields": {"text": "Level  1"}}]},
+    {"name": "Bar", "components": [{"type": "Image", "fields": {"fillAmount": 0.5}}]},
+    {"name": "Panel", "active": false, "children": [{"name": "Child"}]},
+    {"name": "Lamp", "components": [{"type": "DemoDelayedCall", "fields": {"delay": 0.25}}]}
+]})";
+
+TEST_F(ScenarioRunnerTest, FailedExpectationsSayWhatWasExpectedAndWhatWasFound) {
+    write("Site.json", siteScene);
+    struct Case {
+        std::string line;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"expect-text Title \"Level 1\"", "expected Title to read \"Level 1\", found \"Level  1\""},
+        {"expect-fill Bar 0.25", "expected Bar's fill 0.25, found 0.5"},
+        {"expect-active Panel/Child true", "expected Panel/Child active in the hierarchy true, found false"},
+        {"expect-active-self Panel/Child false", "expected Panel/Child active self false, found true"},
+        {"expect-missing Panel/Child", "expected Panel/Child not to exist, found it"},
+        {"expect-field Lamp DemoDelayedCall delay 0.3",
+         "expected Lamp's DemoDelayedCall.delay = 0.3, found 0.25"},
+        {"expect-static DemoDelayedCall firedTotal 2", "expected DemoDelayedCall.firedTotal = 2, found 0"},
+        {"expect-scene Office", "expected active scene \"Office\", found \"Site\""},
+        {"expect-loaded Office", "expected scene \"Office\" loaded, found loaded scenes \"Site\""},
+        {"expect-timescale 0", "expected time scale 0, found 1"},
+        {"expect-setting-float Volume 0.5", "expected setting Volume = 0.5 (a float), found 1"},
+        {"expect-setting-int Missing 0", "expected setting Missing = 0, found no such key"},
+        {"expect-log \"Lamp: delayed call Fire at 0.27 s\"",
+         "expected a log line \"Lamp: delayed call Fire at "
+         "0.27 s\", found an empty log"},
+        {"expect-call \"os.quit\"", "expected the service call \"os.quit\", found no calls at all"},
+        {"expect-frame 2", "expected frame 2, found 0"},
+    };
+    std::string text = "load-file Site.json\nsetting-int Volume 1\n";
+    std::string wanted;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        text += cases[i].line + "\n";
+        wanted += "s.scenario:" + std::to_string(i + 3) + ": " + cases[i].message + "\n";
+    }
+    const auto file = write("s.scenario", text);
+    EXPECT_EQ(run({file}), ScenarioOutcome::Failed);
+    std::string err = err_.str();
+    for (std::size_t at = err.find(file.string()); at != std::string::npos; at = err.find(file.string())) {
+        err.replace(at, file.string().size(), "s.scenario");
+    }
+    EXPECT_EQ(err, wanted);
+}
+
+TEST_F(ScenarioRunnerTest, VerboseRunEchoesStepsFramesAndLogLines) {
+    write("Site.json", siteScene);
+    const auto file = write("v.scenario", "load-file Site.json\nframes 16\necho \"done\"\n");
+    GameHostOptions options;
+    options.dataDir = folder_ / "data";
+    EXPECT_EQ(ScenarioRunner::runFiles({file}, options, {out_, err_, true}), ScenarioOutcome::Passed);
+    EXPECT_THAT(out_.str(),
+                HasSubstr("> load-file Site.json\n  scene \"Site\" loaded; active scene \"Site\"\n"
+                          "> frames 16\n[log] Lamp: delayed call Fire at 0.27 s\n"
+                          "  frame 16, game time 0.267 s\ndone\n"));
+}
+
 // The command line.
 
 int commandLine(std::vector<const char*> args, std::ostream& out, std::ostream& err) {
