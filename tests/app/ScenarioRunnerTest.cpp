@@ -192,6 +192,8 @@ int commandLine(std::vector<const char*> args, std::ostream& out, std::ostream& 
 
 TEST_F(ScenarioRunnerTest, CommandLineExitCodes) {
     const std::string pass = write("pass.scenario", "frames 1\n").string();
+    const std::string fail = write("fail.scenario", "expect-frame 2\n").string();
+    const std::string malformed = write("malformed.scenario", "frames\n").string();
     const std::string data = (folder_ / "data").string();
     const std::string notAFolder = write("file", "").string();
     const std::string missing = (folder_ / "missing.scenario").string();
@@ -201,6 +203,8 @@ TEST_F(ScenarioRunnerTest, CommandLineExitCodes) {
     };
     const std::vector<Case> cases = {
         {{"run", "--data-dir", data.c_str(), pass.c_str()}, 0},
+        {{"run", "--data-dir", data.c_str(), fail.c_str()}, 1},
+        {{"run", "--data-dir", data.c_str(), malformed.c_str()}, 2},
         {{"--version"}, 0},
         {{"--help"}, 0},
         {{}, 2},
