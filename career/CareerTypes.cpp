@@ -19,6 +19,7 @@
 #include "career/RadarObjectScript.h"
 #include "career/RadarScript.h"
 #include "career/TimeUpScript.h"
+#include "career/waterScript.h"
 
 void registerCareerTypes(sw::TypeRegistry& registry) {
     // Mission controller.
@@ -42,6 +43,7 @@ void registerCareerTypes(sw::TypeRegistry& registry) {
 
     // Failure triggers.
     pointScript::registerType(registry);
+    waterScript::registerType(registry);
 
     // Pause, time-up and result dialogs.
     PauseScript::registerType(registry);

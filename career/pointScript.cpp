@@ -2,6 +2,8 @@
 
 #include "career/GamePlayScript.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
 #include "platform/ui/Image.h"
 #include "platform/World.h"
 
@@ -29,6 +31,27 @@ void pointScript::onEnable() {
     ad1 = soundOf("checkPointSoundEffect");
     ad2 = soundOf("winerSoundEffect");
     ad3 = soundOf("LoseAudioEffect");
+}
+
+void pointScript::onTriggerEnter(sw::Collider& other) {
+    if (!other.gameObject().compareTag("Finish") || over) {
+        return;
+    }
+    over = true;
+    if (GamePlayScript* controller = GamePlayScript::instance.get()) {
+        controller->ShowGameOver();
+    }
+}
+
+void pointScript::onCollisionEnter(const sw::Collision& collision) {
+    if (!collision.gameObject().compareTag("hurdle") || over) {
+        return;
+    }
+    over = true;
+    if (ad3) {
+        ad3->play();
+    }
+    GamePlayScript::GameComplete = true;
 }
 
 void pointScript::GameOverCall() {

@@ -33,6 +33,8 @@ public:
     static void registerType(sw::TypeRegistry& registry);
 
     void onEnable() override;
+    void onTriggerEnter(sw::Collider& other) override;
+    void onCollisionEnter(const sw::Collision& collision) override;
 
     void GameOverCall();
 

@@ -1,0 +1,23 @@
+#include "career/waterScript.h"
+
+#include "career/GamePlayScript.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/World.h"
+
+void waterScript::registerType(sw::TypeRegistry& registry) {
+    registry.add<waterScript>("waterScript");
+}
+
+void waterScript::onTriggerEnter(sw::Collider& other) {
+    if (!other.gameObject().compareTag("Player") || GamePlayScript::isgameover) {
+        return;
+    }
+    GamePlayScript::isgameover = true;
+    if (auto* volume = getComponent<sw::BoxCollider>()) {
+        volume->setEnabled(false);
+    }
+    if (GamePlayScript* controller = GamePlayScript::instance.get()) {
+        controller->ShowGameOver();
+    }
+    world().log().info("Game Failed");
+}
