@@ -45,54 +45,44 @@ Component& GameObject::attach(std::shared_ptr<Component> component) {
     return *component;
 }
 
-void GameObject::sendTrigger(TriggerPhase phase, Collider& other) {
+template <class F>
+void GameObject::notifyRunning(const char* what, F&& callback) {
+    // A callback may deactivate this object or disable its neighbours; check before each.
     for (std::size_t i = 0; i < components_.size(); ++i) {
         if (!activeInHierarchy()) {
             return;
         }
         Component& c = *components_[i];
-        if (!c.live_ || c.destroyed()) {
-            continue;
+        if (c.live_ && !c.destroyed()) {
+            world_.guard(c, what, [&] { callback(c); });
         }
-        world_.guard(c, "trigger", [&] {
-            switch (phase) {
-            case TriggerPhase::Enter:
-                c.onTriggerEnter(other);
-                break;
-            case TriggerPhase::Stay:
-                c.onTriggerStay(other);
-                break;
-            case TriggerPhase::Exit:
-                c.onTriggerExit(other);
-                break;
-            }
-        });
     }
 }
 
+void GameObject::sendTrigger(TriggerPhase phase, Collider& other) {
+    notifyRunning("trigger", [&](Component& c) {
+        switch (phase) {
+        case TriggerPhase::Enter:
+            return c.onTriggerEnter(other);
+        case TriggerPhase::Stay:
+            return c.onTriggerStay(other);
+        case TriggerPhase::Exit:
+            return c.onTriggerExit(other);
+        }
+    });
+}
+
 void GameObject::sendCollision(TriggerPhase phase, const Collision& collision) {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        if (!activeInHierarchy()) {
-            return;
+    notifyRunning("collision", [&](Component& c) {
+        switch (phase) {
+        case TriggerPhase::Enter:
+            return c.onCollisionEnter(collision);
+        case TriggerPhase::Stay:
+            return c.onCollisionStay(collision);
+        case TriggerPhase::Exit:
+            return c.onCollisionExit(collision);
         }
-        Component& c = *components_[i];
-        if (!c.live_ || c.destroyed()) {
-            continue;
-        }
-        world_.guard(c, "collision", [&] {
-            switch (phase) {
-            case TriggerPhase::Enter:
-                c.onCollisionEnter(collision);
-                break;
-            case TriggerPhase::Stay:
-                c.onCollisionStay(collision);
-                break;
-            case TriggerPhase::Exit:
-                c.onCollisionExit(collision);
-                break;
-            }
-        });
-    }
+    });
 }
 
 void GameObject::parentChanged() {

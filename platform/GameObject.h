@@ -75,6 +75,8 @@ private:
 
     void parentChanged();
     std::size_t rootIndex() const;
+    template <class F>
+    void notifyRunning(const char* what, F&& callback);
     Component& attach(std::shared_ptr<Component> component);
 
     World& world_;

@@ -10,11 +10,6 @@ namespace {
 using nlohmann::json;
 using ::testing::HasSubstr;
 
-class NoRefs : public RefResolver {
-public:
-    GameObject* object(const std::string&) const override { return nullptr; }
-};
-
 struct AudioTest : ::testing::Test {
     Engine engine;
     World& world = *engine.world;
@@ -30,7 +25,7 @@ struct AudioTest : ::testing::Test {
         return added;
     }
     void read(Component& component, std::string_view field, const json& value) {
-        component.type()->field(field)->read(component, value, NoRefs());
+        readField(component, field, value);
     }
     // Frames until `audio` stops, up to `limit`.
     int framesUntilStopped(const AudioSource& audio, int limit = 1000) {
@@ -166,14 +161,14 @@ TEST_F(AudioTest, ClipCodecReadsANameOrANameWithLength) {
     };
     for (const Case& c : good) {
         AudioClip clip{"Before", 3.0f};
-        FieldCodec<AudioClip>::read(c.value, clip, NoRefs());
+        FieldCodec<AudioClip>::read(c.value, clip, PathRefs(world));
         EXPECT_EQ(clip, c.expected) << c.value;
         EXPECT_EQ(FieldCodec<AudioClip>::write(clip), c.written);
     }
     const json bad[] = {3, {{"length", 1}}, {{"name", "x"}, {"length", -1}}, {{"name", "x"}, {"loud", 1}}};
     for (const json& value : bad) {
         AudioClip clip{"Before", 3.0f};
-        EXPECT_THROW(FieldCodec<AudioClip>::read(value, clip, NoRefs()), FieldError) << value;
+        EXPECT_THROW(FieldCodec<AudioClip>::read(value, clip, PathRefs(world)), FieldError) << value;
         EXPECT_EQ(clip, (AudioClip{"Before", 3.0f}));
     }
 }

@@ -33,6 +33,22 @@ struct Engine {
     }
 };
 
+// Scene references by name or path, the way the scene loader hands them to the codecs.
+class PathRefs : public RefResolver {
+public:
+    explicit PathRefs(World& world)
+        : world_(world) {}
+    GameObject* object(const std::string& reference) const override { return world_.find(reference); }
+
+private:
+    World& world_;
+};
+
+// Sets a designer field as a scene file would.
+inline void readField(Component& component, std::string_view field, const nlohmann::json& value) {
+    component.type()->field(field)->read(component, value, PathRefs(component.world()));
+}
+
 // Writes every callback it receives into a shared journal as "name:callback".
 class Probe : public Component {
 public:

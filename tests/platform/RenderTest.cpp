@@ -13,17 +13,12 @@ namespace {
 using nlohmann::json;
 using ::testing::HasSubstr;
 
-class NoRefs : public RefResolver {
-public:
-    GameObject* object(const std::string&) const override { return nullptr; }
-};
-
 struct RenderTest : ::testing::Test {
     Engine engine;
     World& world = *engine.world;
 
     void read(Component& component, std::string_view field, const json& value) {
-        component.type()->field(field)->read(component, value, NoRefs());
+        readField(component, field, value);
     }
 };
 

@@ -40,17 +40,6 @@ struct Counter : Component {
     }
 };
 
-// Scene references by name or path, the way the scene loader hands them to the codecs.
-class ByPath : public RefResolver {
-public:
-    explicit ByPath(World& world)
-        : world_(world) {}
-    GameObject* object(const std::string& reference) const override { return world_.find(reference); }
-
-private:
-    World& world_;
-};
-
 struct UiTest : ::testing::Test {
     Engine engine{{&Counter::registerType}};
     World& world = *engine.world;
@@ -59,7 +48,7 @@ struct UiTest : ::testing::Test {
 
     // Sets a designer field as a scene file would.
     void read(Component& component, std::string_view field, const json& value) {
-        component.type()->field(field)->read(component, value, ByPath(world));
+        readField(component, field, value);
     }
     std::string readError(Component& component, std::string_view field, const json& value) {
         try {
