@@ -1,47 +1,21 @@
 #include "progress/SoundManager.h"
 
-#include "app/GameHost.h"
 #include "platform/audio/AudioSource.h"
-
-#include <filesystem>
-#include <gtest/gtest.h>
-#include <memory>
+#include "tests/HostedGame.h"
 
 namespace {
 
-// The game on the build list of tests/progress/fixtures, with a data folder of its own.
-class SoundManagerTest : public testing::Test {
+// The game on the build list of tests/progress/fixtures.
+class SoundManagerTest : public sitework::test::HostedGame {
 protected:
-    SoundManagerTest() {
-        dataDir_ =
-            std::filesystem::path(testing::TempDir()) /
-            ("sitework-sound-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dataDir_);
-        sitework::GameHostOptions options;
-        options.dataDir = dataDir_;
-        options.contentDir = std::filesystem::path(SITEWORK_SOURCE_DIR) / "tests/progress/fixtures";
-        host_ = std::make_unique<sitework::GameHost>(options);
-    }
-    ~SoundManagerTest() override {
-        host_.reset();
-        std::filesystem::remove_all(dataDir_);
-    }
+    SoundManagerTest()
+        : HostedGame("tests/progress/fixtures") {}
 
-    sw::World& world() { return host_->world(); }
     void load(const std::string& scene) {
         world().scenes().loadScene(scene);
         frames(2);
     }
-    void frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            world().frame();
-        }
-    }
     sw::AudioSource& music() { return *SoundManager::Instance(world())->MainMenuSound; }
-
-private:
-    std::filesystem::path dataDir_;
-    std::unique_ptr<sitework::GameHost> host_;
 };
 
 TEST_F(SoundManagerTest, TheMusicRunsOnAcrossSceneLoads) {
