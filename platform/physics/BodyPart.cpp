@@ -325,6 +325,9 @@ void BodyPart::syncVehicle(float step) {
         info.m_brake = std::max(finiteOr0(wheel.brakeTorque), 0.0f) / radius * step;
         info.m_steering = finiteOr0(wheel.steerAngle) * degToRad;
     }
+    // Suspension and tyre impulses go in before the step rather than after it (as a Bullet action would), so
+    // that the velocity read after the step is the vehicle's true one.
+    vehicle_->updateVehicle(step);
 }
 
 void BodyPart::readWheels(float step) {
@@ -358,7 +361,6 @@ void BodyPart::buildVehicle() {
         vehicle_->addWheel(btVector3(0, 0, 0), btVector3(0, -1, 0), btVector3(-1, 0, 0), 0.0f, 0.5f, tuning,
                            false);
     }
-    bullet.world().addAction(vehicle_.get());
     // A vehicle stays awake: its wheels hold it up from one step to the next.
     body->forceActivationState(DISABLE_DEACTIVATION);
     vehicleStale = false;
@@ -368,7 +370,6 @@ void BodyPart::dropVehicle() {
     if (!vehicle_) {
         return;
     }
-    bullet.world().removeAction(vehicle_.get());
     vehicle_.reset();
     raycaster_.reset();
     if (applied_ && !applied_->kinematic) {

@@ -33,7 +33,8 @@ public:
     void rebuildShape();
     // After Bullet stepped: a moving body's pose into its transform.
     void pushPose();
-    // Wheels: their settings and inputs into the vehicle before the step, their state out of it after.
+    // Wheels: their settings and inputs into the vehicle, and its suspension and tyres worked, before the
+    // step; their state read out after it.
     void syncVehicle(float step);
     void readWheels(float step);
 

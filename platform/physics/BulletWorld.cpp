@@ -15,7 +15,6 @@ BulletWorld::BulletWorld()
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&pairRule_);
     // Resting and static objects keep their bounds; the physics refreshes the ones it moves.
     world_->setForceUpdateAllAabbs(false);
-    world_->getDispatchInfo().m_deterministicOverlappingPairs = true;
     // Every body gets its gravity from its own component.
     world_->setGravity(btVector3(0, 0, 0));
 }

@@ -59,20 +59,38 @@ void ContactTracker::collect(const btCollisionDispatcher& dispatcher) {
             }
         }
     }
-    std::stable_sort(records_.begin(), records_.end(),
-                     [](const Pair& x, const Pair& y) { return x.before(y); });
-    current_.clear();
-    points_.clear();
-    for (const Pair& record : records_) {
-        if (current_.empty() || !current_.back().sameKey(record)) {
-            current_.push_back(record);
-            current_.back().firstPoint = points_.size();
-            current_.back().pointCount = 0;
-        }
-        points_.insert(points_.end(), raw_.begin() + static_cast<std::ptrdiff_t>(record.firstPoint),
-                       raw_.begin() + static_cast<std::ptrdiff_t>(record.firstPoint + record.pointCount));
-        current_.back().pointCount += record.pointCount;
+    // Records of one pair keep the order Bullet found them in: where their points start breaks the tie.
+    // Bullet keeps its manifolds in the order the pairs met, so from one step to the next they are mostly in
+    // order already; then the points are in order too, and the records of a pair lie next to each other,
+    // their points as well.
+    const auto inOrder = [](const Pair& x, const Pair& y) {
+        return x.before(y) || (x.sameKey(y) && x.firstPoint < y.firstPoint);
+    };
+    const bool ordered = std::is_sorted(records_.begin(), records_.end(), inOrder);
+    if (!ordered) {
+        std::sort(records_.begin(), records_.end(), inOrder);
     }
+    points_.clear();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        const Pair record = records_[i];
+        if (kept == 0 || !records_[kept - 1].sameKey(record)) {
+            records_[kept] = record;
+            records_[kept].firstPoint = ordered ? record.firstPoint : points_.size();
+            records_[kept].pointCount = 0;
+            ++kept;
+        }
+        if (!ordered) {
+            const auto from = raw_.begin() + static_cast<std::ptrdiff_t>(record.firstPoint);
+            points_.insert(points_.end(), from, from + static_cast<std::ptrdiff_t>(record.pointCount));
+        }
+        records_[kept - 1].pointCount += record.pointCount;
+    }
+    records_.resize(kept);
+    if (ordered) {
+        std::swap(points_, raw_);
+    }
+    std::swap(current_, records_);
 }
 
 void ContactTracker::deliver() {
@@ -88,9 +106,8 @@ void ContactTracker::deliver() {
         send(pair, TriggerPhase::Stay);
     }
     // Whatever left during the callbacks is gone from the pairs kept for the next step.
-    previous_.clear();
-    std::copy_if(current_.begin(), current_.end(), std::back_inserter(previous_),
-                 [&](const Pair& pair) { return valid(pair); });
+    std::swap(previous_, current_);
+    std::erase_if(previous_, [&](const Pair& pair) { return !valid(pair); });
     left_.clear();
 }
 

@@ -57,7 +57,7 @@ private:
     std::vector<Pair> previous_;
     std::vector<Pair> current_;
     std::vector<Pair> exits_;
-    std::vector<Pair> records_;        // per manifold and pair, before sorting
+    std::vector<Pair> records_;        // per manifold and pair, before sorting and merging
     std::vector<ContactPoint> raw_;    // points of records_
     std::vector<ContactPoint> points_; // points of current_
     std::vector<std::uint64_t> left_;

@@ -74,12 +74,11 @@ void Physics::setGravity(Vec3 gravity) {
 
 void Physics::step(float seconds) {
     ++steps_;
-    resolveAttachments();
-    syncShapes();
+    prepareColliders();
     for (Rigidbody* body : bodies_) {
         body->part_->prepare(gravity_, seconds);
     }
-    placeColliders();
+    placeRidingTriggers();
     syncJoints(seconds);
     for (Rigidbody* body : bodies_) {
         body->part_->syncVehicle(seconds);
@@ -88,10 +87,8 @@ void Physics::step(float seconds) {
     for (Rigidbody* body : bodies_) {
         body->part_->pushPose();
         body->part_->readWheels(seconds);
-        for (Collider* trigger : body->part_->triggers) {
-            trigger->part_->place(placementOf(*trigger));
-        }
     }
+    placeRidingTriggers();
     bullet_->refreshContacts();
     contacts_->collect(bullet_->dispatcher());
     contacts_->deliver();
@@ -216,35 +213,50 @@ Rigidbody* Physics::nearestBody(const Transform& transform) {
     return nullptr;
 }
 
-void Physics::resolveAttachments() {
+void Physics::prepareColliders() {
     const bool everything = std::exchange(bodiesChanged_, false);
-    for (Collider* collider : colliders_) {
-        ColliderPart& part = *collider->part_;
-        const bool same = part.resolved && part.trigger == collider->isTrigger;
-        if (!everything && same && sameAncestors(collider->transform(), part.ancestors)) {
-            continue;
+    // One pass, so that each collider's object is visited once a step.
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        Collider& collider = *colliders_[i];
+        resolve(collider, everything);
+        syncShape(collider);
+        ColliderPart& part = *collider.part_;
+        if (part.object && !part.body) {
+            part.place(placementOf(collider));
         }
-        const bool ground = collider->shape().kind == ShapeSpec::Kind::Plane;
-        Rigidbody* body = ground ? nullptr : nearestBody(collider->transform());
-        if (same && body == part.body) {
-            part.ancestors = ancestorsOf(collider->transform());
-            continue;
-        }
-        detach(*collider);
-        attach(*collider, body);
     }
     for (WheelCollider* wheel : wheels_) {
-        if (!everything && wheel->resolved_ && sameAncestors(wheel->transform(), wheel->ancestors_)) {
-            continue;
-        }
-        Rigidbody* body = nearestBody(wheel->transform());
-        if (wheel->resolved_ && body == wheel->body_) {
-            wheel->ancestors_ = ancestorsOf(wheel->transform());
-            continue;
-        }
-        detach(*wheel);
-        attach(*wheel, body);
+        resolve(*wheel, everything);
     }
+}
+
+void Physics::resolve(Collider& collider, bool everything) {
+    ColliderPart& part = *collider.part_;
+    const bool same = part.resolved && part.trigger == collider.isTrigger;
+    if (!everything && same && sameAncestors(collider.transform(), part.ancestors)) {
+        return;
+    }
+    const bool ground = collider.shape().kind == ShapeSpec::Kind::Plane;
+    Rigidbody* body = ground ? nullptr : nearestBody(collider.transform());
+    if (same && body == part.body) {
+        part.ancestors = ancestorsOf(collider.transform());
+        return;
+    }
+    detach(collider);
+    attach(collider, body);
+}
+
+void Physics::resolve(WheelCollider& wheel, bool everything) {
+    if (!everything && wheel.resolved_ && sameAncestors(wheel.transform(), wheel.ancestors_)) {
+        return;
+    }
+    Rigidbody* body = nearestBody(wheel.transform());
+    if (wheel.resolved_ && body == wheel.body_) {
+        wheel.ancestors_ = ancestorsOf(wheel.transform());
+        return;
+    }
+    detach(wheel);
+    attach(wheel, body);
 }
 
 void Physics::attach(Collider& collider, Rigidbody* body) {
@@ -314,26 +326,24 @@ void Physics::detach(WheelCollider& wheel) {
 
 // --- shapes and poses --------------------------------------------------------------------------------------
 
-void Physics::syncShapes() {
-    for (Collider* collider : colliders_) {
-        ColliderPart& part = *collider->part_;
-        const ShapeSpec spec = collider->shape();
-        const Vec3 scale = collider->transform().lossyScale();
-        if (!part.shapeDiffers(spec, scale)) {
-            continue;
-        }
-        if (!part.object) {
-            if (part.body) {
-                part.body->part_->shapeStale = true; // the new shape goes in with the body's new compound
-            }
-            continue;
-        }
-        const Pose pose = part.placed;
-        const BodyPart* rider = part.body ? part.body->part_.get() : nullptr;
-        part.removeObject();
-        part.buildShape(spec, scale);
-        part.makeObject(rider, pose);
+void Physics::syncShape(Collider& collider) {
+    ColliderPart& part = *collider.part_;
+    const ShapeSpec spec = collider.shape();
+    const Vec3 scale = collider.transform().lossyScale();
+    if (!part.shapeDiffers(spec, scale)) {
+        return;
     }
+    if (!part.object) {
+        if (part.body) {
+            part.body->part_->shapeStale = true; // the new shape goes in with the body's new compound
+        }
+        return;
+    }
+    const Pose pose = part.placed;
+    const BodyPart* rider = part.body ? part.body->part_.get() : nullptr;
+    part.removeObject();
+    part.buildShape(spec, scale);
+    part.makeObject(rider, pose);
 }
 
 Pose Physics::placementOf(const Collider& collider) {
@@ -349,11 +359,10 @@ Pose Physics::placementOf(const Collider& collider) {
     return pose;
 }
 
-void Physics::placeColliders() {
-    for (Collider* collider : colliders_) {
-        ColliderPart& part = *collider->part_;
-        if (part.object) {
-            part.place(placementOf(*collider));
+void Physics::placeRidingTriggers() {
+    for (Rigidbody* body : bodies_) {
+        for (Collider* trigger : body->part_->triggers) {
+            trigger->part_->place(placementOf(*trigger));
         }
     }
 }

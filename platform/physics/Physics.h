@@ -60,13 +60,17 @@ private:
     // Where a collider's own Bullet object goes: on its body, or where its transform says.
     static Pose placementOf(const Collider& collider);
 
-    void resolveAttachments();
+    // Before Bullet steps: each collider finds its body, its shape follows its fields and scale, and static
+    // scenery follows its transform.
+    void prepareColliders();
+    void resolve(Collider& collider, bool everything);
+    void resolve(WheelCollider& wheel, bool everything);
     void attach(Collider& collider, Rigidbody* body);
     void detach(Collider& collider);
     void attach(WheelCollider& wheel, Rigidbody* body);
     void detach(WheelCollider& wheel);
-    void syncShapes();
-    void placeColliders();
+    void syncShape(Collider& collider);
+    void placeRidingTriggers();
     void syncJoints(float seconds);
     void buildJoint(HingeJoint& joint, Rigidbody& body, Rigidbody* connected);
     void dropJoint(HingeJoint& joint);

@@ -13,6 +13,9 @@ struct Pose {
     Quat rotation;
 
     Pose operator*(const Pose& inner) const {
+        if (inner.rotation == Quat::identity()) { // most offsets only shift: no turn to compose
+            return {position + rotation * inner.position, rotation};
+        }
         return {position + rotation * inner.position, (rotation * inner.rotation).normalized()};
     }
     Vec3 operator*(Vec3 point) const { return position + rotation * point; }
