@@ -38,16 +38,29 @@ void BulletWorld::refreshContacts() {
     }
 }
 
-void BulletWorld::wakeTouching(const btCollisionObject& object) {
-    const int count = dispatcher_->getNumManifolds();
-    for (int i = 0; i < count; ++i) {
-        btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
-        if (manifold->getBody0() == &object) {
-            const_cast<btCollisionObject*>(manifold->getBody1())->activate();
-        } else if (manifold->getBody1() == &object) {
-            const_cast<btCollisionObject*>(manifold->getBody0())->activate();
+namespace {
+struct Waker : btBroadphaseAabbCallback {
+    explicit Waker(const btCollisionObject& mover)
+        : mover(mover) {}
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (object != &mover) {
+            object->activate();
         }
+        return true;
     }
+    const btCollisionObject& mover;
+};
+} // namespace
+
+void BulletWorld::wakeTouching(const btCollisionObject& object) {
+    const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy) {
+        return;
+    }
+    // Everything whose bounds meet the object's: a little more than what rests on it, never less.
+    Waker waker(object);
+    broadphase_->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, waker);
 }
 
 } // namespace sw

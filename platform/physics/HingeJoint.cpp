@@ -16,7 +16,7 @@ float HingeJoint::angle() const {
     if (!constraint_) {
         return 0.0f;
     }
-    return bulletSign * constraint_->getHingeAngle() * 180.0f / std::numbers::pi_v<float>;
+    return constraint_->getHingeAngle() * 180.0f / std::numbers::pi_v<float>;
 }
 
 void HingeJoint::onEnable() {

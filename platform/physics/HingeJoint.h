@@ -50,9 +50,6 @@ private:
     Rigidbody* boundBody_ = nullptr; // the bodies the constraint was built on
     Rigidbody* boundConnected_ = nullptr;
     std::uint64_t boundVersions_[2] = {0, 0};
-    // Bullet measures the hinge angle with this sign relative to ours.
-    static constexpr float bulletSign = 1.0f;
-
     std::optional<Pose> rest_; // this object in the connected body's object (or the world) at rest
     Rigidbody* restConnected_ = nullptr;
     bool joined_ = false;

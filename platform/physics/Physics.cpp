@@ -140,6 +140,9 @@ void Physics::remove(Rigidbody& body) {
         if (joint->boundBody_ == &body || joint->boundConnected_ == &body) {
             dropJoint(*joint);
         }
+        if (joint->restConnected_ == &body) {
+            joint->rest_.reset(); // measured against a body that is gone
+        }
     }
     // Its colliders and wheels become static until the next step finds them a body again.
     BodyPart& part = *body.part_;
@@ -397,13 +400,13 @@ void Physics::syncJoints(float seconds) {
         }
         btHingeConstraint& hinge = *joint->constraint_;
         if (joint->useLimits) {
-            const float a = joint->minAngle * HingeJoint::bulletSign * degToRad;
-            const float b = joint->maxAngle * HingeJoint::bulletSign * degToRad;
+            const float a = joint->minAngle * degToRad;
+            const float b = joint->maxAngle * degToRad;
             hinge.setLimit(std::min(a, b), std::max(a, b));
         } else {
             hinge.setLimit(1.0f, -1.0f); // low above high: free
         }
-        hinge.enableAngularMotor(joint->useMotor, joint->targetVelocity * HingeJoint::bulletSign * degToRad,
+        hinge.enableAngularMotor(joint->useMotor, joint->targetVelocity * degToRad,
                                  std::max(joint->motorForce, 0.0f) * seconds);
         if (joint->useMotor) {
             body->part_->body->activate(true);

@@ -49,7 +49,6 @@ private:
     bool resolved_ = false;
     Rigidbody* body_ = nullptr;
     std::vector<const Transform*> ancestors_;
-    std::size_t slot_ = 0;
     float rpm_ = 0.0f;
     bool grounded_ = false;
     std::optional<Pose> pose_; // from the last step on a vehicle

@@ -576,7 +576,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const Transform& t) { return t.rotation() == Quat::identity(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PhysicsTest, CollidersBelowABodyMakeOneBodyResting0nAllOfThem) {
+TEST_F(PhysicsTest, CollidersBelowABodyMakeOneBodyRestingOnAllOfThem) {
     ground();
     GameObject& cart = object("Cart", {0, 2, 0});
     auto& body = cart.addComponent<Rigidbody>();
@@ -606,6 +606,36 @@ TEST_F(PhysicsTest, AColliderWhoseBodyIsDestroyedStaysBehindAsScenery) {
     EXPECT_NEAR(world().find("Parcel")->transform().position().y, 4.0f, 0.02f);
     EXPECT_GT(firstStep("Parcel", TriggerPhase::Enter), 0u);
 }
+
+struct PullCase {
+    const char* name;
+    void (*pull)(GameObject& shelf);
+};
+
+class SleeperTest : public PhysicsTest, public ::testing::WithParamInterface<PullCase> {};
+
+TEST_P(SleeperTest, ASleepingBodyFallsWhenWhatItRestsOnGoes) {
+    GameObject& shelf = object("Shelf", {0, 0, 0});
+    shelf.addComponent<BoxCollider>().size = {4, 1, 4};
+    GameObject& parcel = crate("Parcel", {0, 1, 0});
+    steps(200);
+    ASSERT_TRUE(parcel.getComponent<Rigidbody>()->isSleeping());
+    GetParam().pull(shelf);
+    steps(30);
+    EXPECT_FALSE(parcel.getComponent<Rigidbody>()->isSleeping());
+    EXPECT_LT(parcel.transform().position().y, 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SleeperTest,
+    ::testing::Values(PullCase{"Disabled",
+                               [](GameObject& s) { s.getComponent<Collider>()->setEnabled(false); }},
+                      PullCase{"MovedAway",
+                               [](GameObject& s) {
+                                   s.transform().setPosition({10, 0, 0});
+                               }},
+                      PullCase{"Deactivated", [](GameObject& s) { s.setActive(false); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, ChangingAColliderTakesEffectAtTheNextStep) {
     ground();
