@@ -1,16 +1,15 @@
 #pragma once
 
+#include "platform/GameObject.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+
 #include <map>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json.hpp>
-
-#include "platform/GameObject.h"
-#include "platform/Math.h"
-#include "platform/Ref.h"
 
 namespace sw {
 
@@ -173,7 +172,8 @@ struct FieldCodec<std::map<std::string, T>> {
         }
         return out;
     }
-    static void copy(const std::map<std::string, T>& from, std::map<std::string, T>& to, const RefRemap& remap) {
+    static void copy(const std::map<std::string, T>& from, std::map<std::string, T>& to,
+                     const RefRemap& remap) {
         to.clear();
         for (const auto& [name, item] : from) {
             FieldCodec<T>::copy(item, to[name], remap);
@@ -193,7 +193,8 @@ struct FieldCodec<Ref<GameObject>> {
             return;
         }
         if (!v.is_string()) {
-            throw FieldError("expected an object reference (a path, \"#id\" or \"$Template\"), found " + v.dump());
+            throw FieldError("expected an object reference (a path, \"#id\" or \"$Template\"), found " +
+                             v.dump());
         }
         GameObject* target = refs.object(v.get<std::string>());
         if (!target) {
@@ -240,8 +241,8 @@ struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
         // The same component on the copy: the n-th of its type, as on the original.
         auto originals = original->gameObject().template getComponents<C>();
         auto copies = mapped->getComponents<C>();
-        const auto index = static_cast<std::size_t>(
-            std::find(originals.begin(), originals.end(), original) - originals.begin());
+        const auto index = static_cast<std::size_t>(std::find(originals.begin(), originals.end(), original) -
+                                                    originals.begin());
         to = index < copies.size() ? Ref<C>(copies[index]) : Ref<C>();
     }
 };

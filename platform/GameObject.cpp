@@ -1,12 +1,15 @@
 #include "platform/GameObject.h"
 
-#include <algorithm>
-
 #include "platform/World.h"
+
+#include <algorithm>
 
 namespace sw {
 
-GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(World& world, std::string name)
+    : world_(world)
+    , name_(std::move(name))
+    , transform_(*this) {}
 
 GameObject::~GameObject() = default;
 
@@ -18,7 +21,9 @@ void GameObject::setActive(bool active) {
     world_.refreshActivation(*this);
 }
 
-Scene* GameObject::scene() const { return scene_; }
+Scene* GameObject::scene() const {
+    return scene_;
+}
 
 std::string GameObject::path() const {
     std::string result = name_;
@@ -98,7 +103,8 @@ void GameObject::parentChanged() {
             }
         };
         adopt(*this);
-    } else if (scene_ && std::find(scene_->roots_.begin(), scene_->roots_.end(), this) == scene_->roots_.end()) {
+    } else if (scene_ &&
+               std::find(scene_->roots_.begin(), scene_->roots_.end(), this) == scene_->roots_.end()) {
         scene_->roots_.push_back(this);
     }
     if (live_) {

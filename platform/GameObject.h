@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/Ref.h"
+#include "platform/Transform.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/Ref.h"
-#include "platform/Transform.h"
 
 namespace sw {
 
@@ -85,10 +85,10 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
-    bool live_ = false;       // registered with the world (false while staged or a template)
-    bool template_ = false;   // never wakes; copied by instantiate
+    bool live_ = false;     // registered with the world (false while staged or a template)
+    bool template_ = false; // never wakes; copied by instantiate
     bool destroying_ = false;
-    Scene* scene_ = nullptr;  // the scene of a root object; children take their root's
+    Scene* scene_ = nullptr; // the scene of a root object; children take their root's
     Transform transform_;
     std::vector<std::shared_ptr<Component>> components_;
 };

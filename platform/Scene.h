@@ -12,7 +12,9 @@ class GameObject;
 // A loaded scene: its root objects in order, and the templates its file declared.
 class Scene {
 public:
-    Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
+    Scene(std::string name, int buildIndex)
+        : name_(std::move(name))
+        , buildIndex_(buildIndex) {}
 
     const std::string& name() const { return name_; }
     int buildIndex() const { return buildIndex_; }

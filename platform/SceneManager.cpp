@@ -1,13 +1,12 @@
 #include "platform/SceneManager.h"
 
-#include <algorithm>
-#include <fstream>
-
-#include <nlohmann/json.hpp>
-
 #include "platform/SceneLoader.h"
 #include "platform/SettingsStore.h"
 #include "platform/World.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace sw {
 
@@ -58,18 +57,22 @@ void BuildList::add(std::string name, std::filesystem::path file) {
 }
 
 const BuildEntry* BuildList::find(std::string_view name) const {
-    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const BuildEntry& e) { return e.name == name; });
+    auto it =
+        std::find_if(entries_.begin(), entries_.end(), [&](const BuildEntry& e) { return e.name == name; });
     return it == entries_.end() ? nullptr : &*it;
 }
 
 const BuildEntry* BuildList::at(int index) const {
-    return index >= 0 && index < static_cast<int>(entries_.size()) ? &entries_[static_cast<std::size_t>(index)]
-                                                                   : nullptr;
+    return index >= 0 && index < static_cast<int>(entries_.size())
+               ? &entries_[static_cast<std::size_t>(index)]
+               : nullptr;
 }
 
 // --- scenes ------------------------------------------------------------------------------------------------
 
-SceneManager::SceneManager(World& world) : world_(world), kept_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
+SceneManager::SceneManager(World& world)
+    : world_(world)
+    , kept_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
     // Objects made before any scene loads live in an untitled scene, as in a fresh editor scene.
     scenes_.push_back(std::make_unique<Scene>("Untitled", -1));
     active_ = scenes_.back().get();
@@ -109,7 +112,8 @@ bool SceneManager::loadSceneFile(const std::filesystem::path& file, LoadMode mod
             listed = &entry;
         }
     }
-    requests_.push_back({listed ? listed->name : file.stem().string(), listed ? listed->index : -1, file, mode});
+    requests_.push_back(
+        {listed ? listed->name : file.stem().string(), listed ? listed->index : -1, file, mode});
     return true;
 }
 

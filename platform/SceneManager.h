@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Scene.h"
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -7,8 +9,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/Scene.h"
 
 namespace sw {
 

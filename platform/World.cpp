@@ -1,11 +1,11 @@
 #include "platform/World.h"
 
-#include <algorithm>
-#include <unordered_map>
-
-#include "platform/SettingsStore.h"
 #include "platform/physics/Physics.h"
 #include "platform/services/Services.h"
+#include "platform/SettingsStore.h"
+
+#include <algorithm>
+#include <unordered_map>
 
 namespace sw {
 
@@ -75,7 +75,8 @@ GameObject& World::instantiate(const GameObject& original, Vec3 position, Quat r
 namespace {
 class MapRemap : public RefRemap {
 public:
-    explicit MapRemap(const std::unordered_map<const GameObject*, GameObject*>& map) : map_(map) {}
+    explicit MapRemap(const std::unordered_map<const GameObject*, GameObject*>& map)
+        : map_(map) {}
     GameObject* map(GameObject* original) const override {
         auto it = map_.find(original);
         return it == map_.end() ? original : it->second;
@@ -89,7 +90,8 @@ private:
 std::vector<std::shared_ptr<GameObject>> World::copyHierarchy(const GameObject& original) {
     std::unordered_map<const GameObject*, GameObject*> map;
     std::vector<std::shared_ptr<GameObject>> copies;
-    std::function<GameObject*(const GameObject&, Transform*)> copy = [&](const GameObject& from, Transform* parent) {
+    std::function<GameObject*(const GameObject&, Transform*)> copy = [&](const GameObject& from,
+                                                                         Transform* parent) {
         auto object = stageObject(from.name());
         object->tag_ = from.tag_;
         object->layer_ = from.layer_;
@@ -105,7 +107,8 @@ std::vector<std::shared_ptr<GameObject>> World::copyHierarchy(const GameObject& 
         for (const auto& component : from.components_) {
             const TypeInfo* type = component->type();
             if (!type) {
-                log_.error("cannot copy unregistered component " + component->typeName() + " of " + from.path());
+                log_.error("cannot copy unregistered component " + component->typeName() + " of " +
+                           from.path());
                 continue;
             }
             stageComponent(*object, *type)->enabled_ = component->enabled_;
@@ -133,7 +136,7 @@ std::vector<std::shared_ptr<GameObject>> World::copyHierarchy(const GameObject& 
 }
 
 void World::commitStaged(const std::vector<std::shared_ptr<GameObject>>& objects, Scene& scene) {
-    std::vector<GameObject*> tops;  // objects whose parent was live before: where waking starts
+    std::vector<GameObject*> tops; // objects whose parent was live before: where waking starts
     for (const auto& object : objects) {
         const Transform* parent = object->transform().parent();
         if (!parent) {
@@ -238,7 +241,8 @@ void World::componentAttached(Component& component) {
 void World::refreshActivation(GameObject& object) {
     const Transform* parent = object.transform().parent();
     const bool parentActive = parent ? parent->gameObject().activeInHierarchy_ : true;
-    const bool active = object.live_ && !object.template_ && !object.destroying_ && object.activeSelf_ && parentActive;
+    const bool active =
+        object.live_ && !object.template_ && !object.destroying_ && object.activeSelf_ && parentActive;
     if (active == object.activeInHierarchy_) {
         return;
     }
@@ -370,7 +374,8 @@ void World::carryOutDestroys() {
             }
             scheduler_.stopRoutines(*component);
             auto& list = component->gameObject().components_;
-            auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
+            auto it =
+                std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
             if (it != list.end()) {
                 removed.push_back(*it);
                 list.erase(it);
@@ -447,11 +452,14 @@ void World::frame() {
 }
 
 void World::setPaused(bool paused) {
-    forEachRunning([&](Component& c) { guard(c, "onApplicationPause", [&] { c.onApplicationPause(paused); }); });
+    forEachRunning(
+        [&](Component& c) { guard(c, "onApplicationPause", [&] { c.onApplicationPause(paused); }); });
     settings_.commit();
 }
 
-void World::quit() { settings_.commit(); }
+void World::quit() {
+    settings_.commit();
+}
 
 bool World::call(Component& target, const OperationInfo& operation, const OpArg& arg) {
     OpArg passed = arg;

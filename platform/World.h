@@ -1,11 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <string>
-#include <string_view>
-#include <vector>
-
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -16,6 +10,12 @@
 #include "platform/Time.h"
 #include "platform/Tweens.h"
 #include "platform/TypeRegistry.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace sw {
 
@@ -44,7 +44,8 @@ public:
     // Objects. New objects go into the active scene (or under `parent`) and wake at once when active.
     GameObject& createObject(std::string name = "GameObject", Transform* parent = nullptr);
     GameObject& instantiate(const GameObject& original, Transform* parent = nullptr);
-    GameObject& instantiate(const GameObject& original, Vec3 position, Quat rotation, Transform* parent = nullptr);
+    GameObject& instantiate(const GameObject& original, Vec3 position, Quat rotation,
+                            Transform* parent = nullptr);
     // Takes effect at the end of the frame (or after `delay` seconds of scaled time); callbacks stop at once.
     void destroy(GameObject& object, float delay = 0.0f);
     void destroy(Component& component, float delay = 0.0f);
@@ -135,7 +136,7 @@ private:
     Scheduler scheduler_;
     Tweens tweens_;
     std::vector<std::shared_ptr<GameObject>> objects_;
-    std::vector<Component*> behaviours_;  // live components in the order they were added
+    std::vector<Component*> behaviours_; // live components in the order they were added
     std::vector<Ref<GameObject>> pendingObjectDestroys_;
     std::vector<Ref<Component>> pendingComponentDestroys_;
     std::vector<std::function<void()>> notifications_;
