@@ -59,38 +59,26 @@ void ContactTracker::collect(const btCollisionDispatcher& dispatcher) {
             }
         }
     }
-    // Records of one pair keep the order Bullet found them in: where their points start breaks the tie.
-    // Bullet keeps its manifolds in the order the pairs met, so from one step to the next they are mostly in
-    // order already; then the points are in order too, and the records of a pair lie next to each other,
-    // their points as well.
-    const auto inOrder = [](const Pair& x, const Pair& y) {
-        return x.before(y) || (x.sameKey(y) && x.firstPoint < y.firstPoint);
-    };
-    const bool ordered = std::is_sorted(records_.begin(), records_.end(), inOrder);
-    if (!ordered) {
-        std::sort(records_.begin(), records_.end(), inOrder);
-    }
-    points_.clear();
-    std::size_t kept = 0;
+    // Sorted by pair; the records of one pair keep the order Bullet found them in. Small keys are sorted, not
+    // the records themselves.
+    order_.resize(records_.size());
     for (std::size_t i = 0; i < records_.size(); ++i) {
-        const Pair record = records_[i];
-        if (kept == 0 || !records_[kept - 1].sameKey(record)) {
-            records_[kept] = record;
-            records_[kept].firstPoint = ordered ? record.firstPoint : points_.size();
-            records_[kept].pointCount = 0;
-            ++kept;
-        }
-        if (!ordered) {
-            const auto from = raw_.begin() + static_cast<std::ptrdiff_t>(record.firstPoint);
-            points_.insert(points_.end(), from, from + static_cast<std::ptrdiff_t>(record.pointCount));
-        }
-        records_[kept - 1].pointCount += record.pointCount;
+        order_[i] = {records_[i].idA, records_[i].idB, records_[i].trigger, static_cast<std::uint32_t>(i)};
     }
-    records_.resize(kept);
-    if (ordered) {
-        std::swap(points_, raw_);
+    std::sort(order_.begin(), order_.end());
+    current_.clear();
+    points_.clear();
+    for (const Order& next : order_) {
+        const Pair& record = records_[next.record];
+        if (current_.empty() || !current_.back().sameKey(record)) {
+            current_.push_back(record);
+            current_.back().firstPoint = points_.size();
+            current_.back().pointCount = 0;
+        }
+        const auto from = raw_.begin() + static_cast<std::ptrdiff_t>(record.firstPoint);
+        points_.insert(points_.end(), from, from + static_cast<std::ptrdiff_t>(record.pointCount));
+        current_.back().pointCount += record.pointCount;
     }
-    std::swap(current_, records_);
 }
 
 void ContactTracker::deliver() {

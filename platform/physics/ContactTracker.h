@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/physics/Collision.h"
 
+#include <compare>
 #include <cstdint>
 #include <vector>
 
@@ -47,6 +48,13 @@ private:
         }
     };
 
+    struct Order {
+        std::uint64_t idA, idB;
+        bool trigger;
+        std::uint32_t record; // the index in records_: keeps Bullet's order within a pair
+        auto operator<=>(const Order&) const = default;
+    };
+
     void purgeLeft();
     void markFreshAndExits();
     bool valid(const Pair& pair) const;
@@ -57,7 +65,8 @@ private:
     std::vector<Pair> previous_;
     std::vector<Pair> current_;
     std::vector<Pair> exits_;
-    std::vector<Pair> records_;        // per manifold and pair, before sorting and merging
+    std::vector<Pair> records_; // per manifold and pair, as Bullet found them
+    std::vector<Order> order_;
     std::vector<ContactPoint> raw_;    // points of records_
     std::vector<ContactPoint> points_; // points of current_
     std::vector<std::uint64_t> left_;
