@@ -49,10 +49,6 @@ void Component::invoke(const std::string& operation, float seconds) {
     world().scheduler().invoke(*this, *info, seconds);
 }
 
-void Component::cancelInvoke() {
-    world().scheduler().cancelInvokes(*this);
-}
-
 bool Component::isInvoking(std::string_view operation) const {
     return world().scheduler().isInvoking(*this, operation);
 }

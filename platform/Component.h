@@ -41,7 +41,6 @@ public:
 
     // Calls the operation registered under `operation` after `seconds` of scaled time.
     void invoke(const std::string& operation, float seconds);
-    void cancelInvoke();
     bool isInvoking(std::string_view operation) const;
 
     // Runs a timed sequence owned by this component until its first wait.

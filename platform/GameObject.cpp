@@ -112,12 +112,4 @@ void GameObject::parentChanged() {
     }
 }
 
-std::size_t GameObject::rootIndex() const {
-    if (!scene_) {
-        return 0;
-    }
-    const auto& roots = scene_->roots_;
-    return static_cast<std::size_t>(std::find(roots.begin(), roots.end(), this) - roots.begin());
-}
-
 } // namespace sw

@@ -52,10 +52,6 @@ public:
     T* getComponent() const;
     template <class T>
     std::vector<T*> getComponents() const;
-    template <class T>
-    T* getComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    T* getComponentInParent() const;
     // By registered type name.
     Component* getComponent(std::string_view typeName) const;
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
@@ -74,7 +70,6 @@ private:
     friend class SceneLoader;
 
     void parentChanged();
-    std::size_t rootIndex() const;
     template <class F>
     void notifyRunning(const char* what, F&& callback);
     Component& attach(std::shared_ptr<Component> component);
@@ -126,32 +121,6 @@ std::vector<T*> GameObject::getComponents() const {
         }
     }
     return found;
-}
-
-template <class T>
-T* GameObject::getComponentInChildren(bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy()) {
-        return nullptr;
-    }
-    if (T* own = getComponent<T>()) {
-        return own;
-    }
-    for (const Transform* child : transform_.children()) {
-        if (T* found = child->gameObject().getComponentInChildren<T>(includeInactive)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-template <class T>
-T* GameObject::getComponentInParent() const {
-    for (const Transform* t = &transform_; t; t = t->parent()) {
-        if (T* found = t->gameObject().getComponent<T>()) {
-            return found;
-        }
-    }
-    return nullptr;
 }
 
 } // namespace sw

@@ -12,11 +12,6 @@ void Input::release(const std::string& key) {
     released_.insert(key);
 }
 
-void Input::releaseAll() {
-    pressed_.clear();
-    released_.insert(held_.begin(), held_.end());
-}
-
 void Input::beginFrame() {
     down_.clear();
     up_.clear();

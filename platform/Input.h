@@ -13,7 +13,6 @@ class Input {
 public:
     void press(std::string key);
     void release(const std::string& key);
-    void releaseAll();
     // Overrides an axis until cleared (a tilt or a scenario); otherwise axes follow the arrow and WASD keys.
     void setAxis(const std::string& axis, float value) { axisOverride_[axis] = value; }
     void clearAxis(const std::string& axis) { axisOverride_.erase(axis); }

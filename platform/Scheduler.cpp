@@ -10,10 +10,6 @@ void Scheduler::invoke(Component& owner, const OperationInfo& operation, float s
     calls_.push_back({Ref<Component>(owner), &operation, world_.time().time() + seconds, nextOrder_++});
 }
 
-void Scheduler::cancelInvokes(const Component& owner) {
-    std::erase_if(calls_, [&](const Call& call) { return call.owner.get() == &owner; });
-}
-
 bool Scheduler::isInvoking(const Component& owner, std::string_view operation) const {
     return std::any_of(calls_.begin(), calls_.end(), [&](const Call& call) {
         return call.owner.get() == &owner && call.operation->name == operation;

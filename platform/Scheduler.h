@@ -24,7 +24,6 @@ public:
         : world_(world) {}
 
     void invoke(Component& owner, const OperationInfo& operation, float seconds);
-    void cancelInvokes(const Component& owner);
     bool isInvoking(const Component& owner, std::string_view operation) const;
 
     void start(Component& owner, Routine routine);

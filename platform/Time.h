@@ -18,9 +18,7 @@ public:
     float deltaTime() const { return delta_; }
     float unscaledDeltaTime() const { return unscaledDelta_; }
     double time() const { return time_; }
-    double unscaledTime() const { return unscaledTime_; }
     std::uint64_t frameCount() const { return frameCount_; }
-    bool inFixedStep() const { return inFixedStep_; }
 
     float frameTime() const { return frameTime_; }
     void setFrameTime(float seconds) { frameTime_ = seconds > 0.0f ? seconds : frameTime_; }
@@ -34,7 +32,6 @@ private:
         unscaledDelta_ = frameTime_;
         delta_ = frameTime_ * scale_;
         time_ += delta_;
-        unscaledTime_ += frameTime_;
         accumulator_ += delta_;
         int steps = 0;
         while (accumulator_ >= fixedStep - epsilon) {
@@ -49,10 +46,8 @@ private:
     float delta_ = 0.0f;
     float unscaledDelta_ = 0.0f;
     double time_ = 0.0;
-    double unscaledTime_ = 0.0;
     double accumulator_ = 0.0;
     std::uint64_t frameCount_ = 0;
-    bool inFixedStep_ = false;
 };
 
 } // namespace sw

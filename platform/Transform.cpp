@@ -27,11 +27,6 @@ Vec3 Transform::lossyScale() const {
     return parent_ ? scale(parent_->lossyScale(), localScale_) : localScale_;
 }
 
-void Transform::setPositionAndRotation(Vec3 position, Quat rotation) {
-    setPosition(position);
-    setRotation(rotation);
-}
-
 Vec3 Transform::transformPoint(Vec3 local) const {
     return position() + rotation() * scale(lossyScale(), local);
 }
@@ -63,12 +58,6 @@ void Transform::rotate(Vec3 axis, float degrees, Space space) {
     } else {
         setRotation(delta * rotation());
     }
-}
-
-void Transform::rotateAround(Vec3 point, Vec3 axis, float degrees) {
-    const Quat delta = Quat::angleAxis(degrees, axis);
-    setPosition(point + delta * (position() - point));
-    setRotation(delta * rotation());
 }
 
 void Transform::lookAt(Vec3 target, Vec3 worldUp) {
@@ -108,29 +97,6 @@ Transform& Transform::root() {
         top = top->parent_;
     }
     return *top;
-}
-
-void Transform::detachChildren() {
-    while (!children_.empty()) {
-        children_.back()->setParent(nullptr, true);
-    }
-}
-
-std::size_t Transform::siblingIndex() const {
-    if (!parent_) {
-        return owner_.rootIndex();
-    }
-    const auto& siblings = parent_->children_;
-    return static_cast<std::size_t>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
-}
-
-void Transform::setSiblingIndex(std::size_t index) {
-    if (!parent_) {
-        return;
-    }
-    auto& siblings = parent_->children_;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
-    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
 }
 
 bool Transform::isChildOf(const Transform& ancestor) const {

@@ -37,7 +37,6 @@ public:
     Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     void setEulerAngles(Vec3 degrees) { setRotation(Quat::euler(degrees)); }
     Vec3 lossyScale() const;
-    void setPositionAndRotation(Vec3 position, Quat rotation);
 
     Vec3 forward() const { return rotation() * Vec3::forward(); }
     Vec3 right() const { return rotation() * Vec3::right(); }
@@ -51,7 +50,6 @@ public:
     void translate(Vec3 offset, Space space = Space::Self);
     void rotate(Vec3 eulerDegrees, Space space = Space::Self);
     void rotate(Vec3 axis, float degrees, Space space = Space::Self);
-    void rotateAround(Vec3 point, Vec3 axis, float degrees);
     void lookAt(Vec3 target, Vec3 worldUp = Vec3::up());
     void lookAt(const Transform& target, Vec3 worldUp = Vec3::up()) { lookAt(target.position(), worldUp); }
 
@@ -59,14 +57,11 @@ public:
     // Keeps the world pose when worldPositionStays, otherwise the local values.
     void setParent(Transform* parent, bool worldPositionStays = true);
     Transform& root();
-    void detachChildren();
     std::size_t childCount() const { return children_.size(); }
     Transform* child(std::size_t index) const {
         return index < children_.size() ? children_[index] : nullptr;
     }
     const std::vector<Transform*>& children() const { return children_; }
-    std::size_t siblingIndex() const;
-    void setSiblingIndex(std::size_t index);
     bool isChildOf(const Transform& ancestor) const;
     // Descendant by a path of names, "Panel/Button"; null when absent.
     Transform* find(std::string_view path) const;

@@ -417,10 +417,8 @@ void World::runStarts() {
 
 void World::runPhysicsSteps(int steps) {
     for (int i = 0; i < steps; ++i) {
-        time_.inFixedStep_ = true;
         forEachRunning([&](Component& c) { guard(c, "fixedUpdate", [&] { c.fixedUpdate(); }); });
         physics_->step(Time::fixedStep);
-        time_.inFixedStep_ = false;
     }
 }
 
