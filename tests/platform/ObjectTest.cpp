@@ -39,7 +39,7 @@ TEST_F(ObjectTest, FindsActiveObjectsByNamePathTagAndType) {
     EXPECT_EQ(world.find("Nope/Text"), nullptr);
     EXPECT_EQ(world.find("Hidden"), nullptr) << "lookups see active objects only";
     EXPECT_EQ(world.findObjectsWithTag("Player"), (std::vector<GameObject*>{&text}));
-    EXPECT_EQ(world.findWithTag("Player"), &text) << "the inactive object with the tag is passed over";
+    EXPECT_EQ(world.findWithTag("Player"), &text) << "the first active object with the tag";
     EXPECT_EQ(world.findObjectOfType<Probe>(), nullptr);
     EXPECT_NE(world.findObjectOfType<Probe>(true), nullptr);
     EXPECT_EQ(canvas.transform().find("Text"), &text.transform());
