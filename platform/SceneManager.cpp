@@ -143,6 +143,10 @@ bool SceneManager::carryOut(const Request& request) {
         active_ = &scene;
     }
     world_.commitStaged(staged.objects, scene);
+    // A copy: a listener may add another.
+    for (const auto& listener : std::vector(loadListeners_)) {
+        listener(scene);
+    }
     return true;
 }
 
