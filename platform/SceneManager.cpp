@@ -142,9 +142,10 @@ bool SceneManager::carryOut(const Request& request) {
     if (request.mode == LoadMode::Single || !active_) {
         active_ = &scene;
     }
+    // Taken before the scene wakes: a listener added while it wakes hears the loads after this one.
+    const auto listeners = loadListeners_;
     world_.commitStaged(staged.objects, scene);
-    // A copy: a listener may add another.
-    for (const auto& listener : std::vector(loadListeners_)) {
+    for (const auto& listener : listeners) {
         listener(scene);
     }
     return true;

@@ -64,7 +64,7 @@ public:
     // Holds the objects kept across loads.
     Scene& keptScene() { return *kept_; }
 
-    // Called after every scene load with the scene that came, until the world goes.
+    // Called after every scene load with the scene that came (once its objects woke), until the world goes.
     void addLoadListener(std::function<void(Scene&)> listener) {
         loadListeners_.push_back(std::move(listener));
     }

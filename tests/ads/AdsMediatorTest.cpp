@@ -26,10 +26,16 @@ protected:
         std::filesystem::remove_all(folder_);
     }
 
+    // Long enough for every handler to have started and its first load to be answered.
     void boot() {
         world().scenes().loadScene("Boot");
         world().scenes().processRequests();
-        world().frame();
+        frames(30);
+    }
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            world().frame();
+        }
     }
     sw::World& world() { return host_->world(); }
     sw::HeadlessServices& services() { return host_->services(); }
