@@ -2,6 +2,7 @@
 
 #include "ads/AdsMediatorManager.h"
 #include "ads/BannerHandler.h"
+#include "ads/WhileAlive.h"
 #include "platform/services/Services.h"
 #include "platform/World.h"
 
@@ -52,14 +53,12 @@ void AppOpenAdManager::startAtHigh() {
 }
 
 void AppOpenAdManager::LoadAd() {
-    sw::Ref<AppOpenAdManager> self(this);
-    const std::string unit = CURRENT_AD_UNIT_ID;
-    world().services().ads().loadAppOpen(unit, sw::AdService::Orientation::LandscapeLeft,
-                                         [self, unit](const std::optional<std::string>& error) {
-                                             if (self) {
-                                                 self->loadCompleted(unit, error);
-                                             }
-                                         });
+    world().services().ads().loadAppOpen(
+        CURRENT_AD_UNIT_ID, sw::AdService::Orientation::LandscapeLeft,
+        whileAlive(*this,
+                   [unit = CURRENT_AD_UNIT_ID](AppOpenAdManager& m, const std::optional<std::string>& error) {
+                       m.loadCompleted(unit, error);
+                   }));
 }
 
 // Only the price floor leads to another load, one unit cheaper.
@@ -125,23 +124,14 @@ void AppOpenAdManager::ShowAppOpenAd() {
 
 // Subscribing again replaces the handlers, so each notification acts once however often the show was tried.
 void AppOpenAdManager::subscribe() {
-    sw::Ref<AppOpenAdManager> self(this);
-    auto on = [self](void (AppOpenAdManager::*act)()) {
-        return [self, act] {
-            if (self) {
-                (self.get()->*act)();
-            }
-        };
+    const auto on = [this](void (AppOpenAdManager::*act)()) {
+        return whileAlive(*this, [act](AppOpenAdManager& m, const auto&...) { (m.*act)(); });
     };
     sw::AdService::Handlers handlers;
     handlers.opened = on(&AppOpenAdManager::presented);
     handlers.impression = on(&AppOpenAdManager::impressionRecorded);
     handlers.closed = on(&AppOpenAdManager::dismissed);
-    handlers.showFailed = [self](const std::string&) {
-        if (self) {
-            self->failedToPresent();
-        }
-    };
+    handlers.showFailed = on(&AppOpenAdManager::failedToPresent);
     handlers.paid = [](std::int64_t) {};
     world().services().ads().setHandlers(Format::AppOpen, ad, std::move(handlers));
 }

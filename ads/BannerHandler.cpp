@@ -1,6 +1,7 @@
 #include "ads/BannerHandler.h"
 
 #include "ads/AdsMediatorManager.h"
+#include "ads/WhileAlive.h"
 #include "platform/services/Services.h"
 #include "platform/World.h"
 
@@ -45,28 +46,11 @@ void BannerHandler::RequestBanner() {
     ads.createBanner(bannerID, adSize, adPosition);
     bannerView = bannerID;
 
-    sw::Ref<BannerHandler> self(this);
     sw::AdService::Handlers handlers;
-    handlers.loaded = [self] {
-        if (self) {
-            self->loaded();
-        }
-    };
-    handlers.loadFailed = [self](const std::string& message) {
-        if (self) {
-            self->loadFailed(message);
-        }
-    };
-    handlers.opened = [self] {
-        if (self) {
-            self->world().log().info("HandleAdOpened event received");
-        }
-    };
-    handlers.closed = [self] {
-        if (self) {
-            self->world().log().info("HandleAdClosed event received");
-        }
-    };
+    handlers.loaded = whileAlive(*this, [](BannerHandler& h) { h.loaded(); });
+    handlers.loadFailed = whileAlive(*this, [](BannerHandler& h, const std::string& m) { h.loadFailed(m); });
+    handlers.opened = logWhileAlive(*this, "HandleAdOpened event received");
+    handlers.closed = logWhileAlive(*this, "HandleAdClosed event received");
     ads.setHandlers(sw::AdService::Format::Banner, bannerID, std::move(handlers));
     ads.load(sw::AdService::Format::Banner, bannerID);
     ads.hide(bannerID);

@@ -1,6 +1,7 @@
 #include "ads/InterstitialHandler.h"
 
 #include "ads/AdsMediatorManager.h"
+#include "ads/WhileAlive.h"
 #include "platform/services/AdService.h"
 #include "platform/services/Services.h"
 #include "platform/World.h"
@@ -33,29 +34,12 @@ void InterstitialHandler::requestInterstitial() {
     }
     interstitial = interstitialID;
 
-    sw::Ref<InterstitialHandler> self(this);
     sw::AdService::Handlers handlers;
-    handlers.loaded = [self] {
-        if (self) {
-            self->world().log().info("HandleInterstitialLoaded event received");
-        }
-    };
-    handlers.loadFailed = [self](const std::string& message) {
-        if (self) {
-            self->world().log().info("HandleInterstitialFailedToLoad event received with message: " +
-                                     message);
-        }
-    };
-    handlers.opened = [self] {
-        if (self) {
-            self->world().log().info("HandleInterstitialOpened event received");
-        }
-    };
-    handlers.closed = [self] {
-        if (self) {
-            self->closed();
-        }
-    };
+    handlers.loaded = logWhileAlive(*this, "HandleInterstitialLoaded event received");
+    handlers.loadFailed =
+        logWhileAlive(*this, "HandleInterstitialFailedToLoad event received with message: ");
+    handlers.opened = logWhileAlive(*this, "HandleInterstitialOpened event received");
+    handlers.closed = whileAlive(*this, [](InterstitialHandler& h) { h.closed(); });
     ads.setHandlers(Format::Interstitial, interstitialID, std::move(handlers));
     ads.load(Format::Interstitial, interstitialID);
 }

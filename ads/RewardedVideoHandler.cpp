@@ -1,5 +1,6 @@
 #include "ads/RewardedVideoHandler.h"
 
+#include "ads/WhileAlive.h"
 #include "platform/services/AdService.h"
 #include "platform/services/Services.h"
 #include "platform/World.h"
@@ -33,34 +34,17 @@ sw::Routine RewardedVideoHandler::firstRequest() {
 
 void RewardedVideoHandler::createRewardedAd() {
     rewardedAd = rewardAdUnitId;
-    sw::Ref<RewardedVideoHandler> self(this);
     sw::AdService::Handlers handlers;
-    handlers.loaded = [self] {
-        if (self) {
-            self->world().log().info("HandleRewardedAdLoaded event received");
-        }
-    };
-    handlers.opened = [self] {
-        if (self) {
-            self->world().log().info("HandleRewardedAdOpening event received");
-        }
-    };
-    handlers.showFailed = [self](const std::string& message) {
-        if (self) {
-            self->world().log().info("HandleRewardedAdFailedToShow event received with message: " + message);
-        }
-    };
-    handlers.earnedReward = [self] {
-        if (self) {
-            Data_Orn::RewardedAdWatched(self->world());
-        }
-    };
-    handlers.closed = [self] {
-        if (self) {
-            self->world().log().info("HandleRewardedAdClosed event received");
-            self->requestAd();
-        }
-    };
+    handlers.loaded = logWhileAlive(*this, "HandleRewardedAdLoaded event received");
+    handlers.loadFailed = logWhileAlive(*this, "HandleRewardedAdFailedToLoad event received with message: ");
+    handlers.opened = logWhileAlive(*this, "HandleRewardedAdOpening event received");
+    handlers.showFailed = logWhileAlive(*this, "HandleRewardedAdFailedToShow event received with message: ");
+    handlers.earnedReward =
+        whileAlive(*this, [](RewardedVideoHandler& h) { Data_Orn::RewardedAdWatched(h.world()); });
+    handlers.closed = whileAlive(*this, [](RewardedVideoHandler& h) {
+        h.world().log().info("HandleRewardedAdClosed event received");
+        h.requestAd();
+    });
     world().services().ads().setHandlers(Format::Rewarded, rewardAdUnitId, std::move(handlers));
 }
 
