@@ -94,70 +94,51 @@ const char* AdsMediatorManager::priorityName(std::size_t index) {
 sw::Routine AdsMediatorManager::initialise() {
     const bool banners = checkIfAdsNotRemoved();
     if (banners) {
-        startRoutine(enableInTurn(RectbannerAdUnitIds, [this](std::size_t i) {
-            enableBanner(i, RectbannerAdUnitIds, RectbannerHandlers, BannerSize::MediumRectangle,
-                         BannerPosition::BottomLeft);
-        }));
+        startRoutine(enableInTurn("medium rectangle", RectbannerAdUnitIds, RectbannerHandlers,
+                                  [](BannerHandler& h, const std::string& unit) {
+                                      h.m_bannerSize = BannerSize::MediumRectangle;
+                                      h.m_bannerPosition = BannerPosition::BottomLeft;
+                                      h.bannerID = unit;
+                                  }));
     }
     co_await sw::waitSeconds(0.1f);
     if (banners) {
-        startRoutine(enableInTurn(bannerAdUnitIds, [this](std::size_t i) {
-            enableBanner(i, bannerAdUnitIds, bannerHandlers, m_bannerSize, m_bannerPosition);
-        }));
+        startRoutine(enableInTurn("banner", bannerAdUnitIds, bannerHandlers,
+                                  [this](BannerHandler& h, const std::string& unit) {
+                                      h.m_bannerSize = m_bannerSize;
+                                      h.m_bannerPosition = m_bannerPosition;
+                                      h.bannerID = unit;
+                                  }));
     }
     co_await sw::waitSeconds(0.1f);
     if (checkIfAdsNotRemoved()) {
-        startRoutine(enableInTurn(interstitalAdUnitIds, [this](std::size_t i) { enableInterstitial(i); }));
+        startRoutine(
+            enableInTurn("interstitial", interstitalAdUnitIds, interHandlers,
+                         [](InterstitialHandler& h, const std::string& unit) { h.interstitialID = unit; }));
     }
     co_await sw::waitSeconds(0.1f);
-    startRoutine(enableInTurn(rewardAdUnitIds, [this](std::size_t i) { enableRewarded(i); }));
+    startRoutine(enableInTurn("rewarded", rewardAdUnitIds, rewardedHandlers,
+                              [](RewardedVideoHandler& h, const std::string& unit) {
+                                  h.waitTime = 0.01f;
+                                  h.rewardAdUnitId = unit;
+                              }));
 }
 
-sw::Routine AdsMediatorManager::enableInTurn(const std::vector<std::string>& ids,
-                                             std::function<void(std::size_t)> enable) {
+// The lists may change while this runs; each step reads them afresh.
+template <class Handler, class Configure>
+sw::Routine AdsMediatorManager::enableInTurn(const char* format, const std::vector<std::string>& ids,
+                                             const std::vector<sw::Ref<Handler>>& handlers,
+                                             Configure configure) {
     for (std::size_t i = 0; i < ids.size(); ++i) {
-        enable(i);
+        if (Handler* handler = i < handlers.size() ? handlers[i].get() : nullptr) {
+            configure(*handler, ids[i]);
+            handler->setEnabled(true);
+        } else {
+            world().log().error(std::string("AdsMediatorManager: no ") + format + " handler for unit " +
+                                ids[i]);
+        }
         co_await sw::waitSeconds(0.3f);
     }
-}
-
-void AdsMediatorManager::enableBanner(std::size_t index, const std::vector<std::string>& ids,
-                                      const std::vector<sw::Ref<BannerHandler>>& handlers, BannerSize size,
-                                      BannerPosition position) {
-    BannerHandler* handler = index < handlers.size() ? handlers[index].get() : nullptr;
-    if (!handler) {
-        missingHandler("banner", ids[index]);
-        return;
-    }
-    handler->m_bannerSize = size;
-    handler->m_bannerPosition = position;
-    handler->bannerID = ids[index];
-    handler->setEnabled(true);
-}
-
-void AdsMediatorManager::enableInterstitial(std::size_t index) {
-    InterstitialHandler* handler = index < interHandlers.size() ? interHandlers[index].get() : nullptr;
-    if (!handler) {
-        missingHandler("interstitial", interstitalAdUnitIds[index]);
-        return;
-    }
-    handler->interstitialID = interstitalAdUnitIds[index];
-    handler->setEnabled(true);
-}
-
-void AdsMediatorManager::enableRewarded(std::size_t index) {
-    RewardedVideoHandler* handler = index < rewardedHandlers.size() ? rewardedHandlers[index].get() : nullptr;
-    if (!handler) {
-        missingHandler("rewarded", rewardAdUnitIds[index]);
-        return;
-    }
-    handler->waitTime = 0.01f;
-    handler->rewardAdUnitId = rewardAdUnitIds[index];
-    handler->setEnabled(true);
-}
-
-void AdsMediatorManager::missingHandler(const char* format, const std::string& unit) {
-    world().log().error(std::string("AdsMediatorManager: no ") + format + " handler for unit " + unit);
 }
 
 void AdsMediatorManager::showBanner() {

@@ -9,7 +9,6 @@
 #include "platform/services/Analytics.h"
 
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,15 +70,11 @@ public:
 private:
     sw::Routine initialise();
     // Hands the handlers their units one by one, 0.3 s apart, in priority order.
-    sw::Routine enableInTurn(const std::vector<std::string>& ids, std::function<void(std::size_t)> enable);
-    void enableBanner(std::size_t index, const std::vector<std::string>& ids,
-                      const std::vector<sw::Ref<BannerHandler>>& handlers, BannerSize size,
-                      BannerPosition position);
-    void enableInterstitial(std::size_t index);
-    void enableRewarded(std::size_t index);
+    template <class Handler, class Configure>
+    sw::Routine enableInTurn(const char* format, const std::vector<std::string>& ids,
+                             const std::vector<sw::Ref<Handler>>& handlers, Configure configure);
     void showBannerOf(const std::vector<sw::Ref<BannerHandler>>& handlers, sw::Ref<BannerHandler>& current,
                       bool& showing);
     void hideBannerOf(const std::vector<sw::Ref<BannerHandler>>& handlers, bool& showing);
     void recordShow(sw::Analytics::AdType type, std::size_t index);
-    void missingHandler(const char* format, const std::string& unit);
 };
