@@ -2,7 +2,9 @@
 
 #include "ads/AdsTypes.h"
 #include "career/CareerTypes.h"
+#include "freemode/FreeModeTypes.h"
 #include "machines/MachinesTypes.h"
+#include "missions/ground/GroundTypes.h"
 #include "progress/ProgressTypes.h"
 
 namespace sitework {
@@ -11,6 +13,8 @@ void registerGameTypes(sw::TypeRegistry& registry) {
     registerProgressTypes(registry);
     registerCareerTypes(registry);
     registerMachinesTypes(registry);
+    registerGroundTypes(registry);
+    registerFreeModeTypes(registry);
     registerAdsTypes(registry);
 }
 

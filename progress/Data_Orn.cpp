@@ -1,6 +1,7 @@
 #include "progress/Data_Orn.h"
 
 #include "career/GamePlayScript.h"
+#include "freemode/GamePlayScriptFreeMode.h"
 #include "platform/SettingsStore.h"
 #include "platform/World.h"
 #include "progress/ProgressKeys.h"
@@ -45,6 +46,7 @@ struct Reward {
 // One line per reward kind; a kind not listed pays nothing.
 constexpr Reward rewards[] = {
     {Data_Orn::MoreTime, payOnScreen<&GamePlayScript::Add10MintsOnVideo>},
+    {Data_Orn::DriveVehicle, payOnScreen<&GamePlayScriptFreeMode::DriveVehicleOnVideo>},
     {Data_Orn::Cash500, addCash<500>},
     {Data_Orn::Cash1000, addCash<1000>},
     {Data_Orn::PremiumSandThrower, payOnScreen<&GamePlayScript::UnlockVehicleOnRewardedVideo>},

@@ -12,6 +12,7 @@ class Data_Orn : public sw::Component {
 public:
     // Reward kinds the router pays; a screen stores one in `AdType` before it asks for a video.
     static constexpr int MoreTime = 3;
+    static constexpr int DriveVehicle = 4;
     static constexpr int Cash500 = 7;
     static constexpr int Cash1000 = 8;
     static constexpr int PremiumSandThrower = 10;

@@ -3,11 +3,11 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/TypeRegistry.h"
+#include "platform/ui/Image.h"
 
 namespace sw {
 class Collider;
 class GameObject;
-class Image;
 } // namespace sw
 
 // The park zone rule, carried by every machine that finishes its part of a mission by standing in a zone
@@ -46,7 +46,8 @@ protected:
 
     template <class T>
     static sw::TypeBuilder<T> addParkFields(sw::TypeBuilder<T> type) {
-        type.field("filler", &T::filler).field("ispark", &T::ispark);
+        type.template field<sw::Ref<sw::Image>>("filler", &T::filler)
+            .template field<bool>("ispark", &T::ispark);
         return type;
     }
 

@@ -1,0 +1,29 @@
+#include "machines/MachinePanels.h"
+
+#include "career/GamePlayScript.h"
+#include "freemode/GamePlayScriptFreeMode.h"
+#include "platform/GameObject.h"
+
+void MachinePanels::hideAllCareer() {
+    if (GamePlayScript* controller = GamePlayScript::instance.get()) {
+        controller->HideAllControls();
+    }
+}
+
+void MachinePanels::showCareer(CareerPanel panel) {
+    GamePlayScript* controller = GamePlayScript::instance.get();
+    if (!controller) {
+        return;
+    }
+    controller->HideAllControls();
+    if (sw::GameObject* shown = (controller->*panel).get()) {
+        shown->setActive(true);
+    }
+}
+
+void MachinePanels::showFreeMode(FreeModePanel panel) {
+    GamePlayScriptFreeMode* controller = GamePlayScriptFreeMode::instance.get();
+    if (sw::GameObject* shown = controller ? (controller->*panel).get() : nullptr) {
+        shown->setActive(true);
+    }
+}
