@@ -21,6 +21,20 @@ void setActive(const sw::Ref<sw::GameObject>& object, bool active) {
     }
 }
 
+void checkTemplates(const std::vector<sw::Ref<sw::GameObject>>& templates, const std::string& name,
+                    std::vector<std::string>& problems) {
+    if (templates.size() < GamePlayScriptFreeMode::garageVehicles) {
+        problems.push_back("\"" + name + "\" has " + std::to_string(templates.size()) + " templates, the " +
+                           std::to_string(GamePlayScriptFreeMode::garageVehicles) +
+                           " garage vehicles need one each");
+    }
+    for (std::size_t i = 0; i < templates.size(); ++i) {
+        if (!templates[i]) {
+            problems.push_back("\"" + name + "\" element " + std::to_string(i) + " has no vehicle template");
+        }
+    }
+}
+
 } // namespace
 
 bool GamePlayScriptFreeMode::GameStart = false;
@@ -56,15 +70,8 @@ void GamePlayScriptFreeMode::registerType(sw::TypeRegistry& registry) {
         // The garage writes only its own vehicle numbers: every one of them needs a template.
         .validate([](const GamePlayScriptFreeMode& controller) {
             std::vector<std::string> problems;
-            for (const auto* list : {&controller.FreeVehicles, &controller.ProVehicles}) {
-                const char* name = list == &controller.FreeVehicles ? "FreeVehicles" : "ProVehicles";
-                for (std::size_t i = 0; i < list->size(); ++i) {
-                    if (!(*list)[i]) {
-                        problems.push_back(std::string("\"") + name + "\" element " + std::to_string(i) +
-                                           " has no vehicle template");
-                    }
-                }
-            }
+            checkTemplates(controller.FreeVehicles, "FreeVehicles", problems);
+            checkTemplates(controller.ProVehicles, "ProVehicles", problems);
             return problems;
         });
 }

@@ -17,6 +17,7 @@ class TypeRegistry;
 // Runs free mode: creates the chosen vehicle, runs the clock, and offers pause, restart, home and more time.
 class GamePlayScriptFreeMode : public sw::Component {
 public:
+    static constexpr std::size_t garageVehicles = 14;
     static constexpr float clockSeconds = 240.0f;
     static constexpr float sceneChangeDelay = 4.0f;
     static constexpr float noCashSeconds = 1.5f;

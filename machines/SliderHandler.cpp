@@ -50,14 +50,17 @@ void SliderHandler::registerType(sw::TypeRegistry& registry) {
     }
     // A missing slider leaves its joints without a control.
     type.validate([](const SliderHandler& handler) {
-        std::vector<std::string> problems;
+        std::string unset;
         for (int n = 1; n <= sliderCount; ++n) {
             if (!(handler.*widgets[n - 1])) {
-                problems.push_back("\"slider" + std::to_string(n) + "\" is not set; the controls need all " +
-                                   std::to_string(sliderCount) + " sliders");
+                unset += (unset.empty() ? "\"slider" : ", \"slider") + std::to_string(n) + "\"";
             }
         }
-        return problems;
+        if (unset.empty()) {
+            return std::vector<std::string>{};
+        }
+        return std::vector<std::string>{"not set: " + unset + "; the controls need all " +
+                                        std::to_string(sliderCount) + " sliders"};
     });
 }
 
