@@ -10,19 +10,12 @@ void IntegrationTimedRewards::registerType(sw::TypeRegistry& registry) {
 }
 
 void IntegrationTimedRewards::onEnable() {
-    sw::Ref<IntegrationTimedRewards> self(this);
-    claims_ = world().services().timedRewards().addClaimHandler([self](int index) {
-        if (self) {
-            self->OnClaimPrizeTimedRewards(index);
-        }
-    });
+    claims_.listen(world().services().timedRewards(), *this,
+                   &IntegrationTimedRewards::OnClaimPrizeTimedRewards);
 }
 
 void IntegrationTimedRewards::onDisable() {
-    if (claims_ != 0) {
-        world().services().timedRewards().removeClaimHandler(claims_);
-        claims_ = 0;
-    }
+    claims_.stop(world().services().timedRewards());
 }
 
 void IntegrationTimedRewards::OnClaimPrizeTimedRewards(int index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menus/RewardClaims.h"
 #include "platform/Component.h"
 
 namespace sw {
@@ -17,5 +18,5 @@ public:
     void OnClaimPrizeTimedRewards(int index);
 
 private:
-    int claims_ = 0; // handler id at the facility; 0 while not subscribed
+    RewardClaims claims_;
 };

@@ -1,6 +1,7 @@
 #include "menus/LevelSelectionScript1.h"
 
 #include "career/ObjectivePanelScript.h"
+#include "menus/MenuWidgets.h"
 #include "menus/MusicSettingsScript.h"
 #include "menus/ProController.h"
 #include "menus/VehicleSelectionScript.h"
@@ -19,18 +20,6 @@
 sw::Ref<LevelSelectionScript1> LevelSelectionScript1::instance;
 
 namespace {
-
-void setActive(const sw::Ref<sw::GameObject>& object, bool active) {
-    if (object) {
-        object->setActive(active);
-    }
-}
-
-void setText(const sw::Ref<sw::Text>& text, const std::string& value) {
-    if (text) {
-        text->setText(value);
-    }
-}
 
 // A mission number written in decimal, nothing else; 0 for any other name.
 int levelNumberOf(const std::string& name) {
@@ -60,7 +49,8 @@ void LevelSelectionScript1::registerType(sw::TypeRegistry& registry) {
         .field("D_levelNo", &LevelSelectionScript1::D_levelNo)
         .field("D_Text", &LevelSelectionScript1::D_Text)
         .field("buttonclick", &LevelSelectionScript1::buttonclick)
-        .field("rowScroll", &LevelSelectionScript1::rowScroll)
+        .field("scrollStart", &LevelSelectionScript1::scrollStart)
+        .field("scrollCentre", &LevelSelectionScript1::scrollCentre)
         .staticVar("instance", &instance)
         .op("SelectLevel", &LevelSelectionScript1::SelectLevel)
         .op("NextClicked", &LevelSelectionScript1::NextClicked)
@@ -119,7 +109,7 @@ void LevelSelectionScript1::start() {
         if (buttons[i]) {
             buttons[i]->setInteractable(false);
         }
-        setActive(Locks[i], true);
+        menu::setActive(Locks[i], true);
     }
     openLevels(std::min(unlocked, static_cast<int>(buttons.size())));
     if (settings.getInt(ProgressKeys::AllLevels) == 1) {
@@ -181,7 +171,7 @@ void LevelSelectionScript1::openLevels(int count) {
         if (buttons[index]) {
             buttons[index]->setInteractable(true);
         }
-        setActive(Locks[index], false);
+        menu::setActive(Locks[index], false);
     }
 }
 
@@ -196,7 +186,7 @@ void LevelSelectionScript1::scrollTo(int level) {
         return;
     }
     const float x = button->anchoredPosition().x;
-    parentTrans->setAnchoredPosition({rowScroll.x - (x - rowScroll.y), 0.0f});
+    parentTrans->setAnchoredPosition({scrollStart - (x - scrollCentre), 0.0f});
 }
 
 void LevelSelectionScript1::moveGlowTo(int level) {
@@ -219,9 +209,9 @@ void LevelSelectionScript1::UnlockAllLevels() {
 }
 
 void LevelSelectionScript1::DescriptionBoxFun(int current) {
-    setText(D_levelNo, "Level " + std::to_string(current));
+    menu::setText(D_levelNo, "Level " + std::to_string(current));
     const bool known = current >= 1 && current <= static_cast<int>(ObjTexts.size());
-    setText(D_Text, known ? ObjTexts[static_cast<std::size_t>(current - 1)] : std::string());
+    menu::setText(D_Text, known ? ObjTexts[static_cast<std::size_t>(current - 1)] : std::string());
 }
 
 // A button whose name is not one of the missions is logged and changes nothing.
@@ -243,7 +233,7 @@ void LevelSelectionScript1::SelectLevel() {
 }
 
 void LevelSelectionScript1::NextClicked() {
-    setActive(mainPanel, false);
+    menu::setActive(mainPanel, false);
     world().settings().setInt(ProgressKeys::C_Level, levelNo);
     ProController* vehicles = ProController::Instance.get();
     if (!vehicles) {
@@ -257,12 +247,12 @@ void LevelSelectionScript1::NextClicked() {
         }
         return;
     }
-    setActive(loading, true);
+    menu::setActive(loading, true);
     invoke("LoadNextScene", playDelay);
 }
 
 void LevelSelectionScript1::BackClicked() {
-    setActive(LoadingOnBack, true);
+    menu::setActive(LoadingOnBack, true);
     invoke("LoadPreviousScene", backDelay);
 }
 

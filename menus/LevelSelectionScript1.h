@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/Math.h"
 #include "platform/Ref.h"
 
 #include <string>
@@ -39,8 +38,10 @@ public:
     sw::Ref<sw::Text> D_Text;
     std::vector<std::string> ObjTexts;
     sw::Ref<sw::AudioSource> buttonclick;
-    // The row's layout: the scroll that brings a mission button at `rowCentre` into view.
-    sw::Vec2 rowScroll{4865.0f, 920.0f};
+    // The row's layout: a button at x is brought into view by scrolling the row to scrollStart - (x -
+    // scrollCentre).
+    float scrollStart = 4865.0f;
+    float scrollCentre = 920.0f;
 
     LevelSelectionScript1();
 

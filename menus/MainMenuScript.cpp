@@ -1,5 +1,6 @@
 #include "menus/MainMenuScript.h"
 
+#include "menus/MenuWidgets.h"
 #include "menus/MusicSettingsScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/services/OperatingSystem.h"
@@ -16,16 +17,8 @@
 sw::Ref<MainMenuScript> MainMenuScript::instance;
 
 namespace {
-
-void setActive(const sw::Ref<sw::GameObject>& object, bool active) {
-    if (object) {
-        object->setActive(active);
-    }
-}
-
 // Every garage number a full set of vehicles covers, whatever the garage holds.
 constexpr int allVehicleKeys = 16;
-
 } // namespace
 
 void MainMenuScript::registerType(sw::TypeRegistry& registry) {
@@ -63,19 +56,11 @@ void MainMenuScript::awake() {
 }
 
 void MainMenuScript::onEnable() {
-    sw::Ref<MainMenuScript> self(this);
-    dailyClaims_ = world().services().dailyRewards().addClaimHandler([self](int day) {
-        if (self) {
-            self->onDailyRewardClaim(day);
-        }
-    });
+    dailyClaims_.listen(world().services().dailyRewards(), *this, &MainMenuScript::onDailyRewardClaim);
 }
 
 void MainMenuScript::onDisable() {
-    if (dailyClaims_ != 0) {
-        world().services().dailyRewards().removeClaimHandler(dailyClaims_);
-        dailyClaims_ = 0;
-    }
+    dailyClaims_.stop(world().services().dailyRewards());
 }
 
 void MainMenuScript::start() {
@@ -90,11 +75,9 @@ void MainMenuScript::start() {
         settings.setInt(ProgressKeys::g, 1);
         settings.setFloat(ProgressKeys::sound, 1.0f);
     }
-    if (cashText) {
-        cashText->setText(std::to_string(settings.getInt(ProgressKeys::Cash)));
-    }
+    menu::setText(cashText, std::to_string(settings.getInt(ProgressKeys::Cash)));
     showRatePrompt();
-    setActive(privacyDial, settings.getInt(ProgressKeys::Privacy) == 0);
+    menu::setActive(privacyDial, settings.getInt(ProgressKeys::Privacy) == 0);
 }
 
 // Offered on every second entry of the menu, starting hidden, until the player has rated.
@@ -102,12 +85,12 @@ void MainMenuScript::showRatePrompt() {
     sw::SettingsStore& settings = world().settings();
     const bool rated = settings.getInt(ProgressKeys::AlreadyRated) != 0;
     const int entries = settings.getInt(ProgressKeys::RateCont);
-    setActive(RateDialouge, !rated && entries % 2 != 0);
+    menu::setActive(RateDialouge, !rated && entries % 2 != 0);
     settings.setInt(ProgressKeys::RateCont, entries + 1);
 }
 
 void MainMenuScript::PlayClicked() {
-    setActive(loading, true);
+    menu::setActive(loading, true);
     invoke("LoadNextScene", playDelay);
 }
 
@@ -117,7 +100,7 @@ void MainMenuScript::LoadNextScene() {
 
 void MainMenuScript::AcceptPrivacy() {
     world().settings().setInt(ProgressKeys::Privacy, 1);
-    setActive(privacyDial, false);
+    menu::setActive(privacyDial, false);
 }
 
 // The notice comes back at the next launch.
@@ -147,7 +130,7 @@ void MainMenuScript::openPage(const std::string& address, const char* setting) {
 }
 
 void MainMenuScript::ShowExitdialouge() {
-    setActive(ExitDialouge, true);
+    menu::setActive(ExitDialouge, true);
 }
 
 void MainMenuScript::ConfirmExit() {
@@ -164,9 +147,7 @@ void MainMenuScript::ShowRewardedVideo() {
 
 void MainMenuScript::addVideoCash(int amount) {
     cash = world().settings().getInt(ProgressKeys::Cash) + amount;
-    if (cashText) {
-        cashText->setText(std::to_string(cash));
-    }
+    menu::setText(cashText, std::to_string(cash));
     world().settings().setInt(ProgressKeys::Cash, cash);
 }
 
@@ -182,9 +163,7 @@ void MainMenuScript::AddCash(int newCash) {
     sw::SettingsStore& settings = world().settings();
     cash = settings.getInt(ProgressKeys::Cash) + newCash;
     settings.setInt(ProgressKeys::Cash, cash);
-    if (cashText) {
-        cashText->setText(std::to_string(settings.getInt(ProgressKeys::Cash)));
-    }
+    menu::setText(cashText, std::to_string(settings.getInt(ProgressKeys::Cash)));
 }
 
 void MainMenuScript::setVehicleOwned(int garageNumber) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menus/RewardClaims.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
@@ -64,5 +65,5 @@ private:
     void setVehicleOwned(int garageNumber);
     void openPage(const std::string& address, const char* setting);
 
-    int dailyClaims_ = 0; // handler id at the daily-reward facility; 0 while not subscribed
+    RewardClaims dailyClaims_;
 };

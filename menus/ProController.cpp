@@ -55,14 +55,12 @@ void ProController::GetVehiclesNum(int levelNum) {
     if (kinds.empty()) {
         return;
     }
-    const int first = garageNumberOfKind(static_cast<int>(kinds.front()));
+    const int first = garageNumberOf(kinds.front());
     if (first < 0) {
         return;
     }
     PreviousNum = first;
-    nextNum = kinds.front() == VehicleType::DumpTruck
-                  ? garageNumberOfKind(static_cast<int>(VehicleType::Crane))
-                  : first;
+    nextNum = kinds.front() == VehicleType::DumpTruck ? garageNumberOf(VehicleType::Crane) : first;
 }
 
 void ProController::CrossClicked() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "menus/RecordCodec.h"
-#include "menus/VehicleKindCodec.h"
+#include "menus/VehicleType1.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
@@ -16,22 +16,8 @@ class TypeRegistry;
 // The per-mission table of vehicle kinds: turns a mission's first kind into the garage vehicles it offers.
 class ProController : public sw::Component {
 public:
-    enum class VehicleType {
-        Crane,
-        BlowerTruck,
-        DumpTruck,
-        Roller,
-        ConcreateMachine,
-        SandThrower,
-        DemolishCrane,
-        NoseCrane,
-        Cutter,
-        WaterTanker,
-        PourCrane,
-        DrillMachine,
-        Bladeblower,
-        HukCrane,
-    };
+    // The same kinds as a mission slot's.
+    using VehicleType = VehicleType1;
 
     // One mission's entry: the kinds it can be played with; empty when it offers no choice.
     struct LevelType {
@@ -64,7 +50,5 @@ public:
     std::vector<VehicleType> vehicleTypesOf(int levelNum);
 };
 
-template <>
-struct sw::FieldCodec<ProController::VehicleType> : VehicleKindCodec<ProController::VehicleType> {};
 template <>
 struct sw::FieldCodec<ProController::LevelType> : RecordCodec<ProController::LevelType> {};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "menus/VehicleKindCodec.h"
+#include "menus/VehicleType1.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
@@ -8,27 +8,6 @@ namespace sw {
 class GameObject;
 class TypeRegistry;
 } // namespace sw
-
-// The kinds of vehicle a mission slot can hold, with the values of the per-mission table.
-enum class VehicleType1 {
-    Crane,
-    BlowerTruck,
-    DumpTruck,
-    Roller,
-    ConcreateMachine,
-    SandThrower,
-    DemolishCrane,
-    NoseCrane,
-    Cutter,
-    WaterTanker,
-    PourCrane,
-    DrillMachine,
-    Bladeblower,
-    HukCrane,
-};
-
-template <>
-struct sw::FieldCodec<VehicleType1> : VehicleKindCodec<VehicleType1> {};
 
 // A mission's vehicle slot: child 0 is the standard variant, child 1 the premium one; at mission start it
 // hides the variant the player did not choose.

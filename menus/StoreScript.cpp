@@ -1,5 +1,6 @@
 #include "menus/StoreScript.h"
 
+#include "menus/MenuWidgets.h"
 #include "platform/SettingsStore.h"
 #include "platform/ui/Text.h"
 #include "platform/World.h"
@@ -10,16 +11,6 @@
 #include <algorithm>
 
 sw::Ref<StoreScript> StoreScript::instance;
-
-namespace {
-
-void setText(const sw::Ref<sw::Text>& text, const std::string& value) {
-    if (text) {
-        text->setText(value);
-    }
-}
-
-} // namespace
 
 void StoreScript::registerType(sw::TypeRegistry& registry) {
     registry.add<StoreScript>("StoreScript")
@@ -63,7 +54,7 @@ void StoreScript::onEnable() {
         return;
     }
     showCount(0, nextvideoNo);
-    setText(rewardText[0], std::to_string(reward[0]));
+    menu::setText(rewardText[0], std::to_string(reward[0]));
 }
 
 bool StoreScript::onLadder(int step, const char* what) const {
@@ -78,14 +69,15 @@ bool StoreScript::onLadder(int step, const char* what) const {
 
 void StoreScript::showCount(int step, int counterStep) {
     const int watched = world().settings().getInt(ProgressKeys::GetWatchVideo(counterStep));
-    setText(watchvideoCount[static_cast<std::size_t>(step)],
-            std::to_string(watched) + " / " + std::to_string(numberOfvideo[static_cast<std::size_t>(step)]));
+    menu::setText(watchvideoCount[static_cast<std::size_t>(step)],
+                  std::to_string(watched) + " / " +
+                      std::to_string(numberOfvideo[static_cast<std::size_t>(step)]));
 }
 
 void StoreScript::showCash() {
     const std::string cash = std::to_string(world().settings().getInt(ProgressKeys::Cash));
-    setText(CoinsText, cash);
-    setText(SecondCoinstext, cash);
+    menu::setText(CoinsText, cash);
+    menu::setText(SecondCoinstext, cash);
 }
 
 void StoreScript::ShowRewardedAd(int no) {

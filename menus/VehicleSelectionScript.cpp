@@ -1,5 +1,6 @@
 #include "menus/VehicleSelectionScript.h"
 
+#include "menus/MenuWidgets.h"
 #include "menus/ProController.h"
 #include "platform/SettingsStore.h"
 #include "platform/ui/Image.h"
@@ -13,18 +14,6 @@
 sw::Ref<VehicleSelectionScript> VehicleSelectionScript::instance;
 
 namespace {
-
-void setActive(const sw::Ref<sw::GameObject>& object, bool active) {
-    if (object) {
-        object->setActive(active);
-    }
-}
-
-void setText(const sw::Ref<sw::Text>& text, const std::string& value) {
-    if (text) {
-        text->setText(value);
-    }
-}
 
 void setFill(const sw::Ref<sw::Image>& bar, float points) {
     if (bar) {
@@ -118,9 +107,9 @@ void VehicleSelectionScript::awake() {
     currentCar = 0;
     world().time().setScale(1.0f);
     if (!Vehicles.empty()) {
-        setActive(Vehicles.front(), true);
+        menu::setActive(Vehicles.front(), true);
     }
-    setText(cashText, " " + std::to_string(cash()));
+    menu::setText(cashText, " " + std::to_string(cash()));
     VehicleStatus(0);
 }
 
@@ -129,7 +118,7 @@ int VehicleSelectionScript::cash() const {
 }
 
 void VehicleSelectionScript::showCash(int balance) {
-    setText(cashText, std::to_string(balance));
+    menu::setText(cashText, std::to_string(balance));
 }
 
 bool VehicleSelectionScript::inGarage(int number, const char* what) const {
@@ -159,21 +148,21 @@ void VehicleSelectionScript::VehicleStatus(int VehicleNumber) {
 
     const int status = world().settings().getInt(ProgressKeys::VehicleStatus(VehicleNumber));
     if (status == 1) {
-        setActive(SelectButton, true);
-        setActive(BuyButton, false);
-        setText(VehiclePriceText, "");
+        menu::setActive(SelectButton, true);
+        menu::setActive(BuyButton, false);
+        menu::setText(VehiclePriceText, "");
     } else if (status == 0) {
-        setActive(BuyButton, true);
-        setActive(SelectButton, false);
-        setText(VehiclePriceText, std::to_string(VehiclePrices[n]));
+        menu::setActive(BuyButton, true);
+        menu::setActive(SelectButton, false);
+        menu::setText(VehiclePriceText, std::to_string(VehiclePrices[n]));
     }
 }
 
 void VehicleSelectionScript::showOnly(int number) {
     for (const sw::Ref<sw::GameObject>& vehicle : Vehicles) {
-        setActive(vehicle, false);
+        menu::setActive(vehicle, false);
     }
-    setActive(Vehicles[static_cast<std::size_t>(number)], true);
+    menu::setActive(Vehicles[static_cast<std::size_t>(number)], true);
 }
 
 void VehicleSelectionScript::showVehicle(int number) {
@@ -203,8 +192,8 @@ void VehicleSelectionScript::RightClicked() {
 
 // The arrows hide at the ends, so browsing stops at the first and the last vehicle.
 void VehicleSelectionScript::CheckNextVehicle() {
-    setActive(right, currentCar + 1 != totalVehicles);
-    setActive(left, currentCar != 0);
+    menu::setActive(right, currentCar + 1 != totalVehicles);
+    menu::setActive(left, currentCar != 0);
 }
 
 void VehicleSelectionScript::ShowFirstVehicle() {
@@ -214,8 +203,8 @@ void VehicleSelectionScript::ShowFirstVehicle() {
     currentCar = 0;
     world().time().setScale(1.0f);
     showOnly(0);
-    setActive(left, false);
-    setActive(right, true);
+    menu::setActive(left, false);
+    menu::setActive(right, true);
     VehicleStatus(0);
 }
 
@@ -236,18 +225,18 @@ void VehicleSelectionScript::RightPress() {
 }
 
 void VehicleSelectionScript::ShowLeftRightButtons() {
-    setActive(left, false);
-    setActive(right, false);
-    setActive(LevelLeftRightButtons, true);
+    menu::setActive(left, false);
+    menu::setActive(right, false);
+    menu::setActive(LevelLeftRightButtons, true);
 }
 
 void VehicleSelectionScript::HideLeftRightButtons() {
-    setActive(LevelLeftRightButtons, false);
+    menu::setActive(LevelLeftRightButtons, false);
 }
 
 void VehicleSelectionScript::HideGarageLeftRightButtons() {
-    setActive(right, false);
-    setActive(left, false);
+    menu::setActive(right, false);
+    menu::setActive(left, false);
 }
 
 // A balance equal to the price is enough.
@@ -256,11 +245,11 @@ void VehicleSelectionScript::BuyButtonClicked() {
         return;
     }
     const bool affordable = cash() >= VehiclePrices[static_cast<std::size_t>(currentCar)];
-    setActive(affordable ? BuyDialog : NotEnoughCashDialog, true);
+    menu::setActive(affordable ? BuyDialog : NotEnoughCashDialog, true);
 }
 
 void VehicleSelectionScript::YesButtonClickedBuyDialog() {
-    setActive(BuyDialog, false);
+    menu::setActive(BuyDialog, false);
     if (!inGarage(currentCar, "YesButtonClickedBuyDialog")) {
         return;
     }
@@ -269,19 +258,19 @@ void VehicleSelectionScript::YesButtonClickedBuyDialog() {
     settings.setInt(ProgressKeys::VehicleStatus(currentCar), 1);
     settings.setInt(ProgressKeys::Cash, balance);
     showCash(balance);
-    setText(VehiclePriceText, "");
-    setActive(SelectButton, true);
-    setActive(BuyButton, false);
+    menu::setText(VehiclePriceText, "");
+    menu::setActive(SelectButton, true);
+    menu::setActive(BuyButton, false);
 }
 
 void VehicleSelectionScript::NoButtonClickedBuyDialog() {
-    setActive(BuyDialog, false);
-    setActive(BuyButton, true);
+    menu::setActive(BuyDialog, false);
+    menu::setActive(BuyButton, true);
 }
 
 void VehicleSelectionScript::OkButtonNotEnoughCash() {
-    setActive(NotEnoughCashDialog, false);
-    setActive(BuyButton, true);
+    menu::setActive(NotEnoughCashDialog, false);
+    menu::setActive(BuyButton, true);
 }
 
 void VehicleSelectionScript::SelectButtonClicked() {
@@ -336,9 +325,9 @@ void VehicleSelectionScript::AddCoins() {
 }
 
 void VehicleSelectionScript::LoadNextScene() {
-    setActive(LoadingFreeMode, true);
-    setActive(Garage_UI, false);
-    setActive(SelectionVehicles, false);
+    menu::setActive(LoadingFreeMode, true);
+    menu::setActive(Garage_UI, false);
+    menu::setActive(SelectionVehicles, false);
     invoke("LoadLevelNextttt", loadDelay);
 }
 
