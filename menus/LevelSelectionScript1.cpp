@@ -18,6 +18,7 @@
 #include <charconv>
 
 sw::Ref<LevelSelectionScript1> LevelSelectionScript1::instance;
+std::string LevelSelectionScript1::currentLevelName;
 
 namespace {
 
@@ -52,6 +53,7 @@ void LevelSelectionScript1::registerType(sw::TypeRegistry& registry) {
         .field("scrollStart", &LevelSelectionScript1::scrollStart)
         .field("scrollCentre", &LevelSelectionScript1::scrollCentre)
         .staticVar("instance", &instance)
+        .staticVar("currentLevelName", &currentLevelName)
         .op("SelectLevel", &LevelSelectionScript1::SelectLevel)
         .op("NextClicked", &LevelSelectionScript1::NextClicked)
         .op("BackClicked", &LevelSelectionScript1::BackClicked)
@@ -60,6 +62,8 @@ void LevelSelectionScript1::registerType(sw::TypeRegistry& registry) {
         .op("LoadNextScene", &LevelSelectionScript1::LoadNextScene)
         .op("LoadPreviousScene", &LevelSelectionScript1::LoadPreviousScene)
         .op("LoadFreeModeScene", &LevelSelectionScript1::LoadFreeModeScene)
+        .op("FreeModeClicked", &LevelSelectionScript1::FreeModeClicked)
+        .op("LevelModeClicked", &LevelSelectionScript1::LevelModeClicked)
         .validate([](const LevelSelectionScript1& list) {
             std::vector<std::string> problems;
             if (list.totalLevelCount < ProgressKeys::lastLevel) {
@@ -266,4 +270,12 @@ void LevelSelectionScript1::LoadPreviousScene() {
 
 void LevelSelectionScript1::LoadFreeModeScene() {
     world().scenes().loadScene("FreeMode");
+}
+
+void LevelSelectionScript1::FreeModeClicked() {
+    currentLevelName = "FreeMode";
+}
+
+void LevelSelectionScript1::LevelModeClicked() {
+    currentLevelName = "GamePlay";
 }

@@ -21,6 +21,8 @@ class TypeRegistry;
 class LevelSelectionScript1 : public sw::Component {
 public:
     static sw::Ref<LevelSelectionScript1> instance;
+    // The mode the player picked last, "FreeMode" or "GamePlay"; nothing reads it.
+    static std::string currentLevelName;
 
     sw::Ref<sw::GameObject> loading;
     sw::Ref<sw::GameObject> mainPanel;
@@ -57,6 +59,8 @@ public:
     void LoadNextScene();
     void LoadPreviousScene();
     void LoadFreeModeScene();
+    void FreeModeClicked();
+    void LevelModeClicked();
 
 private:
     static constexpr float playDelay = 4.0f;
