@@ -1,9 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/EnumCodec.h"
-
-#include <array>
+#include "platform/EnumField.h"
 
 namespace sw {
 class TypeRegistry;
@@ -22,8 +20,8 @@ public:
     void onEnable() override;
 };
 
-inline constexpr std::array<const char*, 2> adLocationNames{"Selection", "Pause"};
-
 template <>
-struct sw::FieldCodec<Adscaller_Orn::AdLocation> : sw::EnumCodec<Adscaller_Orn::AdLocation, adLocationNames> {
+struct sw::EnumNames<Adscaller_Orn::AdLocation> {
+    static constexpr const char* kind = "AdLocation";
+    static constexpr const char* names[] = {"Selection", "Pause"};
 };

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/EnumCodec.h"
+#include "platform/EnumField.h"
 
-#include <array>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -15,10 +14,11 @@ class TypeRegistry;
 // The unit an app-open load asks: the high-priced one first, then the medium one, then any price.
 enum class CurrentPerority { High, Medium, Low };
 
-inline constexpr std::array<const char*, 3> currentPerorityNames{"High", "Medium", "Low"};
-
 template <>
-struct sw::FieldCodec<CurrentPerority> : sw::EnumCodec<CurrentPerority, currentPerorityNames> {};
+struct sw::EnumNames<CurrentPerority> {
+    static constexpr const char* kind = "CurrentPerority";
+    static constexpr const char* names[] = {"High", "Medium", "Low"};
+};
 
 // Shows a full-screen ad five seconds after the game starts and whenever the player comes back to it, with
 // the banners out of the way while it is up.

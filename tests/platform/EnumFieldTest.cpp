@@ -1,28 +1,35 @@
-#include "platform/EnumCodec.h"
+#include "platform/EnumField.h"
 
 #include <gtest/gtest.h>
 
 namespace sw::test {
-namespace {
-
 enum class Side { Left, Right, Back };
-inline constexpr std::array<const char*, 3> sideNames{"Left", "Right", "Back"};
+} // namespace sw::test
+
+template <>
+struct sw::EnumNames<sw::test::Side> {
+    static constexpr const char* kind = "Side";
+    static constexpr const char* names[] = {"Left", "Right", "Back"};
+};
+
+namespace sw::test {
+namespace {
 
 struct NoRefs : RefResolver {
     GameObject* object(const std::string&) const override { return nullptr; }
 };
 
-using SideCodec = EnumCodec<Side, sideNames>;
+using SideCodec = FieldCodec<Side>;
 
-TEST(EnumCodecTest, ReadsAndWritesMembersByName) {
+TEST(EnumFieldTest, ReadsAndWritesMembersByName) {
     Side side = Side::Left;
     SideCodec::read("Back", side, NoRefs{});
     EXPECT_EQ(side, Side::Back);
     EXPECT_EQ(SideCodec::write(Side::Right), "Right");
-    EXPECT_EQ(SideCodec::kind(), "one of Left, Right, Back");
+    EXPECT_EQ(SideCodec::kind(), "Side");
 }
 
-TEST(EnumCodecTest, AnythingButAMemberNameIsRejectedAndChangesNothing) {
+TEST(EnumFieldTest, AnythingButAMemberNameIsRejectedAndChangesNothing) {
     for (const nlohmann::json& bad : {nlohmann::json("back"), nlohmann::json(1), nlohmann::json(nullptr)}) {
         Side side = Side::Right;
         try {
