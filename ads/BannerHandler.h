@@ -21,14 +21,19 @@ public:
     std::string bannerID;
     BannerSize m_bannerSize = BannerSize::SmartBanner;
     BannerPosition m_bannerPosition = BannerPosition::Bottom;
+    // Keeps the handler when the scene it came with goes.
     bool keepAcrossLoads = false;
 
     bool CalledFromShow = false;
     bool isLoaded = false;
     bool notLoadDuetoEcpm = false;
 
+    // The service's own size and position, mapped when the handler starts.
     sw::AdService::BannerSize adSize = sw::AdService::BannerSize::SmartBanner;
     sw::AdService::BannerPosition adPosition = sw::AdService::BannerPosition::Bottom;
+
+    // The unit whose view the service holds for this handler; none before the first request.
+    std::optional<std::string> bannerView;
 
     static void registerType(sw::TypeRegistry& registry);
 
@@ -41,9 +46,6 @@ public:
     void bannerHide();
     void DestroyBanner();
     bool isBannerAvailable() const { return isLoaded && bannerView; }
-
-    // The unit whose view the service holds for this handler; none before the first request.
-    std::optional<std::string> bannerView;
 
 private:
     void loaded();

@@ -15,7 +15,11 @@ class InterstitialHandler : public sw::Component {
 public:
     // Set by the mediator before it enables the handler.
     std::string interstitialID;
+    // Keeps the handler when the scene it came with goes.
     bool keepAcrossLoads = false;
+
+    // The unit whose interstitial the service holds for this handler; none before the first request.
+    std::optional<std::string> interstitial;
 
     static void registerType(sw::TypeRegistry& registry);
 
@@ -25,9 +29,6 @@ public:
     // Shows only a loaded interstitial.
     void ShowInterstitial();
     bool IsInterstitialReady();
-
-    // The unit whose interstitial the service holds for this handler; none before the first request.
-    std::optional<std::string> interstitial;
 
 private:
     void closed();

@@ -18,6 +18,9 @@ public:
     // Seconds between the handler's start and its first request.
     float waitTime = 0.025f;
 
+    // The unit whose rewarded object the service holds for this handler; none before the first request.
+    std::optional<std::string> rewardedAd;
+
     static void registerType(sw::TypeRegistry& registry);
 
     void awake() override;
@@ -28,9 +31,6 @@ public:
     bool ShowRewardedCheck();
     void playRewardedVideo() { ShowRewardedCheck(); }
     const std::string& getAdId() const { return rewardAdUnitId; }
-
-    // The unit whose rewarded object the service holds for this handler; none before the first request.
-    std::optional<std::string> rewardedAd;
 
 private:
     sw::Routine firstRequest();
