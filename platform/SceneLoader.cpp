@@ -1,5 +1,6 @@
 #include "platform/SceneLoader.h"
 
+#include "platform/SceneIncludes.h"
 #include "platform/World.h"
 
 #include <algorithm>
@@ -447,8 +448,14 @@ StagedScene SceneLoader::read(const std::filesystem::path& file) const {
 }
 
 StagedScene SceneLoader::parse(const nlohmann::json& document, const std::string& fileLabel) const {
+    std::vector<std::string> includeProblems;
+    const json expanded = SceneIncludes(std::filesystem::path(fileLabel).parent_path(), fileLabel)
+                              .expand(document, includeProblems);
+    if (!includeProblems.empty()) {
+        throw SceneError(std::move(includeProblems));
+    }
     SceneBuilder builder(world_, fileLabel);
-    builder.build(document);
+    builder.build(expanded);
     builder.readFields();
     if (!builder.problems().empty()) {
         throw SceneError(std::move(builder.problems()));
