@@ -10,8 +10,14 @@ build: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build -j $(JOBS)
 
+# With a display the game opens at the splash; without one the career's autopilots play headless, one line per
+# mission.
 run: build
-	build/app/sitework run --verbose content/demo/demo.scenario
+	@if [ -n "$$DISPLAY" ] && build/app/sitework play --help >/dev/null 2>&1; then \
+		build/app/sitework play; \
+	else \
+		scripts/career-autopilot.sh build/app/sitework; \
+	fi
 
 build-test: deps
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DSITEWORK_SANITIZE=ON
