@@ -21,8 +21,10 @@ constexpr float stackedHeight = 40.0f; // canvas units per widget stacked withou
 constexpr float stackedWidth = 300.0f;
 constexpr float textSize = 24.0f;
 
-ImU32 colour(Color c, float dim = 1.0f) {
-    return ImGui::GetColorU32(ImVec4(c.r * dim, c.g * dim, c.b * dim, c.a));
+// Greyed widgets fade towards grey.
+ImU32 colour(Color c, bool greyed = false) {
+    const float keep = greyed ? 0.35f : 1.0f, grey = 0.45f * (1.0f - keep);
+    return ImGui::GetColorU32(ImVec4(c.r * keep + grey, c.g * keep + grey, c.b * keep + grey, c.a));
 }
 
 ImVec2 corner(const ScreenRect& r) {
@@ -36,6 +38,13 @@ ImVec2 farCorner(const ScreenRect& r) {
 bool isWidget(const GameObject& object) {
     return object.getComponent<Text>() || object.getComponent<Image>() || object.getComponent<Button>() ||
            object.getComponent<Slider>();
+}
+
+// A widget placed by no RectTransform stacks in the canvas's column, unless its parent is a widget
+// itself: a button's label fills the button.
+bool stacks(const GameObject& object) {
+    const Transform* parent = object.transform().parent();
+    return isWidget(object) && !object.getComponent<Canvas>() && !(parent && isWidget(parent->gameObject()));
 }
 
 // An invisible ImGui item over the rectangle, so the mouse can press it.
@@ -96,16 +105,16 @@ void WidgetOverlay::drawObject(GameObject& object, const ScreenRect& parent, Flo
     ScreenRect rect = parent;
     if (const RectTransform* placed = object.getComponent<RectTransform>()) {
         rect = layout_.place(*placed, parent);
-    } else if (isWidget(object) && !object.getComponent<Canvas>()) {
+    } else if (stacks(object)) {
         const float s = layout_.scale();
-        rect = {parent.x + 8 * s, parent.y + 8 * s + flow.next, stackedWidth * s, (stackedHeight - 6) * s};
+        const ScreenRect canvas = layout_.canvas();
+        rect = {canvas.x + 8 * s, canvas.y + 8 * s + flow.next, stackedWidth * s, (stackedHeight - 6) * s};
         flow.next += stackedHeight * s;
     }
     drawWidgets(object, rect);
     drawn_[&object] = rect;
-    Flow children;
     for (Transform* child : object.transform().children()) {
-        drawObject(child->gameObject(), rect, children);
+        drawObject(child->gameObject(), rect, flow);
     }
 }
 
@@ -113,14 +122,13 @@ void WidgetOverlay::drawWidgets(GameObject& object, const ScreenRect& rect) {
     ImDrawList& draw = *ImGui::GetWindowDrawList();
     Button* button = object.getComponent<Button>();
     const bool greyed = button && (!button->interactable() || !button->enabled());
-    const float dim = greyed ? 0.45f : 1.0f;
     if (const Image* image = object.getComponent<Image>(); image && image->enabled()) {
         // A bar fills from its left edge.
         ScreenRect filled = rect;
         filled.width = rect.width * image->fillAmount();
-        draw.AddRectFilled(corner(filled), farCorner(filled), colour(image->color(), dim));
+        draw.AddRectFilled(corner(filled), farCorner(filled), colour(image->color(), greyed));
     } else if (button) {
-        draw.AddRectFilled(corner(rect), farCorner(rect), colour({0.85f, 0.62f, 0.12f, 1}, dim), 6.0f);
+        draw.AddRectFilled(corner(rect), farCorner(rect), colour({0.85f, 0.62f, 0.12f, 1}, greyed), 6.0f);
     }
     if (Slider* slider = object.getComponent<Slider>(); slider && slider->enabled()) {
         const float range = slider->maxValue() - slider->minValue();
@@ -141,9 +149,11 @@ void WidgetOverlay::drawWidgets(GameObject& object, const ScreenRect& rect) {
     if (const Text* text = object.getComponent<Text>(); text && text->enabled() && !text->text().empty()) {
         const float size = textSize * layout_.scale();
         const ImVec2 extent = font_->CalcTextSizeA(size, FLT_MAX, 0.0f, text->text().c_str());
-        const ImVec2 at{rect.x + (rect.width - extent.x) / 2, rect.y + (rect.height - extent.y) / 2};
+        // Centred in its rectangle; a text wider than that starts at its left edge.
+        const float left = extent.x <= rect.width ? rect.x + (rect.width - extent.x) / 2 : rect.x;
+        const ImVec2 at{left, rect.y + (rect.height - extent.y) / 2};
         draw.AddText(font_, size, {at.x + 1, at.y + 1}, IM_COL32(0, 0, 0, 200), text->text().c_str());
-        draw.AddText(font_, size, at, colour(Color::white(), dim), text->text().c_str());
+        draw.AddText(font_, size, at, colour(Color::white(), greyed), text->text().c_str());
     }
     if (button) {
         playButton(*button, rect);
