@@ -148,8 +148,9 @@ void SoundPlayer::sync(World& world) {
 
 void SoundPlayer::follow(const AudioSource& source, Tracked& tracked, float gain, bool held, Log& log) {
     const bool playing = source.isPlaying();
-    // Started, or started again from the top.
-    const bool started = playing && (!tracked.playing || source.time() < tracked.time);
+    // Started, started again from the top, or given another clip.
+    const bool started =
+        playing && (!tracked.playing || source.time() < tracked.time || source.clip().name != tracked.clip);
     std::shared_ptr<const Samples> main =
         started && !source.clip().empty() ? clip(source.clip().name, log) : nullptr;
     std::shared_ptr<const Samples> shot;
@@ -178,6 +179,7 @@ void SoundPlayer::follow(const AudioSource& source, Tracked& tracked, float gain
     }
     tracked.playing = playing;
     tracked.time = source.time();
+    tracked.clip = source.clip().name;
     tracked.oneShots = source.oneShots();
 }
 

@@ -50,6 +50,7 @@ private:
         Ref<AudioSource> source;
         bool playing = false;
         float time = 0.0f;
+        std::string clip;
         int oneShots = 0;
     };
 

@@ -126,6 +126,11 @@ ScenarioCommands windowCommands(PlaySession& session) {
                  {P::integer("X"), P::integer("Y"), P::integer("R"), P::integer("G"), P::integer("B"),
                   P::integer("TOLERANCE").orNothing()},
                  [s](ScenarioRunner& r, const ScenarioStep& step) { expectPixel(r, *s, step); });
+    commands.add("expect-sounds", {P::integer("COUNT")}, [s](ScenarioRunner& r, const ScenarioStep& step) {
+        const std::size_t playing = s->window().sound().voices();
+        r.expect(playing == static_cast<std::size_t>(step.integer(0)),
+                 fmt::format("{} sounds playing", step.integer(0)), std::to_string(playing));
+    });
     return commands;
 }
 
