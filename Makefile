@@ -10,8 +10,15 @@ build: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build -j $(JOBS)
 
+# The window when there is a display, else the headless demo.
 run: build
-	build/app/sitework run --verbose content/demo/demo.scenario
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+		echo "make run: a display is present: opening the game window (sitework play)"; \
+		build/app/sitework play --scene content/demo/Demo.json; \
+	else \
+		echo "make run: no display (DISPLAY and WAYLAND_DISPLAY unset): playing the headless demo (sitework run)"; \
+		build/app/sitework run --verbose content/demo/demo.scenario; \
+	fi
 
 build-test: deps
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DSITEWORK_SANITIZE=ON
