@@ -1,7 +1,7 @@
 # The two commands of a fresh machine: `make run` and `make test`. `make bench` runs the benchmarks.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test bench build build-test build-bench clean
+.PHONY: deps run test bench bench-window build build-test build-bench clean
 
 deps:
 	@scripts/install-deps.sh
@@ -33,6 +33,11 @@ build-bench: deps
 
 bench: build-bench
 	build-bench/bench/sitework_bench
+
+# The window's frame cost against the headless frame and a bare instanced draw, under Xvfb and Mesa.
+bench-window: build-bench
+	SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" build-bench/bench/sitework_bench \
+		--benchmark_filter='site|bare|demo'
 
 clean:
 	rm -rf build build-test build-bench

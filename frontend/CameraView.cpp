@@ -1,9 +1,9 @@
 #include "frontend/CameraView.h"
 
+#include "frontend/DrawList.h"
 #include "platform/GameObject.h"
 #include "platform/physics/VehicleController.h"
 #include "platform/render/Camera.h"
-#include "platform/World.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,9 +29,9 @@ Pose followPose(const GameObject& target) {
     return {position, Quat::lookRotation(t.position() + Vec3::up() - position)};
 }
 
-std::optional<Pose> followTarget(World& world) {
-    for (VehicleController* vehicle : world.findObjectsOfType<VehicleController>()) {
-        if (vehicle->enabled() && vehicle->followCameraTarget) {
+std::optional<Pose> followTarget(const DrawList& scene) {
+    for (const VehicleController* vehicle : scene.vehicles) {
+        if (vehicle->followCameraTarget) {
             return followPose(vehicle->cameraTarget());
         }
     }
@@ -87,22 +87,17 @@ bool CameraView::drawsLayer(const std::string& layer) const {
     return !camera || camera->drawsLayer(layer);
 }
 
-std::vector<CameraView> CameraView::collect(World& world, int windowWidth, int windowHeight) {
-    std::vector<Camera*> cameras;
-    for (Camera* camera : world.findObjectsOfType<Camera>()) {
-        if (camera->enabled()) {
-            cameras.push_back(camera);
-        }
-    }
+std::vector<CameraView> CameraView::collect(const DrawList& scene, int windowWidth, int windowHeight) {
+    std::vector<const Camera*> cameras = scene.cameras;
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     std::vector<CameraView> views;
     if (cameras.empty()) {
         const Pose overview{{0.0f, 8.0f, -14.0f}, Quat::lookRotation(Vec3{0.0f, -8.0f, 14.0f})};
-        views.push_back(makeView(nullptr, followTarget(world).value_or(overview), windowWidth, windowHeight));
+        views.push_back(makeView(nullptr, followTarget(scene).value_or(overview), windowWidth, windowHeight));
         return views;
     }
-    std::optional<Pose> follow = followTarget(world);
+    std::optional<Pose> follow = followTarget(scene);
     for (const Camera* camera : cameras) {
         const Transform& t = camera->gameObject().transform();
         Pose pose{t.position(), t.rotation()};

@@ -10,7 +10,7 @@
 namespace sw {
 
 class Camera;
-class World;
+struct DrawList;
 
 // Where on the window one camera draws and how it sees the world. Pixels count from the window's top left.
 struct CameraView {
@@ -26,7 +26,7 @@ struct CameraView {
 
     // Every enabled camera on an active object, lowest depth first. The first camera that fills the window
     // follows the vehicle controller's target when one is set; a scene without cameras gets an overview.
-    static std::vector<CameraView> collect(World& world, int windowWidth, int windowHeight);
+    static std::vector<CameraView> collect(const DrawList& scene, int windowWidth, int windowHeight);
 };
 
 } // namespace sw

@@ -139,8 +139,9 @@ void FrontEnd::handleWindowEvent(const SDL_WindowEvent& event, World& world) {
 
 void FrontEnd::draw(World& world) {
     const int w = width(), h = height();
-    scene_->collect(world);
-    for (const CameraView& view : CameraView::collect(world, w, h)) {
+    drawList_.gather(world);
+    scene_->collect(drawList_.renderers, world.registry().layers());
+    for (const CameraView& view : CameraView::collect(drawList_, w, h)) {
         scene_->draw(view, h);
     }
     glViewport(0, 0, w, h);
@@ -153,10 +154,10 @@ void FrontEnd::draw(World& world) {
     io.MouseDown[0] = mouse_.down || mouse_.pressed;
     mouse_.pressed = false;
     ImGui::NewFrame();
-    widgets_.draw(world, w, h, font_);
+    widgets_.draw(drawList_.canvases, w, h, font_);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-    sound_->sync(world);
+    sound_->sync(drawList_.sounds, world);
 }
 
 void FrontEnd::present() {

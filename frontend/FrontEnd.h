@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontend/DrawList.h"
 #include "frontend/SceneRenderer.h"
 #include "frontend/SoundPlayer.h"
 #include "frontend/WidgetOverlay.h"
@@ -84,6 +85,7 @@ private:
     std::unique_ptr<SceneRenderer> scene_;
     WidgetOverlay widgets_;
     std::unique_ptr<SoundPlayer> sound_;
+    DrawList drawList_;
     Mouse mouse_;
     bool paused_ = false;
 };

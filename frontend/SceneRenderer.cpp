@@ -1,8 +1,8 @@
 #include "frontend/SceneRenderer.h"
 
 #include "platform/GameObject.h"
+#include "platform/Layers.h"
 #include "platform/render/Renderer.h"
-#include "platform/World.h"
 
 #include <epoxy/gl.h>
 
@@ -62,16 +62,12 @@ void append(std::vector<float>& out, const Renderer& renderer) {
 SceneRenderer::SceneRenderer()
     : program_(vertexShader, fragmentShader) {}
 
-void SceneRenderer::collect(World& world) {
+void SceneRenderer::collect(const std::vector<const Renderer*>& renderers, const LayerTable& layers) {
     for (Batch& batch : batches_) {
         batch.data.clear();
         batch.layers.clear();
     }
-    const LayerTable& layers = world.registry().layers();
-    for (const Renderer* renderer : world.findObjectsOfType<Renderer>()) {
-        if (!renderer->enabled()) {
-            continue;
-        }
+    for (const Renderer* renderer : renderers) {
         Batch& batch = batches_[static_cast<std::size_t>(renderer->mesh())];
         append(batch.data, *renderer);
         batch.layers.push_back(layers.name(renderer->gameObject().layer()));
@@ -110,17 +106,6 @@ void SceneRenderer::draw(const CameraView& view, int windowHeight) {
     glUniform3f(program_.uniform("sun"), sun.x, sun.y, sun.z);
     glBindBuffer(GL_ARRAY_BUFFER, meshes_.instanceBuffer());
 
-    if (view.drawsLayer("Default")) {
-        // The open ground, a little below the site's own floor, and its grid of metres.
-        const float ground[MeshLibrary::instanceFloats] = {
-            20, 0, 0, 0, 0, 1, 0, 0, 0, 0, 20, 0, 0, -0.02f, 0, 1, 0.47f, 0.44f, 0.38f, 1, 0, 0, 0};
-        glBufferData(GL_ARRAY_BUFFER, sizeof(ground), ground, GL_STREAM_DRAW);
-        meshes_.draw(PrimitiveMesh::Plane, 1);
-        const float grid[MeshLibrary::instanceFloats] = {1, 0, 0, 0, 0,     1,     0,    0, 0, 0, 1, 0,
-                                                         0, 0, 0, 1, 0.36f, 0.34f, 0.3f, 1, 0, 0, 0};
-        glBufferData(GL_ARRAY_BUFFER, sizeof(grid), grid, GL_STREAM_DRAW);
-        meshes_.drawGrid();
-    }
     for (std::size_t mesh = 0; mesh < batches_.size(); ++mesh) {
         const Batch& batch = batches_[mesh];
         visible_.clear();
@@ -138,6 +123,18 @@ void SceneRenderer::draw(const CameraView& view, int windowHeight) {
                      visible_.data(), GL_STREAM_DRAW);
         meshes_.draw(static_cast<PrimitiveMesh>(mesh),
                      static_cast<int>(visible_.size() / MeshLibrary::instanceFloats));
+    }
+    // After the shapes, so the depth test spares the ground where they stand.
+    if (view.drawsLayer("Default")) {
+        // The open ground, a little below the site's own floor, and its grid of metres.
+        const float ground[MeshLibrary::instanceFloats] = {
+            20, 0, 0, 0, 0, 1, 0, 0, 0, 0, 20, 0, 0, -0.02f, 0, 1, 0.47f, 0.44f, 0.38f, 1, 0, 0, 0};
+        glBufferData(GL_ARRAY_BUFFER, sizeof(ground), ground, GL_STREAM_DRAW);
+        meshes_.draw(PrimitiveMesh::Plane, 1);
+        const float grid[MeshLibrary::instanceFloats] = {1, 0, 0, 0, 0,     1,     0,    0, 0, 0, 1, 0,
+                                                         0, 0, 0, 1, 0.36f, 0.34f, 0.3f, 1, 0, 0, 0};
+        glBufferData(GL_ARRAY_BUFFER, sizeof(grid), grid, GL_STREAM_DRAW);
+        meshes_.drawGrid();
     }
     glBindVertexArray(0);
     glDisable(GL_SCISSOR_TEST);

@@ -10,7 +10,8 @@
 
 namespace sw {
 
-class World;
+class LayerTable;
+class Renderer;
 
 // Draws every active renderer through each camera, one instanced draw call per shape and camera, flat-shaded
 // under one sun and an ambient light, over the ground grid.
@@ -18,8 +19,8 @@ class SceneRenderer {
 public:
     SceneRenderer();
 
-    // The frame's renderers, gathered once for every camera.
-    void collect(World& world);
+    // The frame's renderers, sorted by shape once for every camera.
+    void collect(const std::vector<const Renderer*>& renderers, const LayerTable& layers);
     // Clears the camera's rectangle to its background and draws what it sees. `windowHeight` in pixels.
     void draw(const CameraView& view, int windowHeight);
 

@@ -121,11 +121,11 @@ std::shared_ptr<const SoundPlayer::Samples> SoundPlayer::clip(const std::string&
     return loaded;
 }
 
-void SoundPlayer::sync(World& world) {
+void SoundPlayer::sync(const std::vector<AudioSource*>& sources, World& world) {
     const float listener = world.audio().listenerVolume;
     const bool held = world.time().scale() == 0.0f;
     std::set<const AudioSource*> seen;
-    for (AudioSource* source : world.findObjectsOfType<AudioSource>(true)) {
+    for (AudioSource* source : sources) {
         Tracked& tracked = tracked_[source];
         if (!tracked.source) {
             tracked.source = Ref<AudioSource>(source);
@@ -134,7 +134,7 @@ void SoundPlayer::sync(World& world) {
         const float gain = source->mute() ? 0.0f : source->volume() * listener;
         follow(*source, tracked, gain, held, world.log());
     }
-    // Sources that went: their sounds stop.
+    // Sources that went, or stopped being active and enabled: their sounds stop.
     DeviceLock lock(device_);
     for (auto it = tracked_.begin(); it != tracked_.end();) {
         if (seen.count(it->first)) {

@@ -28,7 +28,7 @@ public:
     ~SoundPlayer();
 
     // After each frame: voices follow the sources.
-    void sync(World& world);
+    void sync(const std::vector<AudioSource*>& sources, World& world);
     bool hasDevice() const { return device_ != 0; }
     // Voices sounding now, for tests.
     std::size_t voices() const;

@@ -7,7 +7,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "platform/World.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -60,7 +59,8 @@ bool hitArea(const void* id, const ScreenRect& rect) {
 
 } // namespace
 
-void WidgetOverlay::draw(World& world, int windowWidth, int windowHeight, ImFont* font) {
+void WidgetOverlay::draw(const std::vector<Canvas*>& canvases, int windowWidth, int windowHeight,
+                         ImFont* font) {
     layout_ = WidgetLayout(windowWidth, windowHeight);
     font_ = font;
     drawn_.clear();
@@ -72,10 +72,10 @@ void WidgetOverlay::draw(World& world, int windowWidth, int windowHeight, ImFont
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
                      ImGuiWindowFlags_NoNav);
-    for (Canvas* canvas : world.findObjectsOfType<Canvas>()) {
+    for (Canvas* canvas : canvases) {
         // A nested canvas draws as part of its parent's tree.
         const Transform* parent = canvas->gameObject().transform().parent();
-        if (canvas->enabled() && !(parent && parent->gameObject().getComponent<Canvas>())) {
+        if (!(parent && parent->gameObject().getComponent<Canvas>())) {
             Flow flow;
             drawObject(canvas->gameObject(), layout_.canvas(), flow);
         }

@@ -13,7 +13,7 @@ namespace sw {
 
 class Button;
 class GameObject;
-class World;
+class Canvas;
 
 // Draws every active canvas's widgets through ImGui, in the order of the widget tree, and plays the mouse on
 // them: a click on a button is a tap, a button held under the mouse is a held press-and-hold button, a drag
@@ -21,7 +21,7 @@ class World;
 class WidgetOverlay {
 public:
     // Call between ImGui::NewFrame and ImGui::Render.
-    void draw(World& world, int windowWidth, int windowHeight, ImFont* font);
+    void draw(const std::vector<Canvas*>& canvases, int windowWidth, int windowHeight, ImFont* font);
 
     // Where the widget object was drawn in the last frame; nothing when it was not.
     const ScreenRect* rectOf(const GameObject& object) const;
