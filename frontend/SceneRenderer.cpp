@@ -2,8 +2,10 @@
 
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 
+#include <algorithm>
 #include <epoxy/gl.h>
 
 namespace sw {
@@ -63,6 +65,7 @@ SceneRenderer::SceneRenderer()
     : program_(vertexShader, fragmentShader) {}
 
 void SceneRenderer::collect(const std::vector<const Renderer*>& renderers, const LayerTable& layers) {
+    layerNames_ = &layers;
     for (Batch& batch : batches_) {
         batch.data.clear();
         batch.layers.clear();
@@ -70,7 +73,7 @@ void SceneRenderer::collect(const std::vector<const Renderer*>& renderers, const
     for (const Renderer* renderer : renderers) {
         Batch& batch = batches_[static_cast<std::size_t>(renderer->mesh())];
         append(batch.data, *renderer);
-        batch.layers.push_back(layers.name(renderer->gameObject().layer()));
+        batch.layers.push_back(renderer->gameObject().layer());
     }
 }
 
@@ -106,23 +109,36 @@ void SceneRenderer::draw(const CameraView& view, int windowHeight) {
     glUniform3f(program_.uniform("sun"), sun.x, sun.y, sun.z);
     glBindBuffer(GL_ARRAY_BUFFER, meshes_.instanceBuffer());
 
+    const bool everyLayer = !view.camera || view.camera->cullingMask().empty();
+    std::vector<int> drawn; // by layer number: -1 not looked up yet, else whether the camera draws it
     for (std::size_t mesh = 0; mesh < batches_.size(); ++mesh) {
         const Batch& batch = batches_[mesh];
-        visible_.clear();
-        for (std::size_t i = 0; i < batch.layers.size(); ++i) {
-            if (view.drawsLayer(batch.layers[i])) {
-                const auto from =
-                    batch.data.begin() + static_cast<std::ptrdiff_t>(i * MeshLibrary::instanceFloats);
-                visible_.insert(visible_.end(), from, from + MeshLibrary::instanceFloats);
+        const std::vector<float>* instances = &batch.data;
+        if (!everyLayer) {
+            visible_.clear();
+            for (std::size_t i = 0; i < batch.layers.size(); ++i) {
+                const auto layer = static_cast<std::size_t>(std::max(batch.layers[i], 0));
+                if (layer >= drawn.size()) {
+                    drawn.resize(layer + 1, -1);
+                }
+                if (drawn[layer] < 0) {
+                    drawn[layer] = view.drawsLayer(layerNames_->name(batch.layers[i])) ? 1 : 0;
+                }
+                if (drawn[layer]) {
+                    const auto from =
+                        batch.data.begin() + static_cast<std::ptrdiff_t>(i * MeshLibrary::instanceFloats);
+                    visible_.insert(visible_.end(), from, from + MeshLibrary::instanceFloats);
+                }
             }
+            instances = &visible_;
         }
-        if (visible_.empty()) {
+        if (instances->empty()) {
             continue;
         }
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(visible_.size() * sizeof(float)),
-                     visible_.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances->size() * sizeof(float)),
+                     instances->data(), GL_STREAM_DRAW);
         meshes_.draw(static_cast<PrimitiveMesh>(mesh),
-                     static_cast<int>(visible_.size() / MeshLibrary::instanceFloats));
+                     static_cast<int>(instances->size() / MeshLibrary::instanceFloats));
     }
     // After the shapes, so the depth test spares the ground where they stand.
     if (view.drawsLayer("Default")) {

@@ -29,13 +29,14 @@ public:
 
 private:
     struct Batch {
-        std::vector<float> data;         // MeshLibrary::instanceFloats per instance
-        std::vector<std::string> layers; // one per instance
+        std::vector<float> data; // MeshLibrary::instanceFloats per instance
+        std::vector<int> layers; // one per instance
     };
 
     ShaderProgram program_;
     MeshLibrary meshes_;
     std::array<Batch, 5> batches_;
+    const LayerTable* layerNames_ = nullptr;
     std::vector<float> visible_;
 };
 
