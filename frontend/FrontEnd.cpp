@@ -118,9 +118,6 @@ bool FrontEnd::pumpEvents(World& world) {
             break;
         }
     }
-    if (!open) {
-        world.quit();
-    }
     return open;
 }
 

@@ -46,7 +46,7 @@ public:
     static bool displayPresent();
 
     // Takes the window's events: keys into the world's input, the mouse for the widgets, focus and minimising
-    // as the application pause notification. False once the window was closed (the world has quit).
+    // as the application pause notification. False once the window was closed: the caller quits the world.
     bool pumpEvents(World& world);
     // Draws the world's cameras and widgets and follows its sounds; the widgets' mouse input reaches the game
     // here, between frames.

@@ -101,6 +101,7 @@ int PlaySession::launch(const PlayOptions& options, std::ostream& out, std::ostr
         if (!options.screenshot.empty()) {
             session.screenshot(options.screenshot);
         }
+        // Closing the window, or the game's own quit: the settings are committed.
         host.world().quit();
         return code;
     } catch (const std::exception& e) {
@@ -124,10 +125,7 @@ bool PlaySession::frame() {
     }
     window_.draw(world);
     window_.present();
-    if (host_.services().os().quitRequested()) {
-        world.quit();
-        open_ = false;
-    }
+    open_ = !host_.services().os().quitRequested();
     return open_;
 }
 

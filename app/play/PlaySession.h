@@ -21,7 +21,8 @@ public:
     // `sitework play`: without a display it names `sitework run` and fails at once.
     static int launch(const PlayOptions& options, std::ostream& out, std::ostream& err);
 
-    // One game frame, drawn and shown. False once the window was closed or the game asked to quit.
+    // One game frame, drawn and shown. False once the window was closed or the game asked to quit; then
+    // nothing more runs, and `launch` quits the world.
     bool frame();
     void frames(int count);
     // The window takes its events and draws again without a game frame: mouse input on the widgets lands
