@@ -49,7 +49,7 @@ TEST_F(WorldSettingsTest, PauseAndQuitCommitWhatIsPending) {
     world.setPaused(true);
     EXPECT_EQ(onDisk("Controls"), 2);
     settings.setInt("Controls", 3);
-    world.quit();
+    EXPECT_TRUE(world.quit());
     EXPECT_EQ(onDisk("Controls"), 3);
 }
 
