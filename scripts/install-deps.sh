@@ -10,6 +10,8 @@ packages=(
     libcli11-dev        # command line
     libfmt-dev          # formatting
     libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-dev  # fuzz targets (libFuzzer)
+    sqlite3             # crash soak reads the store behind the game's back
 )
 
 missing=()

@@ -648,7 +648,8 @@ TEST_F(SettingsStoreCommit, TryCommitKeepsFailedWritesTellsOnceAndSavesThemLater
     store.setInt("Cash", 10);
     EXPECT_FALSE(store.tryCommit());
     EXPECT_TRUE(store.hasPendingWrites());
-    EXPECT_EQ(occurrences(errors.str(), "Could not save the settings to " + file().string()), 1u) << errors.str();
+    EXPECT_EQ(occurrences(errors.str(), "Could not save the settings to " + file().string()), 1u)
+        << errors.str();
 
     locker.exec("ROLLBACK");
     EXPECT_TRUE(store.tryCommit());
@@ -719,7 +720,8 @@ void writeKeyMissingFromItsIndex(const fs::path& file) {
         RawConnection db(file);
         db.exec(firstFormat);
         db.exec("INSERT INTO settings VALUES ('C_Level', 3), ('Cash', 5)");
-        indexPage = db.queryInt("SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_settings_1'");
+        indexPage =
+            db.queryInt("SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_settings_1'");
     }
     {
         RawConnection db(file);
@@ -731,7 +733,8 @@ void writeKeyMissingFromItsIndex(const fs::path& file) {
     RawConnection(file).exec("INSERT INTO settings VALUES ('C_Level', 7)");
     RawConnection db(file);
     db.exec("PRAGMA writable_schema = ON");
-    db.exec((std::string("UPDATE sqlite_schema SET sql = '") + firstFormat + "' WHERE name = 'settings'").c_str());
+    db.exec((std::string("UPDATE sqlite_schema SET sql = '") + firstFormat + "' WHERE name = 'settings'")
+                .c_str());
     db.exec(("INSERT INTO sqlite_schema VALUES ('index', 'sqlite_autoindex_settings_1', 'settings', " +
              std::to_string(indexPage) + ", NULL)")
                 .c_str());
