@@ -154,7 +154,7 @@ void requireIntact(sqlite3* db, const char* check) {
     }
 }
 
-// 1 for our current table, 0 for the first format's, nullopt when there is no settings table.
+// True for our current table, false for the first format's, nullopt when there is no settings table.
 std::optional<bool> keyedTable(sqlite3* db) {
     const Statement row =
         prepare(db, "SELECT wr FROM pragma_table_list WHERE schema = 'main' AND name = 'settings'");

@@ -713,13 +713,14 @@ TEST_F(SettingsStoreCheckedAtOpen, AStoreOfTheFirstFormatKeepsEveryValueAndGetsO
     EXPECT_EQ(now.queryInt("SELECT count(*) FROM settings"), 4) << "values it cannot read stay on disk";
 }
 
-// The first format's key index loses the row of "C_Level", and a later write adds a second row for the key.
+// The first format's key index lacks the row of "C_Level": the old store then wrote every later "C_Level" as
+// a second row, and loading kept the first.
 void writeKeyMissingFromItsIndex(const fs::path& file) {
     sqlite3_int64 indexPage = 0;
     {
         RawConnection db(file);
         db.exec(firstFormat);
-        db.exec("INSERT INTO settings VALUES ('C_Level', 3), ('Cash', 5)");
+        db.exec("INSERT INTO settings VALUES ('Cash', 5)");
         indexPage =
             db.queryInt("SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_settings_1'");
     }
@@ -730,7 +731,7 @@ void writeKeyMissingFromItsIndex(const fs::path& file) {
                 "WHERE name = 'settings'");
         db.exec("DELETE FROM sqlite_schema WHERE name = 'sqlite_autoindex_settings_1'");
     }
-    RawConnection(file).exec("INSERT INTO settings VALUES ('C_Level', 7)");
+    RawConnection(file).exec("INSERT INTO settings VALUES ('C_Level', 3)");
     RawConnection db(file);
     db.exec("PRAGMA writable_schema = ON");
     db.exec((std::string("UPDATE sqlite_schema SET sql = '") + firstFormat + "' WHERE name = 'settings'")
