@@ -344,6 +344,36 @@ void writeSettingsWithACorruptPage(const fs::path& file) {
     writeBytes(file, bytes);
 }
 
+constexpr const char* firstFormat = "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
+
+// The first format's key index lacks the row of "C_Level": the old store then wrote every later "C_Level" as
+// a second row, and loading kept the first.
+void writeKeyMissingFromItsIndex(const fs::path& file) {
+    sqlite3_int64 indexPage = 0;
+    {
+        RawConnection db(file);
+        db.exec(firstFormat);
+        db.exec("INSERT INTO settings VALUES ('Cash', 5)");
+        indexPage =
+            db.queryInt("SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_settings_1'");
+    }
+    {
+        RawConnection db(file);
+        db.exec("PRAGMA writable_schema = ON");
+        db.exec("UPDATE sqlite_schema SET sql = 'CREATE TABLE settings (key TEXT NOT NULL, value NOT NULL)' "
+                "WHERE name = 'settings'");
+        db.exec("DELETE FROM sqlite_schema WHERE name = 'sqlite_autoindex_settings_1'");
+    }
+    RawConnection(file).exec("INSERT INTO settings VALUES ('C_Level', 3)");
+    RawConnection db(file);
+    db.exec("PRAGMA writable_schema = ON");
+    db.exec((std::string("UPDATE sqlite_schema SET sql = '") + firstFormat + "' WHERE name = 'settings'")
+                .c_str());
+    db.exec(("INSERT INTO sqlite_schema VALUES ('index', 'sqlite_autoindex_settings_1', 'settings', " +
+             std::to_string(indexPage) + ", NULL)")
+                .c_str());
+}
+
 class SettingsStoreUnreadable : public SettingsStoreTest,
                                 public ::testing::WithParamInterface<UnreadableCase> {};
 
@@ -371,13 +401,14 @@ TEST_P(SettingsStoreUnreadable, IsMovedAsideIntactAndTheStoreStartsFresh) {
     EXPECT_EQ(asideFiles().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SettingsStoreUnreadable,
-                         ::testing::Values(UnreadableCase{"Garbage", writeGarbage},
-                                           UnreadableCase{"ForeignDatabase", writeForeignDatabase},
-                                           UnreadableCase{"SettingsTableOfAnotherShape",
-                                                          writeSettingsTableOfAnotherShape},
-                                           UnreadableCase{"CorruptTablePage", writeSettingsWithACorruptPage}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsStoreUnreadable,
+    ::testing::Values(UnreadableCase{"Garbage", writeGarbage},
+                      UnreadableCase{"ForeignDatabase", writeForeignDatabase},
+                      UnreadableCase{"SettingsTableOfAnotherShape", writeSettingsTableOfAnotherShape},
+                      UnreadableCase{"CorruptTablePage", writeSettingsWithACorruptPage},
+                      UnreadableCase{"KeyMissingFromItsIndex", writeKeyMissingFromItsIndex}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsStoreUnreadableFile, StaleJournalGoesAsideWithTheFile) {
     writeBytes(file(), garbage('x'));
@@ -690,8 +721,6 @@ TEST_F(SettingsStoreCommit, TheSaveBeforeExitFailsOnALockThatStaysAndSaysSo) {
 
 using SettingsStoreCheckedAtOpen = SettingsStoreTest;
 
-constexpr const char* firstFormat = "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
-
 TEST_F(SettingsStoreCheckedAtOpen, AStoreOfTheFirstFormatKeepsEveryValueAndGetsOneRowPerKey) {
     {
         RawConnection old(file());
@@ -711,50 +740,6 @@ TEST_F(SettingsStoreCheckedAtOpen, AStoreOfTheFirstFormatKeepsEveryValueAndGetsO
     RawConnection now(file());
     EXPECT_EQ(now.queryInt("SELECT wr FROM pragma_table_list WHERE name = 'settings'"), 1) << "keyed table";
     EXPECT_EQ(now.queryInt("SELECT count(*) FROM settings"), 4) << "values it cannot read stay on disk";
-}
-
-// The first format's key index lacks the row of "C_Level": the old store then wrote every later "C_Level" as
-// a second row, and loading kept the first.
-void writeKeyMissingFromItsIndex(const fs::path& file) {
-    sqlite3_int64 indexPage = 0;
-    {
-        RawConnection db(file);
-        db.exec(firstFormat);
-        db.exec("INSERT INTO settings VALUES ('Cash', 5)");
-        indexPage =
-            db.queryInt("SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_settings_1'");
-    }
-    {
-        RawConnection db(file);
-        db.exec("PRAGMA writable_schema = ON");
-        db.exec("UPDATE sqlite_schema SET sql = 'CREATE TABLE settings (key TEXT NOT NULL, value NOT NULL)' "
-                "WHERE name = 'settings'");
-        db.exec("DELETE FROM sqlite_schema WHERE name = 'sqlite_autoindex_settings_1'");
-    }
-    RawConnection(file).exec("INSERT INTO settings VALUES ('C_Level', 3)");
-    RawConnection db(file);
-    db.exec("PRAGMA writable_schema = ON");
-    db.exec((std::string("UPDATE sqlite_schema SET sql = '") + firstFormat + "' WHERE name = 'settings'")
-                .c_str());
-    db.exec(("INSERT INTO sqlite_schema VALUES ('index', 'sqlite_autoindex_settings_1', 'settings', " +
-             std::to_string(indexPage) + ", NULL)")
-                .c_str());
-}
-
-TEST_F(SettingsStoreCheckedAtOpen, ADamagedKeyIndexIsCaughtAndTheFileMovedAside) {
-    writeKeyMissingFromItsIndex(file());
-    const std::string original = readBytes(file());
-    std::ostringstream errors;
-    {
-        SettingsStore store(dir, errors);
-        EXPECT_FALSE(store.hasKey("C_Level"));
-        store.setInt("C_Level", 7);
-    }
-    const auto aside = asideFiles();
-    ASSERT_EQ(aside.size(), 1u);
-    EXPECT_TRUE(holdsBytes(*aside.begin(), original));
-    EXPECT_THAT(errors.str(), HasSubstr("the file is damaged"));
-    EXPECT_EQ(SettingsStore(dir).getInt("C_Level"), 7);
 }
 
 TEST_F(SettingsStoreCheckedAtOpen, OnlyARegularFileIsOpenedAsTheStore) {
