@@ -63,6 +63,9 @@ public:
         }
     }
 
+    // SQLite would not write the file: either its permissions or its header say so.
+    bool readOnly() const { return (code_ & 0xff) == SQLITE_READONLY; }
+
 private:
     int code_;
 };
@@ -286,6 +289,12 @@ void requireWritableFolder(const fs::path& dir) {
     }
 }
 
+// A file the game may write that SQLite still will not: its header asks for a newer version of SQLite to
+// write it, which no version of this game will ever be.
+bool unreadable(const SqliteError& e, const fs::path& file) {
+    return e.unreadableFile() || (e.readOnly() && ::access(file.c_str(), W_OK) == 0);
+}
+
 SettingsError cannotUse(const fs::path& file, const SqliteError& e) {
     const std::string name = file.empty() ? "in memory" : file.string();
     return SettingsError(fmt::format("Cannot use the settings file {}: {}", name, e.what()));
@@ -507,7 +516,7 @@ SettingsStore::SettingsStore(const fs::path& dataDir, std::ostream& errors) {
     try {
         impl_ = std::make_unique<Impl>(file, errors);
     } catch (const SqliteError& e) {
-        if (!e.unreadableFile()) {
+        if (!unreadable(e, file)) {
             throw cannotUse(file, e);
         }
         const fs::path aside = moveAside(file);

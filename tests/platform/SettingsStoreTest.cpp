@@ -374,6 +374,16 @@ void writeKeyMissingFromItsIndex(const fs::path& file) {
                 .c_str());
 }
 
+// Byte 18 of the header is the version of SQLite's file format a writer must know; above 2 SQLite only reads.
+void writeHeaderAskingForANewerWriter(const fs::path& file) {
+    RawConnection(file).exec(
+        "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID; "
+        "INSERT INTO settings VALUES ('a', 1)");
+    std::string bytes = readBytes(file);
+    bytes[18] = 0x7f;
+    writeBytes(file, bytes);
+}
+
 class SettingsStoreUnreadable : public SettingsStoreTest,
                                 public ::testing::WithParamInterface<UnreadableCase> {};
 
@@ -407,7 +417,8 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadableCase{"ForeignDatabase", writeForeignDatabase},
                       UnreadableCase{"SettingsTableOfAnotherShape", writeSettingsTableOfAnotherShape},
                       UnreadableCase{"CorruptTablePage", writeSettingsWithACorruptPage},
-                      UnreadableCase{"KeyMissingFromItsIndex", writeKeyMissingFromItsIndex}),
+                      UnreadableCase{"KeyMissingFromItsIndex", writeKeyMissingFromItsIndex},
+                      UnreadableCase{"HeaderAskingForANewerWriter", writeHeaderAskingForANewerWriter}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsStoreUnreadableFile, StaleJournalGoesAsideWithTheFile) {
