@@ -234,19 +234,42 @@ TEST_F(ScenarioRunnerTest, UnwritableDataFolderIsAClearError) {
     EXPECT_THAT(out.str(), Not(HasSubstr("PASS")));
 }
 
-TEST_F(ScenarioRunnerTest, ASaveThatStillFailsAtQuitIsAClearErrorAndAFailingExit) {
-    sw::SettingsStore(folder_ / "data").setInt("Cash", 1);
-    sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open((folder_ / "data" / "settings.db").c_str(), &raw), SQLITE_OK);
-    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> locker(raw, &sqlite3_close);
-    ASSERT_EQ(sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    const auto file = write("locked.scenario", "setting-int Cash 5\nframes 2\nexpect-setting-int Cash 5\n");
+// Another program holding the write lock on the data folder's store for as long as it lives.
+class StoreLock {
+public:
+    explicit StoreLock(const std::filesystem::path& dataDir) {
+        sw::SettingsStore(dataDir).setInt("Cash", 1);
+        sqlite3* raw = nullptr;
+        EXPECT_EQ(sqlite3_open((dataDir / "settings.db").c_str(), &raw), SQLITE_OK);
+        db_.reset(raw);
+        EXPECT_EQ(sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
 
-    EXPECT_EQ(run({file}), ScenarioOutcome::Broken);
-    EXPECT_THAT(out_.str(), HasSubstr("PASS " + file.string()));
-    EXPECT_THAT(err_.str(), HasSubstr(file.string() + ": error: the settings could not be saved at quit"));
-    sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
-    EXPECT_EQ(storedInt("Cash"), 1);
+private:
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db_{nullptr, &sqlite3_close};
+};
+
+TEST_F(ScenarioRunnerTest, ASaveThatStillFailsAtQuitOrRestartIsAClearErrorAndAFailingExit) {
+    const struct {
+        const char* steps;
+        const char* result;
+        const char* error;
+    } cases[] = {
+        {"setting-int Cash 5\nframes 2\nexpect-setting-int Cash 5\n", "PASS ",
+         ": error: the settings could not be saved at quit"},
+        {"setting-int Cash 5\nrestart\n", "BROKEN ",
+         ":2: error: the settings could not be saved before the restart"},
+    };
+    for (const auto& c : cases) {
+        const auto file = write("locked.scenario", c.steps);
+        {
+            const StoreLock lock(folder_ / "data");
+            EXPECT_EQ(run({file}), ScenarioOutcome::Broken) << c.steps;
+        }
+        EXPECT_THAT(out_.str(), HasSubstr(c.result + file.string()));
+        EXPECT_THAT(err_.str(), HasSubstr(file.string() + c.error));
+        EXPECT_EQ(storedInt("Cash"), 1) << "the lost write is reported, not saved";
+    }
 }
 
 TEST_F(ScenarioRunnerTest, FrameTimeAndTimeScaleAreBounded) {
