@@ -5,7 +5,9 @@
 #include "app/Version.h"
 #include "platform/SceneCheck.h"
 
+#include <charconv>
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 #include <ostream>
 
 namespace sitework {
@@ -39,6 +41,22 @@ int run(const RunOptions& options, std::ostream& out, std::ostream& err) {
         err << "sitework: " << e.what() << '\n';
         return runtimeError;
     }
+}
+
+// Above 0 and at most the engine's longest frame; NaN passes CLI11's own range checks, so it is tested here.
+CLI::Validator frameTimeCheck() {
+    return CLI::Validator(
+        [](const std::string& text) -> std::string {
+            float seconds = 0.0f;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+            if (error == std::errc() && end == text.data() + text.size() && seconds > 0.0f &&
+                seconds <= sw::Time::maxFrameTime) {
+                return {};
+            }
+            return fmt::format("a frame time is above 0 and at most {} s, found {}", sw::Time::maxFrameTime,
+                               text);
+        },
+        "SECONDS");
 }
 
 // Exit code 0 when every file loads, 1 with one line per problem otherwise.
@@ -81,7 +99,7 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     runCommand->add_option("--seed", options.seed, "Seed of the game's random numbers")
         ->capture_default_str();
     runCommand->add_option("--frame-time", options.frameTime, "Unscaled seconds per frame")
-        ->check(CLI::PositiveNumber)
+        ->check(frameTimeCheck())
         ->capture_default_str();
     runCommand->add_option("SCENARIO", options.scenarios, "Scenario files, run one after another")
         ->required();

@@ -16,6 +16,8 @@ packages=(
     libstb-dev          # PNG screenshots
     xvfb xauth          # window tests on a machine without a screen
     libgl1-mesa-dri libglx-mesa0 # Mesa's software OpenGL for them
+    clang libclang-rt-dev  # fuzz targets (libFuzzer)
+    sqlite3             # crash soak reads the store behind the game's back
 )
 
 missing=()
