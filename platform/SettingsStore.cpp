@@ -143,7 +143,7 @@ void probe(const fs::path& file) {
     schemaEntries(db.get()); // reading it is the test
 }
 
-// Runs "PRAGMA quick_check" or "PRAGMA integrity_check"; a file that fails it is treated as unreadable.
+// Runs an integrity check; a file that fails it is treated as unreadable.
 void requireIntact(sqlite3* db, const char* check) {
     const Statement rows = prepare(db, check);
     const int rc = sqlite3_step(rows.get());
@@ -171,21 +171,18 @@ std::optional<bool> keyedTable(sqlite3* db) {
     return sqlite3_column_int(row.get(), 0) != 0;
 }
 
-// A new file gets the settings table, a file of the first format is checked whole and moved to the current
-// one, and any other file is checked quickly. A file with other tables is not ours and fails on the first
-// statement.
+// A new file gets the settings table; any other file is checked whole first (the quick check misses rows out
+// of key order, which lose writes as surely as a lost index row), and a file of the first format is then
+// moved to the current one. A file with other tables is not ours and fails on the first statement.
 void prepareTable(sqlite3* db) {
     if (schemaEntries(db) == 0) {
         exec(db, createTable);
         return;
     }
+    requireIntact(db, "PRAGMA integrity_check");
     if (keyedTable(db) == false) {
-        // Only the whole check compares the old index with the rows; a key missing from it loses writes.
-        requireIntact(db, "PRAGMA integrity_check");
         exec(db, migrateTable);
-        return;
     }
-    requireIntact(db, "PRAGMA quick_check");
 }
 
 // A pipe would block the open and a folder fails with a disk error; neither can be moved aside as a file.

@@ -21,9 +21,9 @@ class SettingsStore {
 public:
     // Opens (or creates) <dataDir>/settings.db. Throws SettingsError when the folder cannot be created or
     // written, or settings.db is not a regular file. A file that is no readable settings database, or fails
-    // SQLite's quick check, is moved aside to settings.db.corrupt-YYYYMMDD-HHMMSS[-n], the player is told on
-    // `errors`, and the store starts empty. A store of the first format is checked whole and moved to the
-    // current one, every value kept.
+    // SQLite's integrity check, is moved aside to settings.db.corrupt-YYYYMMDD-HHMMSS[-n], the player is told
+    // on `errors`, and the store starts empty. A store of the first format is moved to the current one, every
+    // value kept.
     explicit SettingsStore(const std::filesystem::path& dataDir, std::ostream& errors = std::cerr);
     // Same behaviour without a file, for tests and benchmarks.
     static SettingsStore inMemory(std::ostream& errors = std::cerr);
