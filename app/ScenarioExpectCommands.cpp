@@ -62,7 +62,7 @@ void expectField(ScenarioRunner& runner, const ScenarioStep& step) {
     }
     const nlohmann::json actual = field->write(component);
     runner.expect(
-        jsonMatches(step.json(3), actual),
+        jsonMatches(step.json(3), actual, toleranceOf(step, 4)),
         fmt::format("{}'s {}.{} = {}", step.text(0), step.text(1), step.text(2), showJson(step.json(3))),
         showJson(actual));
 }
@@ -73,7 +73,7 @@ void expectStatic(ScenarioRunner& runner, const ScenarioStep& step) {
         runner.fail(step.text(0) + " has no static \"" + step.text(1) + "\"");
     }
     const nlohmann::json actual = variable->get();
-    runner.expect(jsonMatches(step.json(2), actual),
+    runner.expect(jsonMatches(step.json(2), actual, toleranceOf(step, 3)),
                   fmt::format("{}.{} = {}", step.text(0), step.text(1), showJson(step.json(2))),
                   showJson(actual));
 }
@@ -82,7 +82,7 @@ void expectPosition(ScenarioRunner& runner, const ScenarioStep& step) {
     const sw::Vec3 actual = runner.object(step.text(0)).transform().position();
     const nlohmann::json expected = {step.number(1), step.number(2), step.number(3)};
     const nlohmann::json found = {actual.x, actual.y, actual.z};
-    runner.expect(jsonMatches(expected, found, toleranceOf(step, 4)),
+    runner.expect(jsonMatches(expected, found, toleranceOf(step, 4), ToleranceKind::Absolute),
                   fmt::format("{} at {}", step.text(0), showJson(expected)), showJson(found));
 }
 
@@ -188,7 +188,7 @@ void expectLog(ScenarioRunner& runner, const ScenarioStep& step, bool present) {
     const sw::Log::Line* found = findLogLine(runner, text, contains);
     const auto& lines = runner.world().log().lines();
     const std::string wanted =
-        fmt::format("{}a log line {}{}", present ? "" : "no ", contains ? "containing " : "", quoted(text));
+        fmt::format("{} log line {}{}", present ? "a" : "no", contains ? "containing " : "", quoted(text));
     if (present) {
         runner.expect(found != nullptr, wanted,
                       lines.empty() ? "an empty log"
@@ -240,9 +240,13 @@ void addExpectCommands(ScenarioCommands& commands) {
     commands.add("expect-missing", {P::word("PATH")},
                  [](ScenarioRunner& r, const ScenarioStep& s) { expectExists(r, s, false); });
     commands.add("expect-enabled", {P::word("PATH"), P::word("TYPE"), P::boolean("ENABLED")}, expectEnabled);
-    commands.add("expect-field", {P::word("PATH"), P::word("TYPE"), P::word("FIELD"), P::json("VALUE")},
+    commands.add("expect-field",
+                 {P::word("PATH"), P::word("TYPE"), P::word("FIELD"), P::json("VALUE"),
+                  P::number("TOLERANCE").orNothing()},
                  expectField);
-    commands.add("expect-static", {P::word("TYPE"), P::word("NAME"), P::json("VALUE")}, expectStatic);
+    commands.add("expect-static",
+                 {P::word("TYPE"), P::word("NAME"), P::json("VALUE"), P::number("TOLERANCE").orNothing()},
+                 expectStatic);
     commands.add(
         "expect-position",
         {P::word("PATH"), P::number("X"), P::number("Y"), P::number("Z"), P::number("TOLERANCE").orNothing()},
@@ -281,9 +285,10 @@ void addExpectCommands(ScenarioCommands& commands) {
                  [](ScenarioRunner& r, const ScenarioStep& s) { expectLoaded(r, s, true); });
     commands.add("expect-not-loaded", {P::word("SCENE")},
                  [](ScenarioRunner& r, const ScenarioStep& s) { expectLoaded(r, s, false); });
-    commands.add("expect-timescale", {P::number("SCALE")}, [](ScenarioRunner& r, const ScenarioStep& s) {
-        expectNumber(r, "time scale", s.number(0), r.world().time().scale(), defaultTolerance);
-    });
+    commands.add("expect-timescale", {P::number("SCALE"), P::number("TOLERANCE").orNothing()},
+                 [](ScenarioRunner& r, const ScenarioStep& s) {
+                     expectNumber(r, "time scale", s.number(0), r.world().time().scale(), toleranceOf(s, 1));
+                 });
     commands.add("expect-time", {P::number("SECONDS"), P::number("TOLERANCE").orNothing()},
                  [](ScenarioRunner& r, const ScenarioStep& s) {
                      expectNumber(r, "game time", s.number(0), r.world().time().time(), toleranceOf(s, 1));

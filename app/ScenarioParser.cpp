@@ -99,13 +99,44 @@ ScenarioStep ScenarioParser::parseLine(ScenarioLine& line) const {
         throw ScenarioSyntaxError("unknown command " + quoted(name.text));
     }
     ScenarioStep step{command->name, 0, {}, {}};
-    for (const ScenarioParam& param : command->params) {
-        step.args.push_back(parseArg(line, param, *command));
+    const auto& params = command->params;
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        if (params[i].kind == ScenarioParam::Kind::Json && i + 1 < params.size()) {
+            // A JSON value ends the line but may carry a trailing TOLERANCE.
+            auto [value, tolerance] = parseJsonAndNumber(line, params[i], params[i + 1], *command);
+            step.args.push_back(std::move(value));
+            step.args.push_back(std::move(tolerance));
+            ++i;
+            continue;
+        }
+        step.args.push_back(parseArg(line, params[i], *command));
     }
     if (!line.atEnd()) {
         throw ScenarioSyntaxError("too many arguments (usage: " + command->usage() + ")");
     }
     return step;
+}
+
+std::pair<ScenarioValue, ScenarioValue>
+ScenarioParser::parseJsonAndNumber(ScenarioLine& line, const ScenarioParam& json, const ScenarioParam& number,
+                                   const ScenarioCommand& command) const {
+    ScenarioLine whole = line;
+    const std::string text(whole.rest());
+    if (nlohmann::json::accept(text)) {
+        return {parseArg(line, json, command), {}};
+    }
+    // Two JSON values never stand side by side, so a value followed by a number is unambiguous.
+    const auto blank = text.find_last_of(" \t");
+    float tolerance = 0.0f;
+    if (blank == std::string::npos || !readFloat(text.substr(blank + 1), tolerance) ||
+        !nlohmann::json::accept(text.substr(0, blank))) {
+        return {parseArg(line, json, command), {}}; // reports the JSON problem
+    }
+    line = whole;
+    if (tolerance < 0.0f) {
+        throw ScenarioSyntaxError(number.name + " cannot be negative, found " + text.substr(blank + 1));
+    }
+    return {nlohmann::json::parse(text.substr(0, blank)), tolerance};
 }
 
 ScenarioValue ScenarioParser::parseArg(ScenarioLine& line, const ScenarioParam& param,

@@ -183,6 +183,53 @@ TEST_F(ScenarioRunnerTest, VerboseRunEchoesStepsFramesAndLogLines) {
                           "  frame 16, game time 0.267 s\ndone\n"));
 }
 
+// Every command of the language has a passing scenario under tests/scenarios/language/ and a wrong twin
+// (NAME.wrong) whose failing lines say what the runner must report: "# fails: expected ..., found ...".
+std::vector<std::string> failuresPromisedBy(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> wanted;
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        const auto at = line.find("# fails: ");
+        if (at != std::string::npos) {
+            wanted.push_back(file.string() + ":" + std::to_string(number) + ": " + line.substr(at + 9));
+        }
+    }
+    return wanted;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST_F(ScenarioRunnerTest, WrongTwinsFailWhereTheySay) {
+    const auto folder = std::filesystem::path(SITEWORK_SOURCE_DIR) / "tests/scenarios/language";
+    int twins = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".wrong") {
+            continue;
+        }
+        ++twins;
+        out_.str("");
+        err_.str("");
+        std::filesystem::remove_all(folder_ / "data");
+        const std::vector<std::string> wanted = failuresPromisedBy(entry.path());
+        ASSERT_FALSE(wanted.empty()) << entry.path() << " promises no failure";
+        EXPECT_TRUE(
+            std::filesystem::exists(std::filesystem::path(entry.path()).replace_extension(".scenario")))
+            << entry.path() << " has no passing twin";
+        EXPECT_EQ(run({entry.path()}), ScenarioOutcome::Failed) << entry.path() << "\n" << err_.str();
+        EXPECT_EQ(linesOf(err_.str()), wanted) << entry.path();
+    }
+    EXPECT_GT(twins, 0);
+}
+
 // The command line.
 
 int commandLine(std::vector<const char*> args, std::ostream& out, std::ostream& err) {
