@@ -78,12 +78,43 @@ void expectStatic(ScenarioRunner& runner, const ScenarioStep& step) {
                   showJson(actual));
 }
 
-void expectPosition(ScenarioRunner& runner, const ScenarioStep& step) {
-    const sw::Vec3 actual = runner.object(step.text(0)).transform().position();
+// X Y Z [TOLERANCE] after the path, in metres (or the scale's unit).
+void expectVector(ScenarioRunner& runner, const ScenarioStep& step, const std::string& what,
+                  sw::Vec3 actual) {
     const nlohmann::json expected = {step.number(1), step.number(2), step.number(3)};
     const nlohmann::json found = {actual.x, actual.y, actual.z};
     runner.expect(jsonMatches(expected, found, toleranceOf(step, 4), ToleranceKind::Absolute),
-                  fmt::format("{} at {}", step.text(0), showJson(expected)), showJson(found));
+                  fmt::format("{} {}", what, showJson(expected)), showJson(found));
+}
+
+// Euler angles name one rotation several ways ([180, 0, 180] is [0, 180, 0]), so the rotations are compared:
+// the angle between them is within TOLERANCE degrees.
+void expectRotation(ScenarioRunner& runner, const ScenarioStep& step, bool local) {
+    const sw::Transform& transform = runner.object(step.text(0)).transform();
+    const sw::Quat actual = local ? transform.localRotation() : transform.rotation();
+    const sw::Vec3 degrees = actual.eulerAngles();
+    const nlohmann::json expected = {step.number(1), step.number(2), step.number(3)};
+    const sw::Quat wanted = sw::Quat::euler({step.number(1), step.number(2), step.number(3)});
+    runner.expect(numbersMatch(0.0, sw::angle(wanted, actual), toleranceOf(step, 4), ToleranceKind::Absolute),
+                  fmt::format("{}'s {}rotation {}", step.text(0), local ? "local " : "", showJson(expected)),
+                  showJson({degrees.x, degrees.y, degrees.z}));
+}
+
+void expectLayer(ScenarioRunner& runner, const ScenarioStep& step) {
+    const sw::GameObject& object = runner.object(step.text(0));
+    const sw::LayerTable& layers = runner.host().registry().layers();
+    if (!layers.find(step.text(1))) {
+        runner.fail("no layer \"" + step.text(1) + "\"");
+    }
+    const std::string actual = layers.name(object.layer());
+    runner.expect(actual == step.text(1), fmt::format("{} on layer {}", step.text(0), quoted(step.text(1))),
+                  quoted(actual));
+}
+
+void expectTag(ScenarioRunner& runner, const ScenarioStep& step) {
+    const std::string& actual = runner.object(step.text(0)).tag();
+    runner.expect(actual == step.text(1), fmt::format("{} tagged {}", step.text(0), quoted(step.text(1))),
+                  quoted(actual));
 }
 
 // Widgets.
@@ -247,10 +278,28 @@ void addExpectCommands(ScenarioCommands& commands) {
     commands.add("expect-static",
                  {P::word("TYPE"), P::word("NAME"), P::json("VALUE"), P::number("TOLERANCE").orNothing()},
                  expectStatic);
-    commands.add(
-        "expect-position",
-        {P::word("PATH"), P::number("X"), P::number("Y"), P::number("Z"), P::number("TOLERANCE").orNothing()},
-        expectPosition);
+    commands.add("expect-layer", {P::word("PATH"), P::word("LAYER")}, expectLayer);
+    commands.add("expect-tag", {P::word("PATH"), P::word("TAG")}, expectTag);
+    const std::vector<P> angles = {P::word("PATH"), P::number("RX"), P::number("RY"), P::number("RZ"),
+                                   P::number("TOLERANCE").orNothing()};
+    commands.add("expect-rotation", angles,
+                 [](ScenarioRunner& r, const ScenarioStep& s) { expectRotation(r, s, false); });
+    commands.add("expect-local-rotation", angles,
+                 [](ScenarioRunner& r, const ScenarioStep& s) { expectRotation(r, s, true); });
+    const std::vector<P> vector = {P::word("PATH"), P::number("X"), P::number("Y"), P::number("Z"),
+                                   P::number("TOLERANCE").orNothing()};
+    commands.add("expect-position", vector, [](ScenarioRunner& r, const ScenarioStep& s) {
+        expectVector(r, s, s.text(0) + " at", r.object(s.text(0)).transform().position());
+    });
+    commands.add("expect-forward", vector, [](ScenarioRunner& r, const ScenarioStep& s) {
+        expectVector(r, s, s.text(0) + "'s forward", r.object(s.text(0)).transform().forward());
+    });
+    commands.add("expect-scale", vector, [](ScenarioRunner& r, const ScenarioStep& s) {
+        expectVector(r, s, s.text(0) + "'s scale", r.object(s.text(0)).transform().localScale());
+    });
+    commands.add("expect-world-scale", vector, [](ScenarioRunner& r, const ScenarioStep& s) {
+        expectVector(r, s, s.text(0) + "'s world scale", r.object(s.text(0)).transform().lossyScale());
+    });
 
     commands.add("expect-text", {P::word("PATH"), P::text("TEXT")}, expectText);
     commands.add("expect-fill", {P::word("PATH"), P::number("AMOUNT"), P::number("TOLERANCE").orNothing()},
