@@ -270,6 +270,12 @@ void addExpectCommands(ScenarioCommands& commands) {
                  [](ScenarioRunner& r, const ScenarioStep& s) { expectExists(r, s, true); });
     commands.add("expect-missing", {P::word("PATH")},
                  [](ScenarioRunner& r, const ScenarioStep& s) { expectExists(r, s, false); });
+    commands.add(
+        "expect-count", {P::word("PATH"), P::integer("N")}, [](ScenarioRunner& r, const ScenarioStep& s) {
+            const int actual = r.countObjects(s.text(0));
+            r.expect(actual == s.integer(1), fmt::format("{} objects at {}", s.integer(1), s.text(0)),
+                     std::to_string(actual));
+        });
     commands.add("expect-enabled", {P::word("PATH"), P::word("TYPE"), P::boolean("ENABLED")}, expectEnabled);
     commands.add("expect-field",
                  {P::word("PATH"), P::word("TYPE"), P::word("FIELD"), P::json("VALUE"),

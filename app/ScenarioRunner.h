@@ -56,10 +56,12 @@ public:
     std::filesystem::path resolve(const std::string& path) const;
 
     // Objects by path "Root/Child" from a root of a loaded scene (the active scene first, then the others,
-    // then the objects kept across loads), active or not. The first throws ScenarioRuntimeError when there is
-    // none.
+    // then the objects kept across loads), active or not; "Name[i]" is the i-th (from 0) of that name. The
+    // first throws ScenarioRuntimeError when there is none.
     sw::GameObject& object(const std::string& path);
     sw::GameObject* findObject(const std::string& path);
+    // How many objects the last name of the path matches, under the object the rest leads to.
+    int countObjects(const std::string& path);
     const sw::TypeInfo& type(const std::string& name);
     sw::Component& component(sw::GameObject& object, const std::string& type);
     // The first component of the type on an object that is active in the hierarchy.
@@ -78,6 +80,8 @@ public:
 
 private:
     void runStep(const ScenarioStep& step);
+    // The root objects of every loaded scene, in the order paths look them up.
+    std::vector<sw::GameObject*> roots();
     std::string where() const;
 
     GameHost& host_;
