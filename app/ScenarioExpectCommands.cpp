@@ -3,6 +3,7 @@
 #include "app/JsonMatch.h"
 #include "app/ScenarioCommands.h"
 #include "app/ScenarioRunner.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -124,7 +125,7 @@ void expectText(ScenarioRunner& runner, const ScenarioStep& step) {
     runner.expect(actual == step.text(1), step.text(0) + " to read " + quoted(step.text(1)), quoted(actual));
 }
 
-void expectWidgetNumber(ScenarioRunner& runner, const ScenarioStep& step, const char* what, float actual) {
+void expectObjectNumber(ScenarioRunner& runner, const ScenarioStep& step, const char* what, float actual) {
     runner.expect(jsonMatches(step.number(1), actual, toleranceOf(step, 2)),
                   fmt::format("{}'s {} {}", step.text(0), what, showJson(step.number(1))), showJson(actual));
 }
@@ -194,6 +195,32 @@ void expectNumber(ScenarioRunner& runner, const std::string& what, float expecte
                   double tolerance) {
     runner.expect(jsonMatches(expected, actual, tolerance), what + " " + showJson(expected),
                   showJson(static_cast<float>(actual)));
+}
+
+// Sound.
+
+sw::AudioSource& source(ScenarioRunner& runner, const ScenarioStep& step) {
+    return runner.engineComponent<sw::AudioSource>(step.text(0), "AudioSource");
+}
+
+void expectPlaying(ScenarioRunner& runner, const ScenarioStep& step) {
+    const bool actual = source(runner, step).isPlaying();
+    runner.expect(actual == step.flag(1), fmt::format("{} playing {}", step.text(0), yesNo(step.flag(1))),
+                  yesNo(actual));
+}
+
+void expectClip(ScenarioRunner& runner, const ScenarioStep& step) {
+    const sw::AudioClip& clip = source(runner, step).clip();
+    runner.expect(clip.name == step.text(1), fmt::format("{}'s clip {}", step.text(0), quoted(step.text(1))),
+                  clip.empty() ? "no clip" : quoted(clip.name));
+}
+
+void expectOneShots(ScenarioRunner& runner, const ScenarioStep& step) {
+    const int actual = runner.soundMark().since(source(runner, step), step.text(1));
+    runner.expect(
+        actual == step.integer(2),
+        fmt::format("{} one-shots of {} from {}", step.integer(2), quoted(step.text(1)), step.text(0)),
+        std::to_string(actual));
 }
 
 // The debug log and the service calls.
@@ -310,12 +337,12 @@ void addExpectCommands(ScenarioCommands& commands) {
     commands.add("expect-text", {P::word("PATH"), P::text("TEXT")}, expectText);
     commands.add("expect-fill", {P::word("PATH"), P::number("AMOUNT"), P::number("TOLERANCE").orNothing()},
                  [](ScenarioRunner& r, const ScenarioStep& s) {
-                     expectWidgetNumber(r, s, "fill",
+                     expectObjectNumber(r, s, "fill",
                                         r.engineComponent<sw::Image>(s.text(0), "Image").fillAmount());
                  });
     commands.add("expect-slider", {P::word("PATH"), P::number("VALUE"), P::number("TOLERANCE").orNothing()},
                  [](ScenarioRunner& r, const ScenarioStep& s) {
-                     expectWidgetNumber(r, s, "value",
+                     expectObjectNumber(r, s, "value",
                                         r.engineComponent<sw::Slider>(s.text(0), "Slider").value());
                  });
     commands.add("expect-interactable", {P::word("PATH"), P::boolean("INTERACTABLE")},
@@ -353,6 +380,21 @@ void addExpectCommands(ScenarioCommands& commands) {
         r.expect(frame == static_cast<std::uint64_t>(s.integer(0)), fmt::format("frame {}", s.integer(0)),
                  std::to_string(frame));
     });
+
+    commands.add("mark-sounds", {},
+                 [](ScenarioRunner& r, const ScenarioStep&) { r.soundMark().take(r.world()); });
+    commands.add("expect-playing", {P::word("PATH"), P::boolean("PLAYING")}, expectPlaying);
+    commands.add("expect-clip", {P::word("PATH"), P::word("CLIP")}, expectClip);
+    commands.add("expect-one-shots", {P::word("PATH"), P::word("CLIP"), P::integer("COUNT")}, expectOneShots);
+    commands.add("expect-volume", {P::word("PATH"), P::number("VOLUME"), P::number("TOLERANCE").orNothing()},
+                 [](ScenarioRunner& r, const ScenarioStep& s) {
+                     expectObjectNumber(r, s, "volume", source(r, s).volume());
+                 });
+    commands.add("expect-listener-volume", {P::number("VOLUME"), P::number("TOLERANCE").orNothing()},
+                 [](ScenarioRunner& r, const ScenarioStep& s) {
+                     expectNumber(r, "listener volume", s.number(0), r.world().audio().listenerVolume,
+                                  toleranceOf(s, 1));
+                 });
 
     commands.add("expect-log", {P::keyword("contains"), P::text("TEXT")},
                  [](ScenarioRunner& r, const ScenarioStep& s) { expectLog(r, s, true); });

@@ -3,6 +3,7 @@
 #include "app/GameHost.h"
 #include "app/ScenarioCommands.h"
 #include "app/ScenarioStep.h"
+#include "app/SoundMark.h"
 
 #include <filesystem>
 #include <iosfwd>
@@ -70,6 +71,9 @@ public:
     template <class T>
     T& engineComponent(const std::string& path, const std::string& kind);
 
+    // One-shot counts since `mark-sounds`.
+    SoundMark& soundMark() { return soundMark_; }
+
     // Runs whole frames; a tapped key goes up after the first of them.
     void advance(int frames);
     void tapKey(const std::string& key);
@@ -90,6 +94,7 @@ private:
     const Scenario* scenario_ = nullptr;
     const ScenarioStep* step_ = nullptr;
     std::vector<std::string> taps_;
+    SoundMark soundMark_;
     int expectations_ = 0;
     int failures_ = 0;
 };

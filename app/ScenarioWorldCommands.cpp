@@ -132,6 +132,7 @@ void seed(ScenarioRunner& runner, const ScenarioStep& step) {
 
 void restart(ScenarioRunner& runner, const ScenarioStep&) {
     runner.host().restart();
+    runner.soundMark().clear();
     runner.note("the program restarted");
 }
 

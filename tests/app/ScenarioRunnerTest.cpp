@@ -183,6 +183,19 @@ TEST_F(ScenarioRunnerTest, VerboseRunEchoesStepsFramesAndLogLines) {
                           "  frame 16, game time 0.267 s\ndone\n"));
 }
 
+TEST_F(ScenarioRunnerTest, PrintShowsWhatASoundSourceIsDoing) {
+    const auto yard =
+        std::filesystem::path(SITEWORK_SOURCE_DIR) / "tests/scenarios/language/fixtures/Yard.json";
+    const auto file =
+        write("p.scenario", "load-file " + yard.string() +
+                                "\nframes 1\ncall SoundManager PlayCounter\nprint SoundManager\n"
+                                "print SoundManager/Music\nprint-scene\n");
+    EXPECT_EQ(run({file}), ScenarioOutcome::Passed) << err_.str();
+    EXPECT_THAT(out_.str(), HasSubstr("playing: false, time: 0, one-shots: {\"Counter\": 1}\n"));
+    EXPECT_THAT(out_.str(), HasSubstr("playing: true, time: 0.016666668, one-shots: {}\n"));
+    EXPECT_THAT(out_.str(), HasSubstr("listener volume 1\n"));
+}
+
 // Every command of the language has a passing scenario under tests/scenarios/language/ and a wrong twin
 // (NAME.wrong) whose failing lines say what the runner must report: "# fails: expected ..., found ...".
 std::vector<std::string> failuresPromisedBy(const std::filesystem::path& file) {
