@@ -257,6 +257,35 @@ void expectLog(ScenarioRunner& runner, const ScenarioStep& step, bool present) {
     }
 }
 
+const char* levelWord(sw::Log::Level level) {
+    switch (level) {
+    case sw::Log::Level::Error:
+        return "an error";
+    case sw::Log::Level::Warning:
+        return "a warning";
+    default:
+        return "info";
+    }
+}
+
+// A line of the given level is TEXT (or contains it); a matching line of another level is named as such.
+void expectLogLevel(ScenarioRunner& runner, const ScenarioStep& step, sw::Log::Level level) {
+    const bool contains = step.flag(0);
+    const std::string& text = step.text(1);
+    const auto& lines = runner.world().log().lines();
+    const auto matches = [&](const sw::Log::Line& line) { return lineMatches(line.text, text, contains); };
+    const bool held = std::any_of(lines.begin(), lines.end(), [&](const sw::Log::Line& line) {
+        return line.level == level && matches(line);
+    });
+    const auto other = std::find_if(lines.begin(), lines.end(), matches);
+    const std::string found =
+        other != lines.end()
+            ? fmt::format("{} as {}", quoted(other->text), levelWord(other->level))
+            : (lines.empty() ? "an empty log" : fmt::format("none among {} lines", lines.size()));
+    runner.expect(held, fmt::format("{} {}{}", levelWord(level), contains ? "containing " : "", quoted(text)),
+                  found);
+}
+
 void expectNoErrors(ScenarioRunner& runner, const ScenarioStep&) {
     const auto& lines = runner.world().log().lines();
     auto it = std::find_if(lines.begin(), lines.end(),
@@ -401,6 +430,12 @@ void addExpectCommands(ScenarioCommands& commands) {
     commands.add("expect-no-log", {P::keyword("contains"), P::text("TEXT")},
                  [](ScenarioRunner& r, const ScenarioStep& s) { expectLog(r, s, false); });
     commands.add("expect-no-errors", {}, expectNoErrors);
+    commands.add(
+        "expect-error", {P::keyword("contains"), P::text("TEXT")},
+        [](ScenarioRunner& r, const ScenarioStep& s) { expectLogLevel(r, s, sw::Log::Level::Error); });
+    commands.add(
+        "expect-warning", {P::keyword("contains"), P::text("TEXT")},
+        [](ScenarioRunner& r, const ScenarioStep& s) { expectLogLevel(r, s, sw::Log::Level::Warning); });
     commands.add("expect-call", {P::keyword("contains"), P::text("LINE"), P::integer("COUNT").orNothing()},
                  expectCall);
     commands.add("expect-quit", {P::boolean("REQUESTED")}, [](ScenarioRunner& r, const ScenarioStep& s) {
