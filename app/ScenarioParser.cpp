@@ -1,5 +1,8 @@
 #include "app/ScenarioParser.h"
 
+#include "app/ScenarioBlocks.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -66,30 +69,37 @@ Scenario ScenarioParser::parseFile(const std::filesystem::path& file) const {
 
 Scenario ScenarioParser::parse(std::string_view text, const std::filesystem::path& file) const {
     Scenario scenario{file, {}};
-    std::vector<std::string> errors;
-    int number = 0;
-    while (!text.empty() || number == 0) {
-        const auto end = text.find('\n');
-        const std::string_view raw = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        ++number;
+    ScenarioBlocks::Unrolled unrolled = ScenarioBlocks::unroll(text);
+    std::vector<ScenarioBlocks::Problem> problems = std::move(unrolled.problems);
+    for (const ScenarioSourceLine& source : unrolled.lines) {
         try {
-            ScenarioLine line(raw);
+            ScenarioLine line(source.text);
             if (line.atEnd()) {
                 continue;
             }
             ScenarioStep step = parseLine(line);
-            step.line = number;
-            step.source = std::string(ScenarioLine(raw).rest());
+            step.line = source.number;
+            step.source = std::string(ScenarioLine(source.text).rest());
+            step.context = source.context;
             scenario.steps.push_back(std::move(step));
         } catch (const ScenarioSyntaxError& e) {
-            errors.push_back(file.string() + ":" + std::to_string(number) + ": " + e.what());
+            problems.push_back({source.number, e.what()});
         }
     }
-    if (!errors.empty()) {
-        throw ScenarioError(std::move(errors));
+    if (problems.empty()) {
+        return scenario;
     }
-    return scenario;
+    // A malformed line inside a block is reported once, not once per round.
+    std::stable_sort(problems.begin(), problems.end(),
+                     [](const auto& a, const auto& b) { return a.number < b.number; });
+    std::vector<std::string> errors;
+    for (const auto& problem : problems) {
+        std::string error = file.string() + ":" + std::to_string(problem.number) + ": " + problem.message;
+        if (std::find(errors.begin(), errors.end(), error) == errors.end()) {
+            errors.push_back(std::move(error));
+        }
+    }
+    throw ScenarioError(std::move(errors));
 }
 
 ScenarioStep ScenarioParser::parseLine(ScenarioLine& line) const {
@@ -98,7 +108,8 @@ ScenarioStep ScenarioParser::parseLine(ScenarioLine& line) const {
     if (!command) {
         throw ScenarioSyntaxError("unknown command " + quoted(name.text));
     }
-    ScenarioStep step{command->name, 0, {}, {}};
+    ScenarioStep step;
+    step.command = command->name;
     const auto& params = command->params;
     for (std::size_t i = 0; i < params.size(); ++i) {
         if (params[i].kind == ScenarioParam::Kind::Json && i + 1 < params.size()) {

@@ -53,7 +53,7 @@ ScenarioOutcome ScenarioRunner::run(const Scenario& scenario) {
         try {
             runStep(step);
         } catch (const std::exception& e) {
-            output_.err << where() << ": error: " << e.what() << '\n';
+            output_.err << where() << ": error: " << e.what() << roundOf(step) << '\n';
             output_.out << "BROKEN " << name << " at line " << step.line << '\n';
             return ScenarioOutcome::Broken;
         }
@@ -84,6 +84,10 @@ void ScenarioRunner::runStep(const ScenarioStep& step) {
 std::string ScenarioRunner::where() const {
     const std::string file = scenario_ ? scenario_->file.string() : "scenario";
     return step_ ? file + ":" + std::to_string(step_->line) : file;
+}
+
+std::string ScenarioRunner::roundOf(const ScenarioStep& step) {
+    return step.context.empty() ? "" : " (" + step.context + ")";
 }
 
 void ScenarioRunner::note(const std::string& what) {
@@ -269,7 +273,7 @@ void ScenarioRunner::expect(bool held, const std::string& expected, const std::s
         return;
     }
     ++failures_;
-    output_.err << where() << ": expected " << expected << ", found " << found << '\n';
+    output_.err << where() << ": expected " << expected << ", found " << found << roundOf(*step_) << '\n';
 }
 
 void ScenarioRunner::fail(const std::string& message) {

@@ -87,6 +87,8 @@ private:
     // The root objects of every loaded scene, in the order paths look them up.
     std::vector<sw::GameObject*> roots();
     std::string where() const;
+    // " (VALUE = 5)" after a message from inside a block, so the failing round shows.
+    static std::string roundOf(const ScenarioStep& step);
 
     GameHost& host_;
     const ScenarioCommands& commands_;
