@@ -425,6 +425,12 @@ void addExpectCommands(ScenarioCommands& commands) {
                                   toleranceOf(s, 1));
                  });
 
+    commands.add("expect-physics-steps", {P::integer("N")}, [](ScenarioRunner& r, const ScenarioStep& s) {
+        const auto steps = r.world().time().fixedStepCount();
+        r.expect(steps == static_cast<std::uint64_t>(s.integer(0)),
+                 fmt::format("{} physics steps", s.integer(0)), std::to_string(steps));
+    });
+
     commands.add("expect-log", {P::keyword("contains"), P::text("TEXT")},
                  [](ScenarioRunner& r, const ScenarioStep& s) { expectLog(r, s, true); });
     commands.add("expect-no-log", {P::keyword("contains"), P::text("TEXT")},

@@ -19,6 +19,8 @@ public:
     float unscaledDeltaTime() const { return unscaledDelta_; }
     double time() const { return time_; }
     std::uint64_t frameCount() const { return frameCount_; }
+    // Physics steps since the program started.
+    std::uint64_t fixedStepCount() const { return fixedStepCount_; }
 
     float frameTime() const { return frameTime_; }
     void setFrameTime(float seconds) { frameTime_ = seconds > 0.0f ? seconds : frameTime_; }
@@ -38,6 +40,7 @@ private:
             accumulator_ -= fixedStep;
             ++steps;
         }
+        fixedStepCount_ += static_cast<std::uint64_t>(steps);
         return steps;
     }
 
@@ -48,6 +51,7 @@ private:
     double time_ = 0.0;
     double accumulator_ = 0.0;
     std::uint64_t frameCount_ = 0;
+    std::uint64_t fixedStepCount_ = 0;
 };
 
 } // namespace sw
