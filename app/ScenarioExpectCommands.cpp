@@ -4,6 +4,10 @@
 #include "app/ScenarioCommands.h"
 #include "app/ScenarioRunner.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/physics/VehicleController.h"
+#include "platform/render/Animator.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -48,24 +52,48 @@ void expectExists(ScenarioRunner& runner, const ScenarioStep& step, bool exists)
                   actual ? "it" : "none");
 }
 
+// The component of the type on the object at PATH; a destroyed (or never added) one is a failed expectation,
+// reported as gone, and null.
+const sw::Component* presentComponent(ScenarioRunner& runner, const ScenarioStep& step,
+                                      const std::string& expected) {
+    runner.type(step.text(1));
+    const sw::Component* component = runner.object(step.text(0)).getComponent(step.text(1));
+    if (!component) {
+        runner.expect(false, expected, "no " + step.text(1) + " on it");
+    }
+    return component;
+}
+
+void expectComponent(ScenarioRunner& runner, const ScenarioStep& step) {
+    runner.type(step.text(1));
+    const bool actual = runner.object(step.text(0)).getComponent(step.text(1)) != nullptr;
+    const bool wanted = step.text(2) == "present";
+    runner.expect(actual == wanted, fmt::format("{} on {} {}", step.text(1), step.text(0), step.text(2)),
+                  actual ? "present" : "absent");
+}
+
 void expectEnabled(ScenarioRunner& runner, const ScenarioStep& step) {
-    const sw::Component& component = runner.component(runner.object(step.text(0)), step.text(1));
-    runner.expect(component.enabled() == step.flag(2),
-                  fmt::format("{}'s {} enabled {}", step.text(0), step.text(1), yesNo(step.flag(2))),
-                  yesNo(component.enabled()));
+    const std::string expected =
+        fmt::format("{}'s {} enabled {}", step.text(0), step.text(1), yesNo(step.flag(2)));
+    const sw::Component* component = presentComponent(runner, step, expected);
+    if (component) {
+        runner.expect(component->enabled() == step.flag(2), expected, yesNo(component->enabled()));
+    }
 }
 
 void expectField(ScenarioRunner& runner, const ScenarioStep& step) {
-    const sw::Component& component = runner.component(runner.object(step.text(0)), step.text(1));
-    const sw::FieldInfo* field = component.type()->field(step.text(2));
+    const sw::FieldInfo* field = runner.type(step.text(1)).field(step.text(2));
     if (!field) {
         runner.fail(step.text(1) + " has no field \"" + step.text(2) + "\"");
     }
-    const nlohmann::json actual = field->write(component);
-    runner.expect(
-        jsonMatches(step.json(3), actual, toleranceOf(step, 4)),
-        fmt::format("{}'s {}.{} = {}", step.text(0), step.text(1), step.text(2), showJson(step.json(3))),
-        showJson(actual));
+    const std::string expected =
+        fmt::format("{}'s {}.{} = {}", step.text(0), step.text(1), step.text(2), showJson(step.json(3)));
+    const sw::Component* component = presentComponent(runner, step, expected);
+    if (!component) {
+        return;
+    }
+    const nlohmann::json actual = field->write(*component);
+    runner.expect(jsonMatches(step.json(3), actual, toleranceOf(step, 4)), expected, showJson(actual));
 }
 
 void expectStatic(ScenarioRunner& runner, const ScenarioStep& step) {
@@ -120,6 +148,11 @@ void expectTag(ScenarioRunner& runner, const ScenarioStep& step) {
 
 // Widgets.
 
+void expectFlag(ScenarioRunner& runner, const ScenarioStep& step, const char* what, bool actual) {
+    runner.expect(actual == step.flag(1), fmt::format("{} {} {}", step.text(0), what, yesNo(step.flag(1))),
+                  yesNo(actual));
+}
+
 void expectText(ScenarioRunner& runner, const ScenarioStep& step) {
     const std::string& actual = runner.engineComponent<sw::Text>(step.text(0), "Text").text();
     runner.expect(actual == step.text(1), step.text(0) + " to read " + quoted(step.text(1)), quoted(actual));
@@ -128,11 +161,6 @@ void expectText(ScenarioRunner& runner, const ScenarioStep& step) {
 void expectObjectNumber(ScenarioRunner& runner, const ScenarioStep& step, const char* what, float actual) {
     runner.expect(jsonMatches(step.number(1), actual, toleranceOf(step, 2)),
                   fmt::format("{}'s {} {}", step.text(0), what, showJson(step.number(1))), showJson(actual));
-}
-
-void expectButton(ScenarioRunner& runner, const ScenarioStep& step, const char* what, bool actual) {
-    runner.expect(actual == step.flag(1), fmt::format("{} {} {}", step.text(0), what, yesNo(step.flag(1))),
-                  yesNo(actual));
 }
 
 // Settings, scenes, time.
@@ -195,6 +223,32 @@ void expectNumber(ScenarioRunner& runner, const std::string& what, float expecte
                   double tolerance) {
     runner.expect(jsonMatches(expected, actual, tolerance), what + " " + showJson(expected),
                   showJson(static_cast<float>(actual)));
+}
+
+// Engine state the game drives: animations, effects, vehicles.
+
+void expectAnimatorBool(ScenarioRunner& runner, const ScenarioStep& step) {
+    const bool actual = runner.engineComponent<sw::Animator>(step.text(0), "Animator").getBool(step.text(1));
+    runner.expect(actual == step.flag(2),
+                  fmt::format("{}'s animator {} {}", step.text(0), step.text(1), yesNo(step.flag(2))),
+                  yesNo(actual));
+}
+
+void expectAnimatorState(ScenarioRunner& runner, const ScenarioStep& step) {
+    const int layer = step.has(2) ? step.integer(2) : 0;
+    const std::string actual = runner.engineComponent<sw::Animator>(step.text(0), "Animator").state(layer);
+    runner.expect(
+        actual == step.text(1),
+        fmt::format("{}'s animator playing {} on layer {}", step.text(0), quoted(step.text(1)), layer),
+        actual.empty() ? "nothing" : quoted(actual));
+}
+
+void expectCameraTarget(ScenarioRunner& runner, const ScenarioStep& step) {
+    const sw::GameObject& target =
+        runner.engineComponent<sw::VehicleController>(step.text(0), "VehicleController").cameraTarget();
+    const sw::GameObject& wanted = runner.object(step.text(1));
+    runner.expect(&target == &wanted, fmt::format("{}'s camera target {}", step.text(0), wanted.path()),
+                  target.path());
 }
 
 // Sound.
@@ -376,13 +430,13 @@ void addExpectCommands(ScenarioCommands& commands) {
                  });
     commands.add("expect-interactable", {P::word("PATH"), P::boolean("INTERACTABLE")},
                  [](ScenarioRunner& r, const ScenarioStep& s) {
-                     expectButton(r, s, "interactable",
-                                  r.engineComponent<sw::Button>(s.text(0), "Button").interactable());
+                     expectFlag(r, s, "interactable",
+                                r.engineComponent<sw::Button>(s.text(0), "Button").interactable());
                  });
     commands.add("expect-pressed", {P::word("PATH"), P::boolean("PRESSED")},
                  [](ScenarioRunner& r, const ScenarioStep& s) {
-                     expectButton(r, s, "pressed",
-                                  r.engineComponent<sw::Button>(s.text(0), "Button").pressed());
+                     expectFlag(r, s, "pressed",
+                                r.engineComponent<sw::Button>(s.text(0), "Button").pressed());
                  });
 
     commands.add("expect-setting-int", {P::word("KEY"), P::integer("VALUE")}, expectSettingInt);
@@ -409,6 +463,46 @@ void addExpectCommands(ScenarioCommands& commands) {
         r.expect(frame == static_cast<std::uint64_t>(s.integer(0)), fmt::format("frame {}", s.integer(0)),
                  std::to_string(frame));
     });
+
+    commands.add("expect-component",
+                 {P::word("PATH"), P::word("TYPE"), P::choice("STATE", {"present", "absent"})},
+                 expectComponent);
+    commands.add("expect-quality", {P::integer("LEVEL")}, [](ScenarioRunner& r, const ScenarioStep& s) {
+        const int actual = r.world().qualityLevel();
+        r.expect(actual == s.integer(0), fmt::format("quality level {}", s.integer(0)),
+                 std::to_string(actual));
+    });
+    commands.add("expect-animator-bool", {P::word("PATH"), P::word("PARAMETER"), P::boolean("VALUE")},
+                 expectAnimatorBool);
+    commands.add("expect-animator-state",
+                 {P::word("PATH"), P::word("STATE"), P::integer("LAYER").orNothing()}, expectAnimatorState);
+    commands.add(
+        "expect-animator-time", {P::word("PATH"), P::number("TIME"), P::number("TOLERANCE").orNothing()},
+        [](ScenarioRunner& r, const ScenarioStep& s) {
+            expectObjectNumber(r, s, "normalised animation time",
+                               r.engineComponent<sw::Animator>(s.text(0), "Animator").normalizedTime());
+        });
+    commands.add("expect-particles", {P::word("PATH"), P::boolean("PLAYING")},
+                 [](ScenarioRunner& r, const ScenarioStep& s) {
+                     expectFlag(
+                         r, s, "particles playing",
+                         r.engineComponent<sw::ParticleSystem>(s.text(0), "ParticleSystem").isPlaying());
+                 });
+    commands.add("expect-trail", {P::word("PATH"), P::boolean("EMITTING")},
+                 [](ScenarioRunner& r, const ScenarioStep& s) {
+                     expectFlag(r, s, "trail emitting",
+                                r.engineComponent<sw::TrailRenderer>(s.text(0), "TrailRenderer").emitting());
+                 });
+    commands.add("expect-speed", {P::word("PATH"), P::number("KMH"), P::number("TOLERANCE").orNothing()},
+                 [](ScenarioRunner& r, const ScenarioStep& s) {
+                     const auto& vehicle =
+                         r.engineComponent<sw::VehicleController>(s.text(0), "VehicleController");
+                     r.expect(numbersMatch(s.number(1), vehicle.currentSpeed(), toleranceOf(s, 2),
+                                           ToleranceKind::Absolute),
+                              fmt::format("{}'s speed {} km/h", s.text(0), showJson(s.number(1))),
+                              showJson(vehicle.currentSpeed()) + " km/h");
+                 });
+    commands.add("expect-camera-target", {P::word("PATH"), P::word("TARGET")}, expectCameraTarget);
 
     commands.add("mark-sounds", {},
                  [](ScenarioRunner& r, const ScenarioStep&) { r.soundMark().take(r.world()); });
