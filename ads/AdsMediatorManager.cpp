@@ -28,6 +28,9 @@ void AdsMediatorManager::registerType(sw::TypeRegistry& registry) {
         .op("hideBanner", &AdsMediatorManager::hideBanner)
         .op("ShowRectBanner", &AdsMediatorManager::ShowRectBanner)
         .op("HideRectBanner", &AdsMediatorManager::HideRectBanner)
+        .op("showInterstitial", &AdsMediatorManager::showInterstitial)
+        .op("playRewardedVideo", &AdsMediatorManager::playRewardedVideo)
+        .op("checkIfAdsNotRemoved", &AdsMediatorManager::checkIfAdsNotRemoved)
         .staticVar("instance", &AdsMediatorManager::instance);
 }
 

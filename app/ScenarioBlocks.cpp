@@ -19,8 +19,8 @@ struct Node {
     int number = 0;
     std::string text;
     int rounds = 1;
-    std::string name;                // each: the variable
-    std::vector<std::string> values; // each: one round per value
+    std::vector<std::string> names;  // each: the variables
+    std::vector<std::string> values; // each: one value per variable per round
     std::vector<Node> body;
 };
 
@@ -59,14 +59,19 @@ void readRepeat(Node& block, const std::vector<std::string>& words) {
 }
 
 void readEach(Node& block, const std::vector<std::string>& words) {
-    if (words.size() < 3 || words[1] != "in" || !isName(words[0])) {
-        throw ScenarioSyntaxError("usage: each NAME in VALUE... (then the lines, then end)");
+    const auto in = std::find(words.begin(), words.end(), "in");
+    const auto names = static_cast<std::size_t>(in - words.begin());
+    const std::size_t values = in == words.end() ? 0 : words.size() - names - 1;
+    if (names == 0 || values == 0 || !std::all_of(words.begin(), in, isName) || values % names != 0) {
+        throw ScenarioSyntaxError("usage: each NAME... in VALUE... with a value for every NAME in each round "
+                                  "(then the lines, then end)");
     }
-    if (words.size() - 2 > static_cast<std::size_t>(ScenarioBlocks::maxRounds)) {
-        throw ScenarioSyntaxError(fmt::format("each takes at most {} values", ScenarioBlocks::maxRounds));
+    if (values / names > static_cast<std::size_t>(ScenarioBlocks::maxRounds)) {
+        throw ScenarioSyntaxError(fmt::format("each takes at most {} rounds", ScenarioBlocks::maxRounds));
     }
-    block.name = words[0];
-    block.values.assign(words.begin() + 2, words.end());
+    block.names.assign(words.begin(), in);
+    block.values.assign(in + 1, words.end());
+    block.rounds = static_cast<int>(values / names);
 }
 
 // `$NAME` for every variable of the enclosing blocks, innermost first; other `$` words (template references
@@ -108,25 +113,29 @@ public:
                 out_.lines.push_back({node.number, substitute(node.text, values_), context});
                 continue;
             }
-            const int rounds =
-                node.kind == Node::Kind::Each ? static_cast<int>(node.values.size()) : node.rounds;
-            for (int round = 0; round < rounds; ++round) {
-                std::string here;
-                if (node.kind == Node::Kind::Each) {
-                    values_.emplace_back(node.name, node.values[static_cast<std::size_t>(round)]);
-                    here = node.name + " = " + values_.back().second;
-                } else {
-                    here = fmt::format("round {} of {}", round + 1, rounds);
-                }
+            for (int round = 0; round < node.rounds; ++round) {
+                const std::string here = node.kind == Node::Kind::Repeat
+                                             ? fmt::format("round {} of {}", round + 1, node.rounds)
+                                             : bindRound(node, static_cast<std::size_t>(round));
                 emit(node.body, context.empty() ? here : context + ", " + here);
                 if (node.kind == Node::Kind::Each) {
-                    values_.pop_back();
+                    values_.resize(values_.size() - node.names.size());
                 }
             }
         }
     }
 
 private:
+    // Gives each variable of the block its value of the round; "I = 0, KEY = Vehicle1Pro".
+    std::string bindRound(const Node& node, std::size_t round) {
+        std::string bound;
+        for (std::size_t i = 0; i < node.names.size(); ++i) {
+            values_.emplace_back(node.names[i], node.values[round * node.names.size() + i]);
+            bound += (bound.empty() ? "" : ", ") + node.names[i] + " = " + values_.back().second;
+        }
+        return bound;
+    }
+
     ScenarioBlocks::Unrolled& out_;
     std::vector<std::pair<std::string, std::string>> values_;
 };

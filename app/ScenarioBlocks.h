@@ -14,8 +14,8 @@ struct ScenarioSourceLine {
 };
 
 // Unrolls the blocks of a scenario before anything runs: `repeat N` ... `end` runs its lines N times, and
-// `each NAME in A B C` ... `end` once per value with `$NAME` replaced by it. Blocks nest; they are bounded so
-// that a file cannot grow without end.
+// `each NAME in A B C` ... `end` once per value with `$NAME` replaced by it (with several names, a row of
+// values per round). Blocks nest; they are bounded so that a file cannot grow without end.
 class ScenarioBlocks {
 public:
     static constexpr int maxRounds = 1000;

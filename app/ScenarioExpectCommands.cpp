@@ -1,6 +1,7 @@
 // Scenario expectations: each compares what the game shows with what the scenario says and reports a mismatch
 // as "FILE:LINE: expected ..., found ...".
 #include "app/JsonMatch.h"
+#include "app/ScenarioCalls.h"
 #include "app/ScenarioCommands.h"
 #include "app/ScenarioRunner.h"
 #include "platform/audio/AudioSource.h"
@@ -249,6 +250,37 @@ void expectCameraTarget(ScenarioRunner& runner, const ScenarioStep& step) {
     const sw::GameObject& wanted = runner.object(step.text(1));
     runner.expect(&target == &wanted, fmt::format("{}'s camera target {}", step.text(0), wanted.path()),
                   target.path());
+}
+
+// What an operation answers: an operation of the live instance of TYPE, or a static one.
+void expectResult(ScenarioRunner& runner, const ScenarioStep& step) {
+    nlohmann::json args = step.json(2);
+    const nlohmann::json expected = args.back();
+    args.erase(args.size() - 1);
+    const sw::TypeInfo* type = runner.host().registry().find(step.text(0));
+    ScenarioCalls calls(runner);
+    nlohmann::json actual;
+    if (type && type->operation(step.text(1))) {
+        if (args.size() > 1) {
+            runner.fail(step.text(0) + "." + step.text(1) + " takes at most one argument");
+        }
+        sw::OpArg arg;
+        if (!args.empty()) {
+            arg = args[0].is_string()           ? sw::OpArg(args[0].get<std::string>())
+                  : args[0].is_number_integer() ? sw::OpArg(args[0].get<int>())
+                                                : sw::OpArg(args[0].get<float>());
+        }
+        actual = calls.result(runner.instance(step.text(0)), step.text(1), arg);
+    } else {
+        if (!calls.staticOperation(step.text(0), step.text(1)).answers) {
+            runner.fail(step.text(0) + "." + step.text(1) + " gives no answer to expect");
+        }
+        actual = calls.callStatic(step.text(0), step.text(1), args);
+    }
+    const std::string call = args.empty() ? "" : " " + showJson(args);
+    runner.expect(jsonMatches(expected, actual),
+                  fmt::format("{}.{}{} to answer {}", step.text(0), step.text(1), call, showJson(expected)),
+                  showJson(actual));
 }
 
 // Sound.
@@ -503,6 +535,9 @@ void addExpectCommands(ScenarioCommands& commands) {
                               showJson(vehicle.currentSpeed()) + " km/h");
                  });
     commands.add("expect-camera-target", {P::word("PATH"), P::word("TARGET")}, expectCameraTarget);
+
+    commands.add("expect-result", {P::word("TYPE"), P::word("OPERATION"), P::values("[ARG...] VALUE")},
+                 expectResult);
 
     commands.add("mark-sounds", {},
                  [](ScenarioRunner& r, const ScenarioStep&) { r.soundMark().take(r.world()); });

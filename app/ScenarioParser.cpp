@@ -51,6 +51,26 @@ std::string jsonProblem(const nlohmann::json::exception& e) {
     return close == std::string::npos ? what : what.substr(close + 2);
 }
 
+// An argument word: a whole number, a number or quoted text (and true or false where `flags`).
+nlohmann::json readValue(const ScenarioWord& word, const std::string& name, bool flags) {
+    if (word.quoted) {
+        return word.text;
+    }
+    int n = 0;
+    float x = 0.0f;
+    if (readNumber(word.text, n)) {
+        return n;
+    }
+    if (readFloat(word.text, x)) {
+        return x;
+    }
+    if (flags && (word.text == "true" || word.text == "false")) {
+        return word.text == "true";
+    }
+    throw ScenarioSyntaxError(name + " must be a number" + std::string(flags ? ", true, false" : "") +
+                              " or a quoted string, found " + word.text);
+}
+
 } // namespace
 
 ScenarioError::ScenarioError(std::vector<std::string> messages)
@@ -179,6 +199,13 @@ ScenarioValue ScenarioParser::parseArg(ScenarioLine& line, const ScenarioParam& 
             throw ScenarioSyntaxError(param.name + " is not JSON: " + jsonProblem(e));
         }
     }
+    if (param.kind == Kind::Values) {
+        nlohmann::json values = nlohmann::json::array();
+        while (!line.atEnd()) {
+            values.push_back(readValue(line.next(), param.name, true));
+        }
+        return values;
+    }
     const ScenarioWord word = line.next();
     const std::string found = ", found " + (word.quoted ? quoted(word.text) : word.text);
     auto expectBare = [&](const std::string& what) {
@@ -217,18 +244,14 @@ ScenarioValue ScenarioParser::parseArg(ScenarioLine& line, const ScenarioParam& 
         }
         return word.text == "true";
     case Kind::Value: {
-        if (word.quoted) {
-            return word.text;
+        const nlohmann::json value = readValue(word, param.name, false);
+        if (value.is_string()) {
+            return value.get<std::string>();
         }
-        int n = 0;
-        float x = 0.0f;
-        if (readNumber(word.text, n)) {
-            return n;
+        if (value.is_number_integer()) {
+            return value.get<int>();
         }
-        if (readFloat(word.text, x)) {
-            return x;
-        }
-        throw ScenarioSyntaxError(param.name + " must be a number or a quoted string" + found);
+        return value.get<float>();
     }
     case Kind::Choice:
         for (const std::string& choice : param.choices) {

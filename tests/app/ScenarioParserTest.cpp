@@ -68,6 +68,10 @@ TEST_F(ScenarioParserTest, MalformedLineIsNamedWithItsLineNumber) {
          "VALUE is not JSON: parse error at line 1, column 9: syntax error while "
          "parsing array - unexpected number literal; expected ']'"},
         {"end", "end without a repeat or each"},
+        {"expect-result PrefsManger GetCutterStatus",
+         "missing [ARG...] VALUE (usage: expect-result TYPE OPERATION [ARG...] VALUE)"},
+        {"call-static PrefsManger SetVehicleStatus 5 one",
+         "ARG... must be a number, true, false or a quoted string, found one"},
     };
     for (const Malformed& c : cases) {
         const auto errors = errorsOf("# set-up\n\n" + c.line + "\nframes 1\n");
@@ -96,6 +100,10 @@ TEST_F(ScenarioParserTest, BlocksUnrollBeforeAnythingRuns) {
     EXPECT_EQ(scenario.steps[3].line, 3);
     EXPECT_EQ(scenario.steps[4].json(3), nlohmann::json("$Cone")); // a template reference stays
     EXPECT_EQ(scenario.steps[4].context, "");
+    const Scenario rows = parse("each I KEY in 0 Vehicle1Pro 13 Vehicle14Pro\n  setting-int $KEY $I\nend\n");
+    ASSERT_EQ(rows.steps.size(), 2u);
+    EXPECT_EQ(rows.steps[1].source, "setting-int Vehicle14Pro 13");
+    EXPECT_EQ(rows.steps[1].context, "I = 13, KEY = Vehicle14Pro");
 }
 
 TEST_F(ScenarioParserTest, MalformedBlocksAreNamedAtTheirLines) {
@@ -103,9 +111,14 @@ TEST_F(ScenarioParserTest, MalformedBlocksAreNamedAtTheirLines) {
         {"repeat 0\nend", "1: usage: repeat N, with N from 1 to 1000 (then the lines, then end)"},
         {"repeat 1001\nend", "1: usage: repeat N, with N from 1 to 1000 (then the lines, then end)"},
         {"repeat two\nend", "1: usage: repeat N, with N from 1 to 1000 (then the lines, then end)"},
-        {"each N 1 2\nend", "1: usage: each NAME in VALUE... (then the lines, then end)"},
-        {"each N in\nend", "1: usage: each NAME in VALUE... (then the lines, then end)"},
-        {"each 9 in 1\nend", "1: usage: each NAME in VALUE... (then the lines, then end)"},
+        {"each N 1 2\nend", "1: usage: each NAME... in VALUE... with a value for every NAME in each round "
+                            "(then the lines, then end)"},
+        {"each N in\nend", "1: usage: each NAME... in VALUE... with a value for every NAME in each round "
+                           "(then the lines, then end)"},
+        {"each 9 in 1\nend", "1: usage: each NAME... in VALUE... with a value for every NAME in each round "
+                             "(then the lines, then end)"},
+        {"each N KEY in 1 A 2\nend", "1: usage: each NAME... in VALUE... with a value for every NAME in each "
+                                     "round (then the lines, then end)"},
         {"each N in \"a b\"\nend", "1: each takes bare words, found \"a b\""},
         {"frames 1\nrepeat 2\n  frames 1", "2: repeat has no end"},
         {"repeat 2\nend now", "2: end takes nothing"},

@@ -130,6 +130,33 @@ constexpr const char* siteScene = R"({"objects": [
     {"name": "Lamp", "components": [{"type": "DemoDelayedCall", "fields": {"delay": 0.25}}]}
 ]})";
 
+TEST_F(ScenarioRunnerTest, CallsThatDoNotFitTheirOperationStopTheRun) {
+    struct Case {
+        std::string line;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"call-static PrefsManger SetVehicleStatus 5",
+         "PrefsManger.SetVehicleStatus takes int, int, given int"},
+        {"call-static PrefsManger SetVehicleStatus 5 \"1\"",
+         "PrefsManger.SetVehicleStatus takes int, int, given int, string"},
+        {"call-static PrefsManger SetCraneProStatus true",
+         "PrefsManger.SetCraneProStatus takes int, given true or false"},
+        {"call-static PrefsManger Nothing", "PrefsManger has no static operation \"Nothing\""},
+        {"call-static Nobody Nothing", "no component type or class \"Nobody\""},
+        {"expect-result PrefsManger SetCraneProStatus 1 1",
+         "PrefsManger.SetCraneProStatus gives no answer to expect"},
+        {"expect-result DemoDelayedCall Fire 1", "DemoDelayedCall.Fire gives no answer to expect"},
+    };
+    write("Site.json", siteScene);
+    for (const Case& c : cases) {
+        err_.str("");
+        const auto file = write("call.scenario", "load-file Site.json\n" + c.line + "\n");
+        EXPECT_EQ(run({file}), ScenarioOutcome::Broken) << c.line;
+        EXPECT_EQ(err_.str(), file.string() + ":2: error: " + c.error + "\n") << c.line;
+    }
+}
+
 TEST_F(ScenarioRunnerTest, FailedExpectationsSayWhatWasExpectedAndWhatWasFound) {
     write("Site.json", siteScene);
     struct Case {
