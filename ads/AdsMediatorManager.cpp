@@ -135,11 +135,10 @@ void AdsMediatorManager::showBannerOf(const std::vector<std::string>& ids, Banne
     showing = true;
 }
 
+// Every unit is asked, with or without a view: the service hides what it has, and every request shows.
 void AdsMediatorManager::hideBannerOf(const std::vector<std::string>& ids, bool& showing) {
     for (const std::string& unit : ids) {
-        if (bannerViews_.contains(unit)) {
-            world().services().ads().hide(unit);
-        }
+        world().services().ads().hide(unit);
     }
     showing = false;
 }
