@@ -548,6 +548,11 @@ void addExpectCommands(ScenarioCommands& commands) {
                  [](ScenarioRunner& r, const ScenarioStep& s) {
                      expectObjectNumber(r, s, "volume", source(r, s).volume());
                  });
+    commands.add("expect-sound-time",
+                 {P::word("PATH"), P::number("SECONDS"), P::number("TOLERANCE").orNothing()},
+                 [](ScenarioRunner& r, const ScenarioStep& s) {
+                     expectObjectNumber(r, s, "playing time", source(r, s).time());
+                 });
     commands.add("expect-listener-volume", {P::number("VOLUME"), P::number("TOLERANCE").orNothing()},
                  [](ScenarioRunner& r, const ScenarioStep& s) {
                      expectNumber(r, "listener volume", s.number(0), r.world().audio().listenerVolume,
