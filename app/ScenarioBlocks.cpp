@@ -113,7 +113,8 @@ public:
                 out_.lines.push_back({node.number, substitute(node.text, values_), context});
                 continue;
             }
-            for (int round = 0; round < node.rounds; ++round) {
+            for (int round = 0; round < node.rounds && out_.lines.size() <= ScenarioBlocks::maxLines;
+                 ++round) {
                 const std::string here = node.kind == Node::Kind::Repeat
                                              ? fmt::format("round {} of {}", round + 1, node.rounds)
                                              : bindRound(node, static_cast<std::size_t>(round));
@@ -193,6 +194,7 @@ ScenarioBlocks::Unrolled ScenarioBlocks::unroll(std::string_view text) {
     }
     Unroller(out).emit(top, "");
     if (out.lines.size() > maxLines) {
+        out.lines.clear(); // too many to be worth checking
         out.problems.push_back({1, fmt::format("the blocks unroll to more than {} lines", maxLines)});
     }
     return out;

@@ -132,6 +132,9 @@ TEST_F(ScenarioParserTest, MalformedBlocksAreNamedAtTheirLines) {
     }
     EXPECT_EQ(errorsOf("repeat 1000\nrepeat 1000\nframes 1\nend\nend"),
               std::vector<std::string>{"t.scenario:1: the blocks unroll to more than 100000 lines"});
+    // Deep nesting stops unrolling at the bound instead of walking every empty round.
+    EXPECT_EQ(errorsOf("repeat 1000\nrepeat 1000\nrepeat 1000\nrepeat 1000\nframes 1\nend\nend\nend\nend"),
+              std::vector<std::string>{"t.scenario:1: the blocks unroll to more than 100000 lines"});
 }
 
 TEST_F(ScenarioParserTest, JsonThatDoesNotParseIsMalformed) {
