@@ -28,6 +28,8 @@ public:
     float unscaledDeltaTime() const { return unscaledDelta_; }
     double time() const { return time_; }
     std::uint64_t frameCount() const { return frameCount_; }
+    // Physics steps since the program started.
+    std::uint64_t fixedStepCount() const { return fixedStepCount_; }
 
     float frameTime() const { return frameTime_; }
     // A frame time that is not above 0 (or NaN) is ignored; a longer one than maxFrameTime is cut to it.
@@ -53,6 +55,7 @@ private:
         if (steps == maxStepsPerFrame) {
             accumulator_ = 0.0;
         }
+        fixedStepCount_ += static_cast<std::uint64_t>(steps);
         return steps;
     }
 
@@ -63,6 +66,7 @@ private:
     double time_ = 0.0;
     double accumulator_ = 0.0;
     std::uint64_t frameCount_ = 0;
+    std::uint64_t fixedStepCount_ = 0;
 };
 
 } // namespace sw

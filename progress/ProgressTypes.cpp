@@ -1,11 +1,13 @@
 #include "progress/ProgressTypes.h"
 
 #include "progress/Data_Orn.h"
+#include "progress/PrefsManger.h"
 #include "progress/RewardedAdsController.h"
 #include "progress/SoundManager.h"
 
 void registerProgressTypes(sw::TypeRegistry& registry) {
     SoundManager::registerType(registry);
+    PrefsManger::registerType(registry);
 
     // Rewarded-video rewards.
     Data_Orn::registerType(registry);

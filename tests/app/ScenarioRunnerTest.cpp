@@ -131,6 +131,33 @@ constexpr const char* siteScene = R"({"objects": [
     {"name": "Lamp", "components": [{"type": "DemoDelayedCall", "fields": {"delay": 0.25}}]}
 ]})";
 
+TEST_F(ScenarioRunnerTest, CallsThatDoNotFitTheirOperationStopTheRun) {
+    struct Case {
+        std::string line;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"call-static PrefsManger SetVehicleStatus 5",
+         "PrefsManger.SetVehicleStatus takes int, int, given int"},
+        {"call-static PrefsManger SetVehicleStatus 5 \"1\"",
+         "PrefsManger.SetVehicleStatus takes int, int, given int, string"},
+        {"call-static PrefsManger SetCraneProStatus true",
+         "PrefsManger.SetCraneProStatus takes int, given true or false"},
+        {"call-static PrefsManger Nothing", "PrefsManger has no static operation \"Nothing\""},
+        {"call-static Nobody Nothing", "no component type or class \"Nobody\""},
+        {"expect-result PrefsManger SetCraneProStatus 1 1",
+         "PrefsManger.SetCraneProStatus gives no answer to expect"},
+        {"expect-result DemoDelayedCall Fire 1", "DemoDelayedCall.Fire gives no answer to expect"},
+    };
+    write("Site.json", siteScene);
+    for (const Case& c : cases) {
+        err_.str("");
+        const auto file = write("call.scenario", "load-file Site.json\n" + c.line + "\n");
+        EXPECT_EQ(run({file}), ScenarioOutcome::Broken) << c.line;
+        EXPECT_EQ(err_.str(), file.string() + ":2: error: " + c.error + "\n") << c.line;
+    }
+}
+
 TEST_F(ScenarioRunnerTest, FailedExpectationsSayWhatWasExpectedAndWhatWasFound) {
     write("Site.json", siteScene);
     struct Case {
@@ -182,6 +209,66 @@ TEST_F(ScenarioRunnerTest, VerboseRunEchoesStepsFramesAndLogLines) {
                 HasSubstr("> load-file Site.json\n  scene \"Site\" loaded; active scene \"Site\"\n"
                           "> frames 16\n[log] Lamp: delayed call Fire at 0.27 s\n"
                           "  frame 16, game time 0.267 s\ndone\n"));
+}
+
+TEST_F(ScenarioRunnerTest, PrintShowsWhatASoundSourceIsDoing) {
+    const auto yard =
+        std::filesystem::path(SITEWORK_SOURCE_DIR) / "tests/scenarios/language/fixtures/Yard.json";
+    const auto file =
+        write("p.scenario", "load-file " + yard.string() +
+                                "\nframes 1\ncall SoundManager PlayCounter\nprint SoundManager\n"
+                                "print SoundManager/Music\nprint-scene\n");
+    EXPECT_EQ(run({file}), ScenarioOutcome::Passed) << err_.str();
+    EXPECT_THAT(out_.str(), HasSubstr("playing: false, time: 0, one-shots: {\"Counter\": 1}\n"));
+    EXPECT_THAT(out_.str(), HasSubstr("playing: true, time: 0.016666668, one-shots: {}\n"));
+    EXPECT_THAT(out_.str(), HasSubstr("listener volume 1\n"));
+}
+
+// Every command of the language has a passing scenario under tests/scenarios/language/ and a wrong twin
+// (NAME.wrong) whose failing lines say what the runner must report: "# fails: expected ..., found ...".
+std::vector<std::string> failuresPromisedBy(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> wanted;
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        const auto at = line.find("# fails: ");
+        if (at != std::string::npos) {
+            wanted.push_back(file.string() + ":" + std::to_string(number) + ": " + line.substr(at + 9));
+        }
+    }
+    return wanted;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST_F(ScenarioRunnerTest, WrongTwinsFailWhereTheySay) {
+    const auto folder = std::filesystem::path(SITEWORK_SOURCE_DIR) / "tests/scenarios/language";
+    int twins = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".wrong") {
+            continue;
+        }
+        ++twins;
+        out_.str("");
+        err_.str("");
+        std::filesystem::remove_all(folder_ / "data");
+        const std::vector<std::string> wanted = failuresPromisedBy(entry.path());
+        ASSERT_FALSE(wanted.empty()) << entry.path() << " promises no failure";
+        EXPECT_TRUE(
+            std::filesystem::exists(std::filesystem::path(entry.path()).replace_extension(".scenario")))
+            << entry.path() << " has no passing twin";
+        EXPECT_EQ(run({entry.path()}), ScenarioOutcome::Failed) << entry.path() << "\n" << err_.str();
+        EXPECT_EQ(linesOf(err_.str()), wanted) << entry.path();
+    }
+    EXPECT_GT(twins, 0);
 }
 
 // The command line.
