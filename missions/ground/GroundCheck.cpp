@@ -56,7 +56,7 @@ std::vector<std::string> GroundCheck::childrenNeeded(const sw::Component& slot, 
     if (children >= count) {
         return {};
     }
-    return {fmt::format("the slot has {} children; it moves its first {}", children, count)};
+    return {fmt::format("needs {} children for the surfaces it moves, has {}", count, children)};
 }
 
 std::vector<std::string> GroundCheck::counterInLevel(const sw::Component& slot,
