@@ -1,22 +1,13 @@
 #include "freemode/FreeModeScript.h"
 
 #include "freemode/GamePlayScriptFreeMode.h"
+#include "machines/MachinePanels.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/VehicleController.h"
 #include "platform/render/FollowCamera.h"
 #include "platform/SettingsStore.h"
 #include "platform/World.h"
 #include "progress/ProgressKeys.h"
-
-namespace {
-
-void setActive(const sw::Ref<sw::GameObject>& object, bool active) {
-    if (object) {
-        object->setActive(active);
-    }
-}
-
-} // namespace
 
 int FreeModeScript::VehiclePrice = 0;
 sw::Ref<sw::GameObject> FreeModeScript::Vehicle;
@@ -59,8 +50,8 @@ void FreeModeScript::SelectVehicleOnVideo() {
     if (!hasCandidate()) {
         return;
     }
-    setActive(Dialouge, false);
-    setActive(Player, false);
+    MachinePanels::setShown(Dialouge, false);
+    MachinePanels::setShown(Player, false);
     switchToCandidate();
 }
 
@@ -90,12 +81,12 @@ void FreeModeScript::switchToCandidate() {
     if (GamePlayScriptFreeMode* freeMode = GamePlayScriptFreeMode::instance.get()) {
         freeMode->HideAllControls();
     }
-    setActive(V_Controls, true);
+    MachinePanels::setShown(V_Controls, true);
 
-    setActive(PlayerControls, false);
-    setActive(VehicleControls, true);
-    setActive(Cam1, false);
-    setActive(Cam2, true);
+    MachinePanels::setShown(PlayerControls, false);
+    MachinePanels::setShown(VehicleControls, true);
+    MachinePanels::setShown(Cam1, false);
+    MachinePanels::setShown(Cam2, true);
     if (sw::FollowCamera* camera = Cam2 ? Cam2->getComponent<sw::FollowCamera>() : nullptr) {
         camera->target = controller;
     }

@@ -4,6 +4,7 @@
 #include "career/GamePlayScript.h"
 #include "career/TimeUpScript.h"
 #include "freemode/FreeModeScript.h"
+#include "machines/MachinePanels.h"
 #include "platform/services/Services.h"
 #include "platform/SettingsStore.h"
 #include "platform/ui/Text.h"
@@ -14,12 +15,6 @@
 #include "progress/SoundManager.h"
 
 namespace {
-
-void setActive(const sw::Ref<sw::GameObject>& object, bool active) {
-    if (object) {
-        object->setActive(active);
-    }
-}
 
 void checkTemplates(const std::vector<sw::Ref<sw::GameObject>>& templates, const std::string& name,
                     std::vector<std::string>& problems) {
@@ -115,7 +110,7 @@ void GamePlayScriptFreeMode::update() {
         }
         return;
     }
-    setActive(TimeUpDialouge, true);
+    MachinePanels::setShown(TimeUpDialouge, true);
     GameComplete = true;
 }
 
@@ -181,7 +176,7 @@ void GamePlayScriptFreeMode::Add10Minutes() {
     }
     settings.setInt(ProgressKeys::Cash, cash - TimeUpScript::price);
     currentTime += TimeUpScript::extraSeconds;
-    setActive(TimeUpDialouge, false);
+    MachinePanels::setShown(TimeUpDialouge, false);
     GameComplete = false;
 }
 
@@ -189,7 +184,7 @@ void GamePlayScriptFreeMode::pausebuttonclicked() {
     if (SoundManager* sound = SoundManager::Instance(world())) {
         sound->PlaySfx(sound->pausedClip);
     }
-    setActive(PauseDialouge, true);
+    MachinePanels::setShown(PauseDialouge, true);
     world().time().setScale(0.0f);
 }
 
@@ -208,10 +203,10 @@ void GamePlayScriptFreeMode::HomeClicked() {
 }
 
 void GamePlayScriptFreeMode::HideAllControls() {
-    setActive(TruckControls, false);
-    setActive(CraneControls, false);
-    setActive(LifterControls, false);
-    setActive(DiggerControls, false);
+    MachinePanels::setShown(TruckControls, false);
+    MachinePanels::setShown(CraneControls, false);
+    MachinePanels::setShown(LifterControls, false);
+    MachinePanels::setShown(DiggerControls, false);
 }
 
 void GamePlayScriptFreeMode::ShowNoCash() {
@@ -223,13 +218,13 @@ std::string GamePlayScriptFreeMode::ToMinuteSeconds(float time) {
 }
 
 sw::Routine GamePlayScriptFreeMode::LoadNextScene(std::string levelName) {
-    setActive(Loading, true);
+    MachinePanels::setShown(Loading, true);
     co_await sw::waitSeconds(sceneChangeDelay);
     world().scenes().loadScene(levelName);
 }
 
 sw::Routine GamePlayScriptFreeMode::NocashRoutine() {
-    setActive(NoCashimage, true);
+    MachinePanels::setShown(NoCashimage, true);
     co_await sw::waitSeconds(noCashSeconds);
-    setActive(NoCashimage, false);
+    MachinePanels::setShown(NoCashimage, false);
 }

@@ -1,6 +1,7 @@
 #include "freemode/SelectVehicle.h"
 
 #include "freemode/FreeModeScript.h"
+#include "machines/MachinePanels.h"
 #include "platform/physics/Collider.h"
 #include "platform/TypeRegistry.h"
 #include "platform/ui/Text.h"
@@ -20,9 +21,7 @@ void SelectVehicle::onTriggerEnter(sw::Collider& other) {
     if (!other.gameObject().compareTag("Player")) {
         return;
     }
-    if (Dialouge) {
-        Dialouge->setActive(true);
-    }
+    MachinePanels::setShown(Dialouge, true);
     if (PriceText) {
         PriceText->setText("-" + std::to_string(Price));
     }

@@ -4,6 +4,7 @@
 #include "career/CareerTypes.h"
 #include "freemode/FreeModeTypes.h"
 #include "machines/MachinesTypes.h"
+#include "menus/MenusTypes.h"
 #include "missions/ground/GroundTypes.h"
 #include "progress/ProgressTypes.h"
 
@@ -15,6 +16,7 @@ void registerGameTypes(sw::TypeRegistry& registry) {
     registerMachinesTypes(registry);
     registerGroundTypes(registry);
     registerFreeModeTypes(registry);
+    registerMenusTypes(registry);
     registerAdsTypes(registry);
 }
 

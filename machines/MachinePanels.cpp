@@ -4,6 +4,12 @@
 #include "freemode/GamePlayScriptFreeMode.h"
 #include "platform/GameObject.h"
 
+void MachinePanels::setShown(const sw::Ref<sw::GameObject>& object, bool shown) {
+    if (sw::GameObject* target = object.get()) {
+        target->setActive(shown);
+    }
+}
+
 void MachinePanels::hideAllCareer() {
     if (GamePlayScript* controller = GamePlayScript::instance.get()) {
         controller->HideAllControls();
@@ -16,9 +22,7 @@ void MachinePanels::showCareer(CareerPanel panel) {
         return;
     }
     controller->HideAllControls();
-    if (sw::GameObject* shown = (controller->*panel).get()) {
-        shown->setActive(true);
-    }
+    setShown(controller->*panel, true);
 }
 
 void MachinePanels::showFreeMode(FreeModePanel panel) {

@@ -15,6 +15,9 @@ struct MachinePanels {
     using CareerPanel = sw::Ref<sw::GameObject> GamePlayScript::*;
     using FreeModePanel = sw::Ref<sw::GameObject> GamePlayScriptFreeMode::*;
 
+    // Shows or hides a designer-set panel, dialog or camera that may be left unset.
+    static void setShown(const sw::Ref<sw::GameObject>& object, bool shown);
+
     static void hideAllCareer();
     static void showCareer(CareerPanel panel);
     static void showFreeMode(FreeModePanel panel);

@@ -29,9 +29,7 @@ void CarScript::fullBar(sw::GameObject& zone) {
         disable();
     }
     resetBar();
-    if (WorkerData) {
-        WorkerData->setActive(true);
-    }
+    MachinePanels::setShown(WorkerData, true);
     if (!meetPoint) {
         complete();
         return;
@@ -40,7 +38,5 @@ void CarScript::fullBar(sw::GameObject& zone) {
         controller->HideCarControls();
     }
     retrack();
-    if (FinalPosition) {
-        FinalPosition->setActive(true);
-    }
+    MachinePanels::setShown(FinalPosition, true);
 }

@@ -42,9 +42,7 @@ void TuckScript::update() {
 }
 
 void TuckScript::ActiveNext() {
-    if (SecondObj) {
-        SecondObj->setActive(true);
-    }
+    MachinePanels::setShown(SecondObj, true);
 }
 
 void TuckScript::fullBar(sw::GameObject& zone) {

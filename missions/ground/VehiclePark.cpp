@@ -3,6 +3,7 @@
 #include "career/GamePlayScript.h"
 #include "career/ObjectivePanelScript.h"
 #include "career/RadarScript.h"
+#include "machines/MachinePanels.h"
 #include "missions/ground/VehicleManagerScript.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -60,9 +61,7 @@ void VehiclePark::loadFirst(sw::Collider& other) {
     if (RadarScript* radar = RadarScript::instance.get()) {
         radar->ChangeTrackedObjects();
     }
-    if (SecondCar) {
-        SecondCar->setActive(true);
-    }
+    MachinePanels::setShown(SecondCar, true);
     if (VehicleManagerScript* manager = VehicleManagerScript::instance.get()) {
         manager->ShowText();
     }

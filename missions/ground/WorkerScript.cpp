@@ -1,19 +1,10 @@
 #include "missions/ground/WorkerScript.h"
 
 #include "career/GamePlayScript.h"
+#include "machines/MachinePanels.h"
 #include "platform/physics/VehicleController.h"
 #include "platform/render/Animator.h"
 #include "platform/World.h"
-
-namespace {
-
-void setActive(const sw::Ref<sw::GameObject>& object, bool active) {
-    if (object) {
-        object->setActive(active);
-    }
-}
-
-} // namespace
 
 void WorkerScript::registerType(sw::TypeRegistry& registry) {
     registry.add<WorkerScript>("WorkerScript")
@@ -83,7 +74,7 @@ void WorkerScript::settleCamera() {
     camera.setPosition(sw::moveTowards(camera.position(), pose.position(), cameraSpeed * dt));
     camera.setRotation(sw::rotateTowards(camera.rotation(), pose.rotation(), cameraTurnSpeed * dt));
     if (camera.position() == pose.position()) {
-        setActive(Panel, true);
+        MachinePanels::setShown(Panel, true);
     }
 }
 
@@ -102,14 +93,14 @@ void WorkerScript::setBoth(const char* flag) {
 sw::Routine WorkerScript::driveOn() {
     setBoth("salam1");
     co_await sw::waitSeconds(2.0f);
-    setActive(EmptyPanel, true);
+    MachinePanels::setShown(EmptyPanel, true);
     co_await sw::waitSeconds(1.0f);
-    setActive(Cam, false);
+    MachinePanels::setShown(Cam, false);
     if (vehicleController) {
         vehicleController->setEnabled(true);
     }
     co_await sw::waitSeconds(1.0f);
-    setActive(EmptyPanel, false);
+    MachinePanels::setShown(EmptyPanel, false);
     if (GamePlayScript* controller = GamePlayScript::instance.get()) {
         controller->ShowGameComplete();
     }
