@@ -21,11 +21,12 @@ void CoinScript::registerType(sw::TypeRegistry& registry) {
     registry.add<CoinScript>("CoinScript");
 }
 
-// A coin whose collider is already off has paid: another collider of the machine touching it in the same
-// step finds it so. Without a coin manager the coin stays for later rather than vanish unpaid.
+// Switching the coin's collider off at pickup ends its other contacts at once, so a second collider of the
+// machine touching it in the same step finds nothing to pay. Without a coin manager the coin stays for later
+// rather than vanish unpaid.
 void CoinScript::onTriggerEnter(sw::Collider& other) {
     sw::GameObject& coin = other.gameObject();
-    if (!coin.compareTag("coin") || !other.enabled()) {
+    if (!coin.compareTag("coin")) {
         return;
     }
     CoinManagerScript* manager = CoinManagerScript::instance.get();
