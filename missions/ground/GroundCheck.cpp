@@ -1,5 +1,6 @@
 #include "missions/ground/GroundCheck.h"
 
+#include "career/LevelsHandlerScript.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 
@@ -12,7 +13,7 @@ namespace {
 const sw::GameObject& levelOf(const sw::GameObject& slot) {
     const sw::Transform* at = &slot.transform();
     while (const sw::Transform* parent = at->parent()) {
-        if (parent->gameObject().getComponent("LevelsHandlerScript")) {
+        if (parent->gameObject().getComponent<LevelsHandlerScript>()) {
             break;
         }
         at = parent;
