@@ -41,6 +41,11 @@ TEST(GroundContentCheck, DataTheGroundWorkCannotUseIsReportedByFileObjectAndFiel
                 "\"Level/Patch\": component MudScript: \"trailObj\" is not set; the bucket draws no track",
             prefix + "\"Level/Patch\": component MudScript: \"rb\" is not set; the machine's speed cannot be "
                      "read, so the mud never levels",
+            prefix +
+                "\"Levels\": component LevelsHandlerScript: the level root has 2 children, the 30 missions "
+                "need one each",
+            prefix + "\"Levels/Level1/Bed\": component IncreaseSand: \"Level1\" holds no SandFillerScript or "
+                     "SandFillerFreeMode; the slot's work would not count",
             prefix + "\"Orphans/Form\": component IncreaseCement: \"Orphans\" holds no "
                      "ConcreateMachineController; the slot's work would not count"}));
 }
