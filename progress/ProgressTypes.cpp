@@ -1,5 +1,7 @@
 #include "progress/ProgressTypes.h"
 
+#include "progress/CoinManagerScript.h"
+#include "progress/CoinScript.h"
 #include "progress/Data_Orn.h"
 #include "progress/PrefsManger.h"
 #include "progress/RewardedAdsController.h"
@@ -12,4 +14,8 @@ void registerProgressTypes(sw::TypeRegistry& registry) {
     // Rewarded-video rewards.
     Data_Orn::registerType(registry);
     RewardedAdsController::registerType(registry);
+
+    // Cash pickups.
+    CoinManagerScript::registerType(registry);
+    CoinScript::registerType(registry);
 }
