@@ -97,9 +97,18 @@ void ContactTracker::deliver() {
     std::swap(previous_, current_);
     std::erase_if(previous_, [&](const Pair& pair) { return !valid(pair); });
     left_.clear();
+    purgeLeft();
 }
 
 void ContactTracker::purgeLeft() {
+    // A body that left no longer hears its colliders' pairs; they carry on, or end, as scenery.
+    for (const Rigidbody* body : bodiesLeft_) {
+        for (Pair& pair : previous_) {
+            pair.bodyA = pair.bodyA == body ? nullptr : pair.bodyA;
+            pair.bodyB = pair.bodyB == body ? nullptr : pair.bodyB;
+        }
+    }
+    bodiesLeft_.clear();
     if (left_.empty()) {
         return;
     }
@@ -130,29 +139,41 @@ bool ContactTracker::valid(const Pair& pair) const {
            pair.a->gameObject().activeInHierarchy() && pair.b->gameObject().activeInHierarchy();
 }
 
+bool ContactTracker::hears(const Pair& pair, const Collider& self, bool began) const {
+    if (!began) {
+        return valid(pair);
+    }
+    // An enter reaches a side that is still there, whatever the other side did in its own enter.
+    const std::uint64_t serial = &self == pair.a ? pair.serialA : pair.serialB;
+    return self.serial_ == serial && self.gameObject().activeInHierarchy();
+}
+
 void ContactTracker::send(const Pair& pair, TriggerPhase phase) {
+    // Memory of both sides lasts the frame, so an enter may name a side that has just gone.
+    const bool began = phase == TriggerPhase::Enter && valid(pair);
     if (pair.trigger) {
-        tellTrigger(pair, phase, *pair.a, pair.bodyA, *pair.b);
-        tellTrigger(pair, phase, *pair.b, pair.bodyB, *pair.a);
+        tellTrigger(pair, phase, began, *pair.a, pair.bodyA, *pair.b);
+        tellTrigger(pair, phase, began, *pair.b, pair.bodyB, *pair.a);
     } else {
-        tellCollision(pair, phase, *pair.a, pair.bodyA);
-        tellCollision(pair, phase, *pair.b, pair.bodyB);
+        tellCollision(pair, phase, began, *pair.a, pair.bodyA);
+        tellCollision(pair, phase, began, *pair.b, pair.bodyB);
     }
 }
 
-void ContactTracker::tellTrigger(const Pair& pair, TriggerPhase phase, Collider& self, Rigidbody* body,
-                                 Collider& other) {
-    if (!valid(pair)) {
+void ContactTracker::tellTrigger(const Pair& pair, TriggerPhase phase, bool began, Collider& self,
+                                 Rigidbody* body, Collider& other) {
+    if (!hears(pair, self, began)) {
         return;
     }
     self.gameObject().sendTrigger(phase, other);
-    if (body && &body->gameObject() != &self.gameObject() && valid(pair)) {
+    if (body && &body->gameObject() != &self.gameObject() && hears(pair, self, began)) {
         body->gameObject().sendTrigger(phase, other);
     }
 }
 
-void ContactTracker::tellCollision(const Pair& pair, TriggerPhase phase, Collider& self, Rigidbody* body) {
-    if (!valid(pair)) {
+void ContactTracker::tellCollision(const Pair& pair, TriggerPhase phase, bool began, Collider& self,
+                                   Rigidbody* body) {
+    if (!hears(pair, self, began)) {
         return;
     }
     const bool isA = &self == pair.a;
@@ -171,7 +192,7 @@ void ContactTracker::tellCollision(const Pair& pair, TriggerPhase phase, Collide
         }
     }
     self.gameObject().sendCollision(phase, collision_);
-    if (body && &body->gameObject() != &self.gameObject() && valid(pair)) {
+    if (body && &body->gameObject() != &self.gameObject() && hears(pair, self, began)) {
         body->gameObject().sendCollision(phase, collision_);
     }
 }

@@ -18,7 +18,9 @@ class Rigidbody;
 // with the previous step's: exits first, then for each pair an enter on its first step and a stay on every
 // step, the first included. Pairs go in the order of their colliders' creation ids, lower id first, and each
 // side is told at its collider's object and then at its body's object, when that is another one. A collider
-// that leaves the physics ends its contacts without an exit.
+// that leaves the physics ends its contacts without an exit. Both sides of a pair that began in a step hear
+// its enter, even when the first side's callback destroys itself; after that, a side that has gone ends the
+// pair. Nothing kept from one step to the next is reached through once its collider or body has left.
 class ContactTracker {
 public:
     // How close two colliders count as touching, in metres.
@@ -28,6 +30,8 @@ public:
     void deliver();
     // The collider that joined with `serial` has left.
     void forget(std::uint64_t serial) { left_.push_back(serial); }
+    // The body has left the physics and may be freed before the next step: no pair may reach it again.
+    void forget(const Rigidbody& body) { bodiesLeft_.push_back(&body); }
 
 private:
     struct Pair {
@@ -58,9 +62,11 @@ private:
     void purgeLeft();
     void markFreshAndExits();
     bool valid(const Pair& pair) const;
+    bool hears(const Pair& pair, const Collider& self, bool began) const;
     void send(const Pair& pair, TriggerPhase phase);
-    void tellTrigger(const Pair& pair, TriggerPhase phase, Collider& self, Rigidbody* body, Collider& other);
-    void tellCollision(const Pair& pair, TriggerPhase phase, Collider& self, Rigidbody* body);
+    void tellTrigger(const Pair& pair, TriggerPhase phase, bool began, Collider& self, Rigidbody* body,
+                     Collider& other);
+    void tellCollision(const Pair& pair, TriggerPhase phase, bool began, Collider& self, Rigidbody* body);
 
     std::vector<Pair> previous_;
     std::vector<Pair> current_;
@@ -70,7 +76,8 @@ private:
     std::vector<ContactPoint> raw_;    // points of records_
     std::vector<ContactPoint> points_; // points of current_
     std::vector<std::uint64_t> left_;
-    Collision collision_; // handed to each receiver in turn
+    std::vector<const Rigidbody*> bodiesLeft_; // compared, never reached through
+    Collision collision_;                      // handed to each receiver in turn
 };
 
 } // namespace sw

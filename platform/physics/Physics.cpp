@@ -162,6 +162,7 @@ void Physics::remove(Rigidbody& body) {
         wheel->rpm_ = 0.0f;
         wheel->pose_.reset();
     }
+    contacts_->forget(body);
     std::erase(bodies_, &body);
     body.part_.reset();
     bodiesChanged_ = true;

@@ -35,7 +35,8 @@ public:
         : journal(journal) {}
 
     std::vector<Heard>* journal;
-    Collision lastCollision;
+    Collision lastCollision; // of the last enter
+    Collision lastExit;
 
     void onTriggerEnter(Collider& other) override { trigger(TriggerPhase::Enter, other); }
     void onTriggerStay(Collider& other) override { trigger(TriggerPhase::Stay, other); }
@@ -49,6 +50,9 @@ private:
     void collision(TriggerPhase phase, const Collision& c) {
         if (phase == TriggerPhase::Enter) {
             lastCollision = c;
+        }
+        if (phase == TriggerPhase::Exit) {
+            lastExit = c;
         }
         note("collision", phase, c.gameObject().name());
     }
@@ -399,6 +403,61 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"DeactivateItsObject", [](World&, GameObject& b, GameObject&) { b.setActive(false); }},
         EndCase{"DestroyItsObject", [](World& w, GameObject& b, GameObject&) { w.destroy(b); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A body taken away from a collider in contact: the collider carries on as scenery, and what it touched
+// hears the end of the contact at the collider's object alone, never at the freed body.
+struct BodyGoneCase {
+    const char* name;
+    bool trigger;
+};
+
+class BodyGoneTest : public PhysicsTest, public ::testing::WithParamInterface<BodyGoneCase> {};
+
+TEST_P(BodyGoneTest, ABodyDestroyedInContactIsNeverReachedAgain) {
+    ContactProbe& floor = listen(ground());
+    if (GetParam().trigger) {
+        listen(zone("Zone", {0, 0.5f, 0}, {4, 4, 4}));
+    }
+    GameObject& box = crate("Crate", {0, 0.5f, 0});
+    listen(box);
+    steps(30);
+    const std::string other = GetParam().trigger ? "Zone" : "Ground";
+    ASSERT_GT(firstStep("Crate", TriggerPhase::Enter), 0u);
+    world().destroy(*box.getComponent<Rigidbody>());
+    engine.frames(5);
+    EXPECT_GT(lastStep("Crate", TriggerPhase::Exit), 0u) << story(journal, "Crate", other);
+    if (!GetParam().trigger) {
+        EXPECT_EQ(floor.lastExit.rigidbody, nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, BodyGoneTest,
+                         ::testing::Values(BodyGoneCase{"Collision", false}, BodyGoneCase{"Trigger", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A pickup that destroys itself when something enters it.
+class SelfDestroyingPickup : public Component {
+public:
+    void onTriggerEnter(Collider&) override { world().destroy(gameObject()); }
+};
+
+class PickupOrderTest : public PhysicsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PickupOrderTest, TheVehicleHearsThePickupWhicheverWasCreatedFirst) {
+    auto pickup = [&] { zone("Pickup", {0, 0, 0}, {1, 1, 1}).addComponent<SelfDestroyingPickup>(); };
+    if (GetParam()) {
+        pickup();
+    }
+    listen(ball("Vehicle", {0, 0, 0}, {0, 0, 0}));
+    if (!GetParam()) {
+        pickup();
+    }
+    steps(3);
+    EXPECT_EQ(story(journal, "Vehicle", "Pickup"), "Enter 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, PickupOrderTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "PickupFirst" : "VehicleFirst"; });
 
 TEST_F(PhysicsTest, AColliderThatComesBackEntersAgain) {
     listen(zone("Zone", {0, 0, 0}, {4, 4, 4}));
