@@ -38,6 +38,11 @@ void BulletWorld::refreshContacts() {
     }
 }
 
+void BulletWorld::refreshPairs() {
+    world_->updateAabbs();
+    world_->computeOverlappingPairs();
+}
+
 namespace {
 struct Waker : btBroadphaseAabbCallback {
     explicit Waker(const btCollisionObject& mover)

@@ -18,11 +18,16 @@ public:
 
     btDiscreteDynamicsWorld& world() { return *world_; }
     btCollisionDispatcher& dispatcher() { return *dispatcher_; }
+    // The broadphase's candidate pairs: objects whose bounds meet.
+    btOverlappingPairCache& pairs() { return *broadphase_->getOverlappingPairCache(); }
 
     // Exactly one step of `seconds`.
     void step(float seconds);
     // Contact distances brought up to the poses after the step (Bullet measured them before it moved things).
     void refreshContacts();
+    // Bounds and candidate pairs brought up to the poses after the step, for the trigger pairs read from
+    // them.
+    void refreshPairs();
     // Wakes the bodies resting on `object`, which is about to move or go.
     void wakeTouching(const btCollisionObject& object);
 

@@ -4,6 +4,7 @@
 #include "platform/physics/BulletOwner.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/TriggerOverlap.h"
 
 #include <algorithm>
 
@@ -17,18 +18,23 @@ const BulletOwner* ownerOf(const btCollisionObject* object) {
 
 } // namespace
 
-void ContactTracker::collect(const btCollisionDispatcher& dispatcher) {
+void ContactTracker::collect(const btCollisionDispatcher& dispatcher, btOverlappingPairCache& candidates) {
     records_.clear();
     raw_.clear();
+    readContacts(dispatcher);
+    readTriggers(candidates);
+    sortRecords();
+}
+
+void ContactTracker::readContacts(const btCollisionDispatcher& dispatcher) {
     const int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
         const BulletOwner* first = ownerOf(manifold->getBody0());
         const BulletOwner* second = ownerOf(manifold->getBody1());
-        if (!first || !second) {
+        if (!first || !second || first->trigger || second->trigger) {
             continue;
         }
-        const bool trigger = first->trigger || second->trigger;
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold->getContactPoint(p);
             if (point.getDistance() > touchDistance) {
@@ -41,24 +47,72 @@ void ContactTracker::collect(const btCollisionDispatcher& dispatcher) {
             }
             const Vec3 where = fromBt((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
             const bool swapped = c1->id_ < c0->id_;
-            const BulletOwner& ownerA = swapped ? *second : *first;
-            const BulletOwner& ownerB = swapped ? *first : *second;
-            Collider* a = swapped ? c1 : c0;
-            Collider* b = swapped ? c0 : c1;
-            const bool extends = !records_.empty() && records_.back().a == a && records_.back().b == b &&
-                                 records_.back().firstPoint + records_.back().pointCount == raw_.size();
-            if (!extends) {
-                records_.push_back({a->id_, b->id_, trigger, a, b, a->serial_, b->serial_, ownerA.body,
-                                    ownerB.body, ownerA.velocityAt(where), ownerB.velocityAt(where),
-                                    raw_.size(), 0, true});
-            }
-            if (!trigger) {
-                const Vec3 normal = fromBt(point.m_normalWorldOnB); // from body1 towards body0
-                raw_.push_back({where, swapped ? -normal : normal, point.getDistance()});
-                ++records_.back().pointCount;
-            }
+            Pair& pair = record(*c0, *first, *c1, *second, false, where);
+            const Vec3 normal = fromBt(point.m_normalWorldOnB); // from body1 towards body0
+            raw_.push_back({where, swapped ? -normal : normal, point.getDistance()});
+            ++pair.pointCount;
         }
     }
+}
+
+void ContactTracker::readTriggers(btOverlappingPairCache& candidates) {
+    const btBroadphasePairArray& pairs = candidates.getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        const auto* first = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+        const auto* second = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+        readTrigger(*first, *second);
+    }
+}
+
+void ContactTracker::readTrigger(const btCollisionObject& first, const btCollisionObject& second) {
+    const BulletOwner* ownerA = ownerOf(&first);
+    const BulletOwner* ownerB = ownerOf(&second);
+    if (!ownerA || !ownerB || !(ownerA->trigger || ownerB->trigger)) {
+        return;
+    }
+    // A trigger is an object of its own; the other side may be a body's compound of several colliders.
+    const bool compoundA = ownerA->collider == nullptr;
+    const btCollisionObject& single = compoundA ? second : first;
+    const btCollisionObject& other = compoundA ? first : second;
+    const BulletOwner& singleOwner = *ownerOf(&single);
+    const BulletOwner& otherOwner = *ownerOf(&other);
+    const btCollisionShape& shape = *single.getCollisionShape();
+    if (otherOwner.collider) {
+        if (TriggerOverlap::meets(shape, single.getWorldTransform(), *other.getCollisionShape(),
+                                  other.getWorldTransform(), touchDistance)) {
+            record(*singleOwner.collider, singleOwner, *otherOwner.collider, otherOwner, true, {});
+        }
+        return;
+    }
+    const auto& compound = static_cast<const btCompoundShape&>(*other.getCollisionShape());
+    for (int child = 0; child < compound.getNumChildShapes(); ++child) {
+        Collider* part = otherOwner.colliderAt(child);
+        const btTransform at = other.getWorldTransform() * compound.getChildTransform(child);
+        if (part && TriggerOverlap::meets(shape, single.getWorldTransform(), *compound.getChildShape(child),
+                                          at, touchDistance)) {
+            record(*singleOwner.collider, singleOwner, *part, otherOwner, true, {});
+        }
+    }
+}
+
+ContactTracker::Pair& ContactTracker::record(Collider& c0, const BulletOwner& first, Collider& c1,
+                                             const BulletOwner& second, bool trigger, Vec3 where) {
+    const bool swapped = c1.id_ < c0.id_;
+    const BulletOwner& ownerA = swapped ? second : first;
+    const BulletOwner& ownerB = swapped ? first : second;
+    Collider& a = swapped ? c1 : c0;
+    Collider& b = swapped ? c0 : c1;
+    const bool extends = !records_.empty() && records_.back().a == &a && records_.back().b == &b &&
+                         records_.back().trigger == trigger &&
+                         records_.back().firstPoint + records_.back().pointCount == raw_.size();
+    if (!extends) {
+        records_.push_back({a.id_, b.id_, trigger, &a, &b, a.serial_, b.serial_, ownerA.body, ownerB.body,
+                            ownerA.velocityAt(where), ownerB.velocityAt(where), raw_.size(), 0, true});
+    }
+    return records_.back();
+}
+
+void ContactTracker::sortRecords() {
     // Sorted by pair; the records of one pair keep the order Bullet found them in. Small keys are sorted, not
     // the records themselves.
     order_.resize(records_.size());
@@ -69,15 +123,15 @@ void ContactTracker::collect(const btCollisionDispatcher& dispatcher) {
     current_.clear();
     points_.clear();
     for (const Order& next : order_) {
-        const Pair& record = records_[next.record];
-        if (current_.empty() || !current_.back().sameKey(record)) {
-            current_.push_back(record);
+        const Pair& pair = records_[next.record];
+        if (current_.empty() || !current_.back().sameKey(pair)) {
+            current_.push_back(pair);
             current_.back().firstPoint = points_.size();
             current_.back().pointCount = 0;
         }
-        const auto from = raw_.begin() + static_cast<std::ptrdiff_t>(record.firstPoint);
-        points_.insert(points_.end(), from, from + static_cast<std::ptrdiff_t>(record.pointCount));
-        current_.back().pointCount += record.pointCount;
+        const auto from = raw_.begin() + static_cast<std::ptrdiff_t>(pair.firstPoint);
+        points_.insert(points_.end(), from, from + static_cast<std::ptrdiff_t>(pair.pointCount));
+        current_.back().pointCount += pair.pointCount;
     }
 }
 

@@ -8,11 +8,14 @@
 #include <vector>
 
 class btCollisionDispatcher;
+class btCollisionObject;
+class btOverlappingPairCache;
 
 namespace sw {
 
 class Collider;
 class Rigidbody;
+struct BulletOwner;
 
 // Turns Bullet's contacts into trigger and collision callbacks. Each step the touching pairs are compared
 // with the previous step's: exits first, then for each pair an enter on its first step and a stay on every
@@ -26,7 +29,9 @@ public:
     // How close two colliders count as touching, in metres.
     static constexpr float touchDistance = 0.005f;
 
-    void collect(const btCollisionDispatcher& dispatcher);
+    // Solid pairs from Bullet's contact points; pairs with a trigger from the broadphase's candidates,
+    // decided by whether their shapes overlap.
+    void collect(const btCollisionDispatcher& dispatcher, btOverlappingPairCache& candidates);
     void deliver();
     // The collider that joined with `serial` has left.
     void forget(std::uint64_t serial) { left_.push_back(serial); }
@@ -59,6 +64,12 @@ private:
         auto operator<=>(const Order&) const = default;
     };
 
+    void readContacts(const btCollisionDispatcher& dispatcher);
+    void readTriggers(btOverlappingPairCache& candidates);
+    void readTrigger(const btCollisionObject& first, const btCollisionObject& second);
+    Pair& record(Collider& c0, const BulletOwner& first, Collider& c1, const BulletOwner& second,
+                 bool trigger, Vec3 where);
+    void sortRecords();
     void purgeLeft();
     void markFreshAndExits();
     bool valid(const Pair& pair) const;

@@ -90,7 +90,8 @@ void Physics::step(float seconds) {
     }
     placeRidingTriggers();
     bullet_->refreshContacts();
-    contacts_->collect(bullet_->dispatcher());
+    bullet_->refreshPairs();
+    contacts_->collect(bullet_->dispatcher(), bullet_->pairs());
     contacts_->deliver();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "tests/platform/EngineFixture.h"
+#include "tests/platform/SiteMachines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -221,6 +222,68 @@ INSTANTIATE_TEST_SUITE_P(Paths, TriggerPassTest,
                          ::testing::Values(PassCase{"sideways", {-4, 0, 0}, {10, 0, 0}, false, 14, 16},
                                            PassCase{"falling", {0, 3, 0}, {0, 0, 0}, true, 19, 22}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Moves its object by a fixed velocity on every physics step: a kinematic pusher.
+class Conveyor : public Component {
+public:
+    Vec3 velocity;
+    void fixedUpdate() override {
+        transform().setPosition(transform().position() + velocity * Time::fixedStep);
+    }
+};
+
+// Bodies that pass through a mission-sized zone, deep inside it for many steps: a crate pushed by a truck, a
+// crate falling from rest inside a tall zone, a truck driven through a zone as wide as it at an angle (the
+// 20° one over the thin line across a zone's middle). Each is in the zone once: one enter, a stay on every
+// step, one exit.
+struct DeepPassCase {
+    const char* name;
+    Vec3 zoneSize;
+    Vec3 zoneAt;
+    const char* mover; // "Crate" or "Truck"
+    float yaw;         // of the truck, degrees
+    float speed;       // of the truck, km/h; 0: no truck, the crate falls
+    float seconds;
+};
+
+class DeepPassTest : public PhysicsTest, public ::testing::WithParamInterface<DeepPassCase> {};
+
+TEST_P(DeepPassTest, OneEnterAStayOnEveryStepAndOneExit) {
+    const DeepPassCase& c = GetParam();
+    listen(zone("Zone", c.zoneAt, c.zoneSize));
+    if (c.speed == 0) {
+        crate("Crate", {0, c.zoneSize.y - 1, 0});
+    } else {
+        ground();
+        const float yaw = c.yaw * 3.14159265f / 180.0f;
+        const Vec3 start = Vec3{-std::sin(yaw), 0, -std::cos(yaw)} * 14.0f;
+        Machine t = truck(world(), start + Vec3{0, 0.6f, 0}, c.yaw);
+        t.controller->maxSpeed = c.speed;
+        t.controller->throttle = true;
+        if (std::string(c.mover) == "Crate") {
+            crate("Crate", start + Vec3{-std::sin(yaw), 0.25f, -std::cos(yaw)} * -4.0f);
+        }
+    }
+    steps(static_cast<int>(c.seconds / Time::fixedStep));
+
+    std::erase_if(journal, [&](const Heard& h) { return h.other != c.mover; });
+    const std::uint64_t enter = firstStep("Zone", TriggerPhase::Enter);
+    const std::uint64_t lastStay = lastStep("Zone", TriggerPhase::Stay);
+    ASSERT_GT(enter, 0u);
+    const std::string expected = "Enter " + std::to_string(enter) + ", Stay " + std::to_string(enter) + ".." +
+                                 std::to_string(lastStay) + ", Exit " + std::to_string(lastStay + 1);
+    EXPECT_EQ(story(journal, "Zone", c.mover), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passes, DeepPassTest,
+    ::testing::Values(
+        DeepPassCase{"PushedCrate", {6, 3, 4}, {0, 1.5f, 0}, "Crate", 0, 10, 9.0f},
+        DeepPassCase{"FallingCrate", {6, 12, 4}, {0, 6, 0}, "Crate", 0, 0, 2.0f},
+        DeepPassCase{"TruckAt5Degrees", {2.4f, 3, 8}, {0, 1.5f, 0}, "Truck", 5, 40, 5.0f},
+        DeepPassCase{"TruckAt20DegreesOverAThinLine", {2.4f, 3, 0.1f}, {0, 1.5f, 0}, "Truck", 20, 10, 10.0f},
+        DeepPassCase{"TruckAt45Degrees", {2.4f, 3, 8}, {0, 1.5f, 0}, "Truck", 45, 10, 12.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, EnterAndFirstStayComeInTheSameStepEnterFirst) {
     listen(zone("Zone", {0, 0, 0}, {2, 2, 2}));
