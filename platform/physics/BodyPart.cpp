@@ -232,6 +232,7 @@ void BodyPart::applyMass() {
 }
 
 void BodyPart::pullPose() {
+    moved = false;
     Transform& transform = owner.transform();
     if (owner.moveTo_) {
         transform.setPosition(*std::exchange(owner.moveTo_, std::nullopt));
@@ -242,6 +243,10 @@ void BodyPart::pullPose() {
     const Pose now = worldPose(transform);
     if (applied_->kinematic) {
         // Bullet works out the kinematic body's velocity from how far it moved.
+        moved = !(now == written_);
+        if (moved) {
+            bullet.wakeTouching(*body); // what rests on it goes with it
+        }
         body->setWorldTransform(toBt(frameOf(now)));
         written_ = now;
         return;

@@ -51,6 +51,7 @@ public:
     std::unique_ptr<btRigidBody> body;
     Vec3 centerOfMass;
     std::uint64_t frameVersion = 0; // bumps whenever the centre of mass is worked out again
+    bool moved = false;             // kinematic, and its transform moved it this step
     bool shapeStale = true;
     bool vehicleStale = false;
 

@@ -138,6 +138,9 @@ void Physics::remove(Rigidbody& body) {
         return;
     }
     for (HingeJoint* joint : joints_) {
+        if (joint->boundConnected_ == &body) {
+            joint->lostConnected_ = true;
+        }
         if (joint->boundBody_ == &body || joint->boundConnected_ == &body) {
             dropJoint(*joint);
         }
@@ -378,6 +381,10 @@ void Physics::syncJoints(float seconds) {
     for (HingeJoint* joint : joints_) {
         Rigidbody* body = joint->getComponent<Rigidbody>();
         Rigidbody* connected = joint->connectedBody.get();
+        if (joint->lostConnected_ && !connected) {
+            continue;
+        }
+        joint->lostConnected_ = false;
         const bool ready =
             body && body->inPhysics() && connected != body && (!connected || connected->inPhysics());
         if (!ready) {
@@ -401,6 +408,11 @@ void Physics::syncJoints(float seconds) {
             buildJoint(*joint, *body, connected);
         }
         btHingeConstraint& hinge = *joint->constraint_;
+        wakeIfRetuned(*joint);
+        // A kinematic side does not share a sleeping island with the other: when it moves, it wakes it.
+        if (body->part_->moved || (connected && connected->part_->moved)) {
+            wake(hinge);
+        }
         if (joint->useLimits) {
             const float a = joint->minAngle * degToRad;
             const float b = joint->maxAngle * degToRad;
@@ -451,10 +463,27 @@ void Physics::buildJoint(HingeJoint& joint, Rigidbody& body, Rigidbody* connecte
     joint.boundVersions_[1] = connected ? connected->part_->frameVersion : 0;
 }
 
+void Physics::wakeIfRetuned(HingeJoint& joint) {
+    const float tuned[6] = {joint.useLimits ? 1.0f : 0.0f, joint.minAngle,       joint.maxAngle,
+                            joint.useMotor ? 1.0f : 0.0f,  joint.targetVelocity, joint.motorForce};
+    if (std::equal(std::begin(tuned), std::end(tuned), std::begin(joint.tuned_))) {
+        return;
+    }
+    std::copy(std::begin(tuned), std::end(tuned), std::begin(joint.tuned_));
+    wake(*joint.constraint_);
+}
+
+void Physics::wake(btHingeConstraint& hinge) {
+    hinge.getRigidBodyA().activate();
+    hinge.getRigidBodyB().activate();
+}
+
 void Physics::dropJoint(HingeJoint& joint) {
     if (!joint.constraint_) {
         return;
     }
+    // What hung on the joint falls, swings free or follows its other joints.
+    wake(*joint.constraint_);
     bullet_->world().removeConstraint(joint.constraint_.get());
     joint.constraint_.reset();
     joint.boundBody_ = nullptr;

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+class btHingeConstraint;
+
 namespace sw {
 
 class BulletWorld;
@@ -74,6 +76,8 @@ private:
     void syncJoints(float seconds);
     void buildJoint(HingeJoint& joint, Rigidbody& body, Rigidbody* connected);
     void dropJoint(HingeJoint& joint);
+    void wakeIfRetuned(HingeJoint& joint);
+    static void wake(btHingeConstraint& hinge);
 
     World& world_;
     std::unique_ptr<BulletWorld> bullet_;

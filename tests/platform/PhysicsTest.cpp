@@ -851,6 +851,69 @@ TEST_F(HingeTest, AHingeBetweenTwoBodiesKeepsThemTogether) {
     EXPECT_TRUE(approxEqual(anchor, Vec3{0.5f, 5, 0}, 0.01f));
 }
 
+// A 500 kg bar hanging 3 m below a kinematic hook.
+class HookTest : public PhysicsTest {
+protected:
+    GameObject* hook = nullptr;
+    GameObject* bar = nullptr;
+    HingeJoint* joint = nullptr;
+
+    void SetUp() override {
+        hook = &object("Hook", {0, 10, 0});
+        hook->addComponent<SphereCollider>().radius = 0.2f;
+        hook->addComponent<Rigidbody>().isKinematic = true;
+        bar = &object("Bar", {0, 7, 0});
+        bar->addComponent<BoxCollider>().size = {0.3f, 3, 0.3f};
+        bar->addComponent<Rigidbody>().mass = 500.0f;
+        joint = &bar->addComponent<HingeJoint>();
+        joint->anchor = {0, 3, 0};
+        joint->connectedBody = hook->getComponent<Rigidbody>();
+    }
+    Rigidbody& load() { return *bar->getComponent<Rigidbody>(); }
+    void sleepThere() {
+        steps(400);
+        ASSERT_TRUE(load().isSleeping());
+    }
+};
+
+TEST_F(HookTest, AStillLoadFollowsItsHookWhenTheHookMoves) {
+    sleepThere();
+    hook->addComponent<Conveyor>().velocity = {1, 0, 0};
+    steps(250);
+    EXPECT_NEAR(bar->transform().position().x, hook->transform().position().x, 1.0f);
+    EXPECT_NEAR(bar->transform().position().y, 7.0f, 0.5f);
+}
+
+struct LetGoCase {
+    const char* name;
+    bool swinging;
+    void (*letGo)(World& world, GameObject& hook, HingeJoint& joint);
+};
+
+class LetGoTest : public HookTest, public ::testing::WithParamInterface<LetGoCase> {};
+
+TEST_P(LetGoTest, ALoadLetGoFallsInsteadOfHangingInTheAir) {
+    sleepThere();
+    if (GetParam().swinging) {
+        load().setVelocity({2, 0, 0});
+        steps(10);
+    }
+    GetParam().letGo(world(), *hook, *joint);
+    steps(50);
+    EXPECT_LT(bar->transform().position().y, 3.0f); // fell well over a metre in a second
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LetGoTest,
+    ::testing::Values(
+        LetGoCase{"HookDestroyedAsleep", false, [](World& w, GameObject& h, HingeJoint&) { w.destroy(h); }},
+        LetGoCase{"HookDestroyedSwinging", true, [](World& w, GameObject& h, HingeJoint&) { w.destroy(h); }},
+        LetGoCase{"HookBodyDestroyedSwinging", true,
+                  [](World& w, GameObject& h, HingeJoint&) { w.destroy(*h.getComponent<Rigidbody>()); }},
+        LetGoCase{"JointDisabledAsleep", false,
+                  [](World&, GameObject&, HingeJoint& j) { j.setEnabled(false); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(HingeTest, AHingeWithoutABodyIsAnError) {
     object("Loose", {0, 0, 0}).addComponent<HingeJoint>();
     steps(2);
