@@ -23,6 +23,8 @@ constexpr float sleepSpeed = 0.1f;
 constexpr float minMass = 1e-4f;
 constexpr float minWheelRadius = 0.01f;
 constexpr float degToRad = std::numbers::pi_v<float> / 180.0f;
+// Braked slower than this (metres per second), a vehicle stands: its tyres hold it where it is.
+constexpr float parkedSpeed = 0.3f;
 
 bool usable(float value) {
     return std::isfinite(value) && value > 0;
@@ -330,9 +332,53 @@ void BodyPart::syncVehicle(float step) {
         info.m_brake = std::max(finiteOr0(wheel.brakeTorque), 0.0f) / radius * step;
         info.m_steering = finiteOr0(wheel.steerAngle) * degToRad;
     }
+    // This step's pull of gravity along the ground goes in first, as a solver would have it, so that the
+    // tyres and brakes hold the vehicle against it too and a parked one stands still on a slope. The pull
+    // into the ground stays with Bullet, for the springs.
+    const btVector3 up = ground_ ? toBt(*ground_) : body->getWorldTransform().getBasis().getColumn(1);
+    const btVector3 pull = toBt(applied_->gravity);
+    const btVector3 into = up * pull.dot(up);
+    body->setGravity(into);
+    body->setLinearVelocity(body->getLinearVelocity() + (pull - into) * step * body->getLinearFactor());
     // Suspension and tyre impulses go in before the step rather than after it (as a Bullet action would), so
     // that the velocity read after the step is the vehicle's true one.
     vehicle_->updateVehicle(step);
+    holdParked();
+}
+
+void BodyPart::holdParked() {
+    // Bullet's tyres only damp sideways slip and brake through the contact point, so a braked vehicle would
+    // creep down a slope. Braked wheels at a standstill grip like a parking brake instead: the body's sliding
+    // (this step's pull included) is taken out, up to what the brakes hold.
+    float holding = 0.0f;
+    bool braked = true;
+    btVector3 normal(0, 0, 0);
+    for (int i = 0; i < vehicle_->getNumWheels(); ++i) {
+        const btWheelInfo& info = vehicle_->getWheelInfo(i);
+        if (info.m_raycastInfo.m_isInContact) {
+            holding += info.m_brake;
+            braked = braked && info.m_engineForce == 0 && info.m_brake > 0;
+            normal += info.m_raycastInfo.m_contactNormalWS;
+        }
+    }
+    ground_.reset();
+    if (normal.fuzzyZero()) {
+        return;
+    }
+    normal.normalize();
+    ground_ = fromBt(normal);
+    const btVector3 velocity = body->getLinearVelocity();
+    const btVector3 sliding = velocity - normal * velocity.dot(normal);
+    if (!braked || sliding.length() > parkedSpeed) {
+        return;
+    }
+    btVector3 impulse = -sliding / body->getInvMass();
+    if (impulse.length() > holding) {
+        impulse *= holding / impulse.length();
+    }
+    body->applyCentralImpulse(impulse);
+    const btVector3 turning = body->getAngularVelocity();
+    body->setAngularVelocity(turning - normal * turning.dot(normal));
 }
 
 void BodyPart::readWheels(float step) {
@@ -377,6 +423,9 @@ void BodyPart::dropVehicle() {
     }
     vehicle_.reset();
     raycaster_.reset();
+    if (applied_) {
+        body->setGravity(toBt(applied_->gravity)); // Bullet pulls it again
+    }
     if (applied_ && !applied_->kinematic) {
         body->forceActivationState(ACTIVE_TAG);
     }

@@ -72,6 +72,7 @@ private:
     void pullPose();
     void applyPending();
     void buildVehicle();
+    void holdParked();
     void dropVehicle();
     void addToWorld();
     void removeFromWorld();
@@ -81,6 +82,7 @@ private:
     bool inWorld_ = false;
     std::unique_ptr<WheelRaycaster> raycaster_;
     std::unique_ptr<btRaycastVehicle> vehicle_;
+    std::optional<Vec3> ground_; // the normal the wheels stood on at the last step
 };
 
 } // namespace sw
