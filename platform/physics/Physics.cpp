@@ -420,10 +420,12 @@ void Physics::syncJoints(float seconds) {
         } else {
             hinge.setLimit(1.0f, -1.0f); // low above high: free
         }
-        hinge.enableAngularMotor(joint->useMotor, joint->targetVelocity * degToRad,
-                                 std::max(joint->motorForce, 0.0f) * seconds);
         if (joint->useMotor) {
+            hinge.enableAngularMotor(true, joint->targetVelocity * degToRad,
+                                     std::max(joint->motorForce, 0.0f) * seconds);
             body->part_->body->activate(true);
+        } else {
+            dampSwing(hinge, body->angularDrag, seconds);
         }
     }
 }
@@ -471,6 +473,27 @@ void Physics::wakeIfRetuned(HingeJoint& joint) {
     }
     std::copy(std::begin(tuned), std::end(tuned), std::begin(joint.tuned_));
     wake(*joint.constraint_);
+}
+
+void Physics::dampSwing(btHingeConstraint& hinge, float drag, float seconds) {
+    // A body's own angular damping hardly slows a swing about a pivot away from its middle, so its
+    // angularDrag works on the swing itself: the hinge's motor, aiming at a standstill, takes out that share
+    // of the swing per step and no more.
+    btRigidBody& body = hinge.getRigidBodyA();
+    const btVector3 axis =
+        body.getWorldTransform().getBasis() * hinge.getFrameOffsetA().getBasis().getColumn(2);
+    const btVector3 pivot = body.getWorldTransform() * hinge.getFrameOffsetA().getOrigin();
+    const btScalar turning =
+        (body.getAngularVelocity() - hinge.getRigidBodyB().getAngularVelocity()).dot(axis);
+    const btScalar spin = axis.dot(body.getInvInertiaTensorWorld() * axis);
+    if (!(drag > 0) || spin <= 0 || body.getInvMass() <= 0) {
+        hinge.enableAngularMotor(false, 0.0f, 0.0f);
+        return;
+    }
+    const btScalar reach = (body.getCenterOfMassPosition() - pivot).cross(axis).length();
+    const btScalar inertia = 1.0f / spin + reach * reach / body.getInvMass();
+    const btScalar share = 1.0f - 1.0f / (1.0f + drag * seconds);
+    hinge.enableAngularMotor(true, 0.0f, share * inertia * std::fabs(turning));
 }
 
 void Physics::wake(btHingeConstraint& hinge) {

@@ -78,6 +78,7 @@ private:
     void dropJoint(HingeJoint& joint);
     void wakeIfRetuned(HingeJoint& joint);
     static void wake(btHingeConstraint& hinge);
+    static void dampSwing(btHingeConstraint& hinge, float drag, float seconds);
 
     World& world_;
     std::unique_ptr<BulletWorld> bullet_;

@@ -29,9 +29,9 @@ public:
     Rigidbody& operator=(const Rigidbody&) = delete;
     ~Rigidbody() override;
 
-    float mass = 1.0f;         // kilograms
-    float drag = 0.0f;         // share of the speed lost per second, roughly
-    float angularDrag = 0.05f; // the same for turning
+    float mass = 1.0f;        // kilograms
+    float drag = 0.0f;        // share of the speed lost per second, roughly
+    float angularDrag = 0.5f; // the same for turning, and for swinging on a hinge: a hanging load settles
     bool useGravity = true;
     bool isKinematic = false;
     RigidbodyConstraints constraints = RigidbodyConstraints::None;

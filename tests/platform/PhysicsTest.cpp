@@ -884,6 +884,21 @@ TEST_F(HookTest, AStillLoadFollowsItsHookWhenTheHookMoves) {
     EXPECT_NEAR(bar->transform().position().y, 7.0f, 0.5f);
 }
 
+TEST_F(HookTest, ASwingingLoadSettlesOnTheDefaultDamping) {
+    steps(1);
+    // Let go at 18° from hanging straight down.
+    const Quat swung = Quat::euler(18, 0, 0);
+    bar->transform().setRotation(swung);
+    bar->transform().setPosition(Vec3{0, 10, 0} + swung * Vec3{0, -3, 0});
+    steps(450);
+    float most = 0.0f;
+    for (int i = 0; i < 50; ++i) {
+        steps(1);
+        most = std::max(most, std::fabs(joint->angle()));
+    }
+    EXPECT_LT(most, 5.0f);
+}
+
 struct LetGoCase {
     const char* name;
     bool swinging;
