@@ -82,7 +82,7 @@ BodyPart::~BodyPart() {
 }
 
 void BodyPart::prepare(Vec3 gravity, float step) {
-    if (shapeStale) {
+    if (shapeStale || !(owner.centerOfMassOffset == massOffset_)) {
         rebuildShape();
     } else {
         updateChildPoses();
@@ -122,6 +122,8 @@ void BodyPart::rebuildShape() {
     } else {
         centerOfMass = solids.empty() ? Vec3{} : plain / static_cast<float>(solids.size());
     }
+    massOffset_ = owner.centerOfMassOffset;
+    centerOfMass += massOffset_;
     auto next = std::make_unique<btCompoundShape>(true, static_cast<int>(solids.size()));
     const Pose toFrame{-centerOfMass, Quat::identity()};
     for (std::size_t i = 0; i < solids.size(); ++i) {
@@ -325,11 +327,13 @@ void BodyPart::syncVehicle(float step) {
         info.m_suspensionStiffness = std::max(finiteOr0(wheel.spring), 0.0f) / mass;
         info.m_wheelsDampingCompression = std::max(finiteOr0(wheel.damper), 0.0f) / mass;
         info.m_wheelsDampingRelaxation = info.m_wheelsDampingCompression;
-        info.m_frictionSlip = std::max(finiteOr0(wheel.friction), 0.0f);
+        info.m_frictionSlip = std::max(finiteOr0(wheel.sidewaysFriction), 0.0f);
         info.m_maxSuspensionForce = BT_LARGE_FLOAT;
-        info.m_engineForce = finiteOr0(wheel.motorTorque) / radius;
+        // Driving and braking, the tyre pushes no more than its forward grip on the load of the last step.
+        const float grip = std::max(finiteOr0(wheel.forwardFriction), 0.0f) * info.m_wheelsSuspensionForce;
+        info.m_engineForce = std::clamp(finiteOr0(wheel.motorTorque) / radius, -grip, grip);
         // Bullet brakes with an impulse per step.
-        info.m_brake = std::max(finiteOr0(wheel.brakeTorque), 0.0f) / radius * step;
+        info.m_brake = std::min(std::max(finiteOr0(wheel.brakeTorque), 0.0f) / radius, grip) * step;
         info.m_steering = finiteOr0(wheel.steerAngle) * degToRad;
     }
     // This step's pull of gravity along the ground goes in first, as a solver would have it, so that the

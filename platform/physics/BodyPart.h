@@ -82,6 +82,7 @@ private:
     bool inWorld_ = false;
     std::unique_ptr<WheelRaycaster> raycaster_;
     std::unique_ptr<btRaycastVehicle> vehicle_;
+    Vec3 massOffset_;            // the body's centerOfMassOffset the frame was built with
     std::optional<Vec3> ground_; // the normal the wheels stood on at the last step
 };
 

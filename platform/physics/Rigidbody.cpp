@@ -119,6 +119,7 @@ void Rigidbody::registerType(TypeRegistry& registry) {
         .field("mass", &Rigidbody::mass)
         .field("drag", &Rigidbody::drag)
         .field("angularDrag", &Rigidbody::angularDrag)
+        .field("centerOfMassOffset", &Rigidbody::centerOfMassOffset)
         .field("useGravity", &Rigidbody::useGravity)
         .field("isKinematic", &Rigidbody::isKinematic)
         .field("constraints", &Rigidbody::constraints)

@@ -21,7 +21,8 @@ enum class ForceMode {
 
 // A body the physics moves: it falls, slides and tumbles under gravity and contacts, or, kinematic, follows
 // its transform and pushes others aside. The colliders on its object and below it make up its shape; its
-// centre of mass is their middle. Field changes take effect at the next physics step.
+// centre of mass is their middle, moved by centerOfMassOffset. Field changes take effect at the next physics
+// step.
 class Rigidbody : public Component {
 public:
     Rigidbody();
@@ -32,6 +33,8 @@ public:
     float mass = 1.0f;        // kilograms
     float drag = 0.0f;        // share of the speed lost per second, roughly
     float angularDrag = 0.5f; // the same for turning, and for swinging on a hinge: a hanging load settles
+    Vec3 centerOfMassOffset;  // from the middle of its colliders, in its object's axes: low keeps a truck
+                              // upright
     bool useGravity = true;
     bool isKinematic = false;
     RigidbodyConstraints constraints = RigidbodyConstraints::None;

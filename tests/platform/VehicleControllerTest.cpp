@@ -226,6 +226,47 @@ TEST_F(VehicleTest, BrakeStopsItAndBacksUpOnlyWhenHeldOnOrPressedAgain) {
     EXPECT_LT(forwardSpeed(), -1.0f);
 }
 
+TEST_F(VehicleTest, ForwardGripLimitsDrivingAndSidewaysGripLimitsTurning) {
+    for (WheelCollider* wheel : wheels) {
+        wheel->forwardFriction = 0.1f;
+    }
+    controller->throttle = true;
+    seconds(2.0f);
+    EXPECT_LT(controller->currentSpeed(), 0.1f * 9.81f * 2.0f * 3.6f + 1.0f); // a tenth of g at most
+    for (WheelCollider* wheel : wheels) {
+        wheel->forwardFriction = 1.5f;
+        wheel->sidewaysFriction = 0.05f;
+    }
+    seconds(3.0f);
+    controller->right = true;
+    const float heading = truck->transform().eulerAngles().y;
+    seconds(1.0f);
+    // On ice it hardly turns: a grippy truck at this speed turns tens of degrees in a second.
+    EXPECT_LT(std::fabs(truck->transform().eulerAngles().y - heading), 10.0f);
+}
+
+TEST(VehicleTuning, ALowCentreOfMassKeepsATruckUprightAtFullLock) {
+    auto roll = [](Vec3 offset) {
+        Engine engine;
+        engine.world->createObject("Ground").addComponent<GroundCollider>();
+        Machine t = truck(*engine.world, {0, 0.7f, 0});
+        t.body->centerOfMassOffset = offset;
+        t.controller->throttle = true;
+        engine.frames(240);
+        t.controller->right = true;
+        float most = 0.0f;
+        for (int i = 0; i < 180; ++i) {
+            engine.world->frame();
+            const float z = t.object->transform().eulerAngles().z;
+            most = std::max(most, std::min(z, 360.0f - z));
+        }
+        return most;
+    };
+    // The body box's middle is 1.55 m above the ground; 0.9 m lower is where a laden truck's weight sits.
+    EXPECT_GT(roll({}), 10.0f);
+    EXPECT_LT(roll({0, -0.9f, 0}), 5.0f);
+}
+
 // The site's machines on a 10° slope of site ground.
 class SlopeTest : public ::testing::Test {
 protected:
