@@ -413,8 +413,9 @@ void BodyPart::buildVehicle() {
     vehicle_ = std::make_unique<btRaycastVehicle>(tuning, body.get(), raycaster_.get());
     vehicle_->setCoordinateSystem(0, 1, 2);
     for (std::size_t i = 0; i < wheels.size(); ++i) {
-        vehicle_->addWheel(btVector3(0, 0, 0), btVector3(0, -1, 0), btVector3(-1, 0, 0), 0.0f, 0.5f, tuning,
-                           false);
+        btWheelInfo& info = vehicle_->addWheel(btVector3(0, 0, 0), btVector3(0, -1, 0), btVector3(-1, 0, 0),
+                                               0.0f, 0.5f, tuning, false);
+        info.m_wheelsSuspensionForce = 0.0f; // Bullet leaves it unset until the wheel first touches down
     }
     // A vehicle stays awake: its wheels hold it up from one step to the next.
     body->forceActivationState(DISABLE_DEACTIVATION);
