@@ -81,14 +81,14 @@ BodyPart::~BodyPart() {
     removeFromWorld();
 }
 
-void BodyPart::prepare(Vec3 gravity, float step) {
+void BodyPart::prepare(Vec3 gravity, float step, float sweep) {
     if (shapeStale || !(owner.centerOfMassOffset == massOffset_)) {
         rebuildShape();
     } else {
         updateChildPoses();
     }
     applySettings(gravity, step);
-    pullPose();
+    pullPose(sweep);
     applyPending();
     role.linearVelocity = fromBt(body->getLinearVelocity());
     role.angularVelocity = fromBt(body->getAngularVelocity());
@@ -235,9 +235,10 @@ void BodyPart::applyMass() {
     }
 }
 
-void BodyPart::pullPose() {
+void BodyPart::pullPose(float sweep) {
     moved = false;
     Transform& transform = owner.transform();
+    const bool moveOrder = owner.moveTo_ || owner.turnTo_;
     if (owner.moveTo_) {
         transform.setPosition(*std::exchange(owner.moveTo_, std::nullopt));
     }
@@ -246,12 +247,18 @@ void BodyPart::pullPose() {
     }
     const Pose now = worldPose(transform);
     if (applied_->kinematic) {
-        // Bullet works out the kinematic body's velocity from how far it moved.
-        moved = !(now == written_);
+        // Bullet works out the kinematic body's velocity from how far it moved. A pose set by a script during
+        // a frame is reached at an even pace over the steps until the next frame, so a hook swings its load
+        // the same at any frame rate; a move order is carried out at once.
+        const Pose at = objectPose();
+        const Pose next = moveOrder ? now
+                                    : Pose{lerp(at.position, now.position, sweep),
+                                           slerp(at.rotation, now.rotation, sweep).normalized()};
+        moved = !(next == at);
         if (moved) {
             bullet.wakeTouching(*body); // what rests on it goes with it
         }
-        body->setWorldTransform(toBt(frameOf(now)));
+        body->setWorldTransform(toBt(frameOf(next)));
         written_ = now;
         return;
     }

@@ -27,8 +27,9 @@ public:
     BodyPart& operator=(const BodyPart&) = delete;
     ~BodyPart();
 
-    // Before Bullet steps: shape, settings, pose and pending forces brought up to date.
-    void prepare(Vec3 gravity, float step);
+    // Before Bullet steps: shape, settings, pose and pending forces brought up to date; a kinematic body goes
+    // the `sweep` share of the way to its transform's pose.
+    void prepare(Vec3 gravity, float step, float sweep);
     // The compound built again from `solids`, at once.
     void rebuildShape();
     // After Bullet stepped: a moving body's pose into its transform.
@@ -69,7 +70,7 @@ private:
     void updateChildPoses();
     void applySettings(Vec3 gravity, float step);
     void applyMass();
-    void pullPose();
+    void pullPose(float sweep);
     void applyPending();
     void buildVehicle();
     void holdParked();

@@ -73,10 +73,14 @@ void Physics::setGravity(Vec3 gravity) {
 }
 
 void Physics::step(float seconds) {
+    // Scripts set poses for the time of the frame; a kinematic body gets there as this frame's steps catch up
+    // with it.
+    const double left = world_.time().time() - static_cast<double>(steps_) * seconds;
+    const float sweep = left > seconds ? static_cast<float>(seconds / left) : 1.0f;
     ++steps_;
     prepareColliders();
     for (Rigidbody* body : bodies_) {
-        body->part_->prepare(gravity_, seconds);
+        body->part_->prepare(gravity_, seconds, sweep);
     }
     placeRidingTriggers();
     syncJoints(seconds);

@@ -899,6 +899,48 @@ TEST_F(HookTest, ASwingingLoadSettlesOnTheDefaultDamping) {
     EXPECT_LT(most, 5.0f);
 }
 
+// Carries its object 2 m along x in the first second of the game, moved once per frame as scripts move
+// things.
+class Trolley : public Component {
+public:
+    void update() override {
+        const float t = std::min(static_cast<float>(world().time().time()), 1.0f);
+        transform().setPosition({2.0f * t, 10, 0});
+    }
+};
+
+// How far the bar swings when a trolley carries its hook, at a given frame time.
+float swingAtFrameTime(float frameTime) {
+    Engine engine;
+    World& world = *engine.world;
+    world.time().setFrameTime(frameTime);
+    GameObject& hook = world.createObject("Hook");
+    hook.transform().setPosition({0, 10, 0});
+    hook.addComponent<Rigidbody>().isKinematic = true;
+    hook.addComponent<Trolley>();
+    GameObject& bar = world.createObject("Bar");
+    bar.transform().setPosition({0, 7, 0});
+    bar.addComponent<BoxCollider>().size = {0.3f, 3, 0.3f};
+    bar.addComponent<Rigidbody>().mass = 500.0f;
+    auto& joint = bar.addComponent<HingeJoint>();
+    joint.anchor = {0, 3, 0};
+    joint.axis = Vec3::forward();
+    joint.connectedBody = hook.getComponent<Rigidbody>();
+    float most = 0.0f;
+    while (world.time().time() < 4.0) {
+        world.frame();
+        most = std::max(most, std::fabs(joint.angle()));
+    }
+    return most;
+}
+
+TEST(FrameRate, AHookSwingsItsLoadTheSameAtAnyFrameRate) {
+    const float at60 = swingAtFrameTime(1.0f / 60.0f);
+    EXPECT_GT(at60, 3.0f); // it does swing
+    EXPECT_NEAR(swingAtFrameTime(1.0f / 30.0f), at60, 0.5f);
+    EXPECT_NEAR(swingAtFrameTime(1.0f / 120.0f), at60, 0.5f);
+}
+
 struct LetGoCase {
     const char* name;
     bool swinging;
