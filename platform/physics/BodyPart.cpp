@@ -89,6 +89,7 @@ void BodyPart::prepare(Vec3 gravity, float step, float sweep) {
     }
     applySettings(gravity, step);
     pullPose(sweep);
+    stepFrom = objectPose();
     applyPending();
     role.linearVelocity = fromBt(body->getLinearVelocity());
     role.angularVelocity = fromBt(body->getAngularVelocity());

@@ -53,6 +53,7 @@ public:
     Vec3 centerOfMass;
     std::uint64_t frameVersion = 0; // bumps whenever the centre of mass is worked out again
     bool moved = false;             // kinematic, and its transform moved it this step
+    Pose stepFrom;                  // the object's pose as the last step began
     bool shapeStale = true;
     bool vehicleStale = false;
 

@@ -99,6 +99,11 @@ void Physics::step(float seconds) {
     contacts_->deliver();
 }
 
+float Physics::drawShare() const {
+    const double ahead = world_.time().time() - static_cast<double>(steps_) * Time::fixedStep;
+    return std::clamp(static_cast<float>(ahead / Time::fixedStep), 0.0f, 1.0f);
+}
+
 // --- joining and leaving -----------------------------------------------------------------------------------
 
 void Physics::add(Collider& collider) {

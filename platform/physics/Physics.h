@@ -41,6 +41,9 @@ public:
     void setGravity(Vec3 gravity);
     // Steps taken since the world began.
     std::uint64_t stepCount() const { return steps_; }
+    // How far the frame's time has gone past the last step, in steps (0..1): what is drawn is this far from
+    // the pose before the last step to the pose after it.
+    float drawShare() const;
 
 private:
     friend class Collider;

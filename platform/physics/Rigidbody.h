@@ -2,6 +2,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/physics/Pose.h"
 #include "platform/physics/RigidbodyConstraints.h"
 
 #include <memory>
@@ -52,6 +53,9 @@ public:
     void movePosition(Vec3 position);
     void moveRotation(Quat rotation);
     Vec3 worldCenterOfMass() const;
+    // Where to draw the object: between the poses before and after the last step, as far as the frame's time
+    // has gone past it, so that motion is smooth at any frame rate. Game rules read the transform.
+    Pose drawnPose() const;
 
     bool isSleeping() const;
     void wakeUp();

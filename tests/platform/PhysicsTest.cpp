@@ -899,6 +899,20 @@ TEST_F(HookTest, ASwingingLoadSettlesOnTheDefaultDamping) {
     EXPECT_LT(most, 5.0f);
 }
 
+TEST_F(PhysicsTest, TheDrawnPoseMovesEveryFrameThoughStepsComeEveryOneAndAHalf) {
+    GameObject& b = ball("Ball", {0, 0, 0}, {6, 0, 0});
+    steps(3);
+    float last = b.getComponent<Rigidbody>()->drawnPose().position.x;
+    for (int i = 0; i < 12; ++i) {
+        world().frame();
+        const float x = b.getComponent<Rigidbody>()->drawnPose().position.x;
+        // A steady 0.1 m a frame, one step behind the frame's time.
+        EXPECT_NEAR(x - last, 6.0f / 60.0f, 1e-3f);
+        EXPECT_NEAR(x, 6.0f * static_cast<float>(world().time().time() - Time::fixedStep), 1e-3f);
+        last = x;
+    }
+}
+
 // Carries its object 2 m along x in the first second of the game, moved once per frame as scripts move
 // things.
 class Trolley : public Component {
