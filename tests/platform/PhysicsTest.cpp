@@ -306,6 +306,17 @@ TEST_F(PhysicsTest, StaysKeepComingWhileABodySleepsInsideATrigger) {
               "Enter " + std::to_string(enter) + ", Stay " + std::to_string(enter) + "..200");
 }
 
+TEST_F(PhysicsTest, AZoneWhollyInsideABodyHearsItOnEveryStep) {
+    ground();
+    listen(zone("Zone", {0, 1, 0}, {0.2f, 0.2f, 0.2f}));
+    GameObject& block = object("Block", {0, 1, 0});
+    block.addComponent<BoxCollider>().size = {3, 2, 3};
+    block.addComponent<Rigidbody>();
+    steps(150);
+    ASSERT_TRUE(block.getComponent<Rigidbody>()->isSleeping());
+    EXPECT_EQ(story(journal, "Zone", "Block"), "Enter 1, Stay 1..150");
+}
+
 TEST_F(PhysicsTest, ABodyMovingFromOneZoneToTheNextLeavesTheFirstBeforeItEntersTheSecond) {
     listen(zone("A", {0, 0, 0}, {2, 2, 2}));
     listen(zone("B", {2.05f, 0, 0}, {2, 2, 2}));
@@ -953,6 +964,14 @@ TEST(FrameRate, AHookSwingsItsLoadTheSameAtAnyFrameRate) {
     EXPECT_GT(at60, 3.0f); // it does swing
     EXPECT_NEAR(swingAtFrameTime(1.0f / 30.0f), at60, 0.5f);
     EXPECT_NEAR(swingAtFrameTime(1.0f / 120.0f), at60, 0.5f);
+}
+
+TEST_F(HookTest, AHookedPartMovedAsideSwingsBackUnderItsHook) {
+    steps(10);
+    bar->transform().setPosition({2, 8, 0}); // as a scenario's move does
+    steps(400);
+    EXPECT_NEAR(bar->transform().position().x, 0.0f, 0.3f);
+    EXPECT_NEAR(bar->transform().position().y, 7.0f, 0.1f);
 }
 
 struct LetGoCase {
