@@ -38,11 +38,6 @@ void BulletWorld::refreshContacts() {
     }
 }
 
-void BulletWorld::refreshPairs() {
-    world_->updateAabbs();
-    world_->computeOverlappingPairs();
-}
-
 namespace {
 struct Waker : btBroadphaseAabbCallback {
     explicit Waker(const btCollisionObject& mover)

@@ -25,9 +25,6 @@ public:
     void step(float seconds);
     // Contact distances brought up to the poses after the step (Bullet measured them before it moved things).
     void refreshContacts();
-    // Bounds and candidate pairs brought up to the poses after the step, for the trigger pairs read from
-    // them.
-    void refreshPairs();
     // Wakes the bodies resting on `object`, which is about to move or go.
     void wakeTouching(const btCollisionObject& object);
 

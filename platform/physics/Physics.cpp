@@ -94,7 +94,6 @@ void Physics::step(float seconds) {
     }
     placeRidingTriggers();
     bullet_->refreshContacts();
-    bullet_->refreshPairs();
     contacts_->collect(bullet_->dispatcher(), bullet_->pairs());
     contacts_->deliver();
 }

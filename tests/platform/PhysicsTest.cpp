@@ -974,6 +974,16 @@ TEST_F(HookTest, AHookedPartMovedAsideSwingsBackUnderItsHook) {
     EXPECT_NEAR(bar->transform().position().y, 7.0f, 0.1f);
 }
 
+TEST_F(HookTest, AFastLiftLeavesNoLastingOffsetAtTheJoint) {
+    steps(5);
+    hook->addComponent<Conveyor>().velocity = {0, 5, 0};
+    steps(50);
+    hook->getComponent<Conveyor>()->setEnabled(false);
+    steps(150);
+    const Vec3 pivot = bar->transform().transformPoint(joint->anchor);
+    EXPECT_LT(distance(pivot, hook->transform().position()), 0.01f);
+}
+
 struct LetGoCase {
     const char* name;
     bool swinging;
