@@ -2,6 +2,10 @@
 
 #include "ads/AdsTypes.h"
 #include "career/CareerTypes.h"
+#include "freemode/FreeModeTypes.h"
+#include "machines/MachinesTypes.h"
+#include "menus/MenusTypes.h"
+#include "missions/ground/GroundTypes.h"
 #include "progress/ProgressTypes.h"
 
 namespace sitework {
@@ -9,6 +13,10 @@ namespace sitework {
 void registerGameTypes(sw::TypeRegistry& registry) {
     registerProgressTypes(registry);
     registerCareerTypes(registry);
+    registerMachinesTypes(registry);
+    registerGroundTypes(registry);
+    registerFreeModeTypes(registry);
+    registerMenusTypes(registry);
     registerAdsTypes(registry);
 }
 
