@@ -54,6 +54,7 @@ public:
     std::uint64_t frameVersion = 0; // bumps whenever the centre of mass is worked out again
     bool moved = false;             // kinematic, and its transform moved it this step
     Pose stepFrom;                  // the object's pose as the last step began
+    int activation = -1;            // Bullet's activation state at the end of the last step
     bool shapeStale = true;
     bool vehicleStale = false;
 

@@ -18,18 +18,30 @@ const BulletOwner* ownerOf(const btCollisionObject* object) {
 
 } // namespace
 
-void ContactTracker::collect(const btCollisionDispatcher& dispatcher, btOverlappingPairCache& candidates) {
+void ContactTracker::collect(const btCollisionDispatcher& dispatcher, btOverlappingPairCache& candidates,
+                             bool sleepersKept) {
+    if (!sleepersKept) {
+        records_.clear();
+        raw_.clear();
+        readContacts(dispatcher, true);
+        sortRecords(sleepers_, sleeperPoints_);
+    }
     records_.clear();
     raw_.clear();
-    readContacts(dispatcher);
+    readContacts(dispatcher, false);
     readTriggers(candidates);
-    sortRecords();
+    sortRecords(current_, points_);
+    mergeSleepers();
 }
 
-void ContactTracker::readContacts(const btCollisionDispatcher& dispatcher) {
+void ContactTracker::readContacts(const btCollisionDispatcher& dispatcher, bool asleep) {
     const int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+        // Bullet leaves a manifold of two sleeping objects as it was.
+        if (asleep == (manifold->getBody0()->isActive() || manifold->getBody1()->isActive())) {
+            continue;
+        }
         const BulletOwner* first = ownerOf(manifold->getBody0());
         const BulletOwner* second = ownerOf(manifold->getBody1());
         if (!first || !second || first->trigger || second->trigger) {
@@ -112,7 +124,7 @@ ContactTracker::Pair& ContactTracker::record(Collider& c0, const BulletOwner& fi
     return records_.back();
 }
 
-void ContactTracker::sortRecords() {
+void ContactTracker::sortRecords(std::vector<Pair>& pairs, std::vector<ContactPoint>& points) {
     // Sorted by pair; the records of one pair keep the order Bullet found them in. Small keys are sorted, not
     // the records themselves.
     order_.resize(records_.size());
@@ -120,19 +132,45 @@ void ContactTracker::sortRecords() {
         order_[i] = {records_[i].idA, records_[i].idB, records_[i].trigger, static_cast<std::uint32_t>(i)};
     }
     std::sort(order_.begin(), order_.end());
-    current_.clear();
-    points_.clear();
+    pairs.clear();
+    points.clear();
     for (const Order& next : order_) {
         const Pair& pair = records_[next.record];
-        if (current_.empty() || !current_.back().sameKey(pair)) {
-            current_.push_back(pair);
-            current_.back().firstPoint = points_.size();
-            current_.back().pointCount = 0;
+        if (pairs.empty() || !pairs.back().sameKey(pair)) {
+            pairs.push_back(pair);
+            pairs.back().firstPoint = points.size();
+            pairs.back().pointCount = 0;
         }
         const auto from = raw_.begin() + static_cast<std::ptrdiff_t>(pair.firstPoint);
-        points_.insert(points_.end(), from, from + static_cast<std::ptrdiff_t>(pair.pointCount));
-        current_.back().pointCount += pair.pointCount;
+        points.insert(points.end(), from, from + static_cast<std::ptrdiff_t>(pair.pointCount));
+        pairs.back().pointCount += pair.pointCount;
     }
+}
+
+void ContactTracker::mergeSleepers() {
+    // Both lists are sorted, and a pair of colliders is in one of them only: one pass puts them together.
+    merged_.clear();
+    mergedPoints_.clear();
+    auto take = [&](const Pair& pair, const std::vector<ContactPoint>& from) {
+        merged_.push_back(pair);
+        merged_.back().firstPoint = mergedPoints_.size();
+        const auto first = from.begin() + static_cast<std::ptrdiff_t>(pair.firstPoint);
+        mergedPoints_.insert(mergedPoints_.end(), first,
+                             first + static_cast<std::ptrdiff_t>(pair.pointCount));
+    };
+    std::size_t awake = 0;
+    std::size_t asleep = 0;
+    while (awake < current_.size() || asleep < sleepers_.size()) {
+        const bool sleeperFirst = awake == current_.size() ||
+                                  (asleep < sleepers_.size() && sleepers_[asleep].before(current_[awake]));
+        if (sleeperFirst) {
+            take(sleepers_[asleep++], sleeperPoints_);
+        } else {
+            take(current_[awake++], points_);
+        }
+    }
+    std::swap(current_, merged_);
+    std::swap(points_, mergedPoints_);
 }
 
 void ContactTracker::deliver() {

@@ -31,7 +31,11 @@ public:
 
     // Solid pairs from Bullet's contact points; pairs with a trigger from the broadphase's candidates,
     // decided by whether their shapes overlap.
-    void collect(const btCollisionDispatcher& dispatcher, btOverlappingPairCache& candidates);
+    // `sleepersKept`: no body fell asleep or woke and no collider or body joined or left since the last step,
+    // so the pairs of sleeping objects are the ones read then, and are reused rather than read and sorted
+    // again.
+    void collect(const btCollisionDispatcher& dispatcher, btOverlappingPairCache& candidates,
+                 bool sleepersKept);
     void deliver();
     // The collider that joined with `serial` has left.
     void forget(std::uint64_t serial) { left_.push_back(serial); }
@@ -64,12 +68,13 @@ private:
         auto operator<=>(const Order&) const = default;
     };
 
-    void readContacts(const btCollisionDispatcher& dispatcher);
+    void readContacts(const btCollisionDispatcher& dispatcher, bool asleep);
     void readTriggers(btOverlappingPairCache& candidates);
     void readTrigger(const btCollisionObject& first, const btCollisionObject& second);
     Pair& record(Collider& c0, const BulletOwner& first, Collider& c1, const BulletOwner& second,
                  bool trigger, Vec3 where);
-    void sortRecords();
+    void sortRecords(std::vector<Pair>& pairs, std::vector<ContactPoint>& points);
+    void mergeSleepers();
     void purgeLeft();
     void markFreshAndExits();
     bool valid(const Pair& pair) const;
@@ -86,6 +91,10 @@ private:
     std::vector<Order> order_;
     std::vector<ContactPoint> raw_;    // points of records_
     std::vector<ContactPoint> points_; // points of current_
+    std::vector<Pair> sleepers_;       // pairs of two sleeping (or static) objects, sorted
+    std::vector<ContactPoint> sleeperPoints_;
+    std::vector<Pair> merged_;
+    std::vector<ContactPoint> mergedPoints_;
     std::vector<std::uint64_t> left_;
     std::vector<const Rigidbody*> bodiesLeft_; // compared, never reached through
     Collision collision_;                      // handed to each receiver in turn

@@ -94,8 +94,19 @@ void Physics::step(float seconds) {
     }
     placeRidingTriggers();
     bullet_->refreshContacts();
-    contacts_->collect(bullet_->dispatcher(), bullet_->pairs());
+    contacts_->collect(bullet_->dispatcher(), bullet_->pairs(), !sleepersChanged());
     contacts_->deliver();
+}
+
+bool Physics::sleepersChanged() {
+    bool changed = std::exchange(membersChanged_, false);
+    for (Rigidbody* body : bodies_) {
+        BodyPart& part = *body->part_;
+        const int state = part.body->getActivationState();
+        changed = changed || state != part.activation;
+        part.activation = state;
+    }
+    return changed;
 }
 
 float Physics::drawShare() const {
@@ -109,6 +120,7 @@ void Physics::add(Collider& collider) {
     if (collider.part_) {
         return;
     }
+    membersChanged_ = true;
     if (collider.id_ == 0) {
         collider.id_ = nextId_++;
     }
@@ -122,6 +134,7 @@ void Physics::remove(Collider& collider) {
     if (!collider.part_) {
         return;
     }
+    membersChanged_ = true;
     detach(collider);
     contacts_->forget(collider.serial_);
     collider.serial_ = 0;
@@ -136,6 +149,7 @@ void Physics::add(Rigidbody& body) {
     if (body.part_) {
         return;
     }
+    membersChanged_ = true;
     body.part_ = std::make_unique<BodyPart>(body, *bullet_);
     bodies_.push_back(&body);
     bodiesChanged_ = true;
@@ -145,6 +159,7 @@ void Physics::remove(Rigidbody& body) {
     if (!body.part_) {
         return;
     }
+    membersChanged_ = true;
     for (HingeJoint* joint : joints_) {
         if (joint->boundConnected_ == &body) {
             joint->lostConnected_ = true;

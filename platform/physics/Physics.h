@@ -79,6 +79,8 @@ private:
     void syncJoints(float seconds);
     void buildJoint(HingeJoint& joint, Rigidbody& body, Rigidbody* connected);
     void dropJoint(HingeJoint& joint);
+    // Whether any body fell asleep or woke, or anything joined or left, since the last step.
+    bool sleepersChanged();
     void wakeIfRetuned(HingeJoint& joint);
     static void wake(btHingeConstraint& hinge);
     static void dampSwing(btHingeConstraint& hinge, float drag, float seconds);
@@ -95,6 +97,7 @@ private:
     std::uint64_t nextId_ = 1;
     std::uint64_t nextSerial_ = 1;
     bool bodiesChanged_ = false; // a body joined or left: every attachment is looked at again
+    bool membersChanged_ = true; // a collider or body joined or left since the contacts were last read
 };
 
 } // namespace sw

@@ -430,6 +430,22 @@ TEST_F(PhysicsTest, ABoxFallingOnTheGroundEntersOnceAndStaysOnEveryStepWhileItRe
     EXPECT_EQ(story(journal, "Ground", "Box"), "Exit 221");
 }
 
+TEST_F(PhysicsTest, SleepingPairsKeepTheirStaysWhileOthersComeAndGo) {
+    listen(ground());
+    listen(crate("Left", {-3, 0.5f, 0}));
+    listen(crate("Right", {3, 0.5f, 0}));
+    steps(200);
+    ASSERT_TRUE(world().find("Left")->getComponent<Rigidbody>()->isSleeping());
+    listen(crate("Dropped", {3, 2.5f, 0})); // lands on Right and wakes it; Left sleeps on
+    steps(60);
+    const std::uint64_t landed = firstStep("Dropped", TriggerPhase::Enter);
+    ASSERT_GT(landed, 200u);
+    EXPECT_EQ(story(journal, "Left", "Ground"), "Enter 1, Stay 1..260");
+    EXPECT_EQ(story(journal, "Right", "Ground"), "Enter 1, Stay 1..260");
+    EXPECT_EQ(story(journal, "Right", "Dropped"),
+              "Enter " + std::to_string(landed) + ", Stay " + std::to_string(landed) + "..260");
+}
+
 TEST_F(PhysicsTest, AChildColliderOfABodyHitsAtItsOwnObjectAndAtTheBodysObject) {
     listen(ground());
     GameObject& cart = object("Cart", {0, 1, 0});
