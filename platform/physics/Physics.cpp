@@ -250,8 +250,13 @@ void Physics::prepareColliders() {
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         Collider& collider = *colliders_[i];
         resolve(collider, everything);
-        syncShape(collider);
         ColliderPart& part = *collider.part_;
+        // Scenery that did not move and was not changed is not looked at again.
+        const bool moved = part.transformChanged(collider.transform());
+        if (!moved && collider.shape() == part.spec) {
+            continue;
+        }
+        syncShape(collider);
         if (part.object && !part.body) {
             part.place(placementOf(collider));
         }
@@ -292,6 +297,7 @@ void Physics::resolve(WheelCollider& wheel, bool everything) {
 
 void Physics::attach(Collider& collider, Rigidbody* body) {
     ColliderPart& part = *collider.part_;
+    part.versions.clear(); // placed afresh
     part.body = body;
     part.trigger = collider.isTrigger;
     part.resolved = true;
