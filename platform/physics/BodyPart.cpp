@@ -89,7 +89,7 @@ void BodyPart::prepare(Vec3 gravity, float step, float sweep) {
     }
     applySettings(gravity, step);
     pullPose(sweep);
-    stepFrom = objectPose();
+    stepFrom = body->getWorldTransform();
     applyPending();
     role.linearVelocity = fromBt(body->getLinearVelocity());
     role.angularVelocity = fromBt(body->getAngularVelocity());
@@ -246,6 +246,9 @@ void BodyPart::pullPose(float sweep) {
     if (owner.turnTo_) {
         transform.setRotation(*std::exchange(owner.turnTo_, std::nullopt));
     }
+    if (!moveOrder && !applied_->kinematic && !watch_.changed(transform)) {
+        return;
+    }
     const Pose now = worldPose(transform);
     if (applied_->kinematic) {
         // Bullet works out the kinematic body's velocity from how far it moved. A pose set by a script during
@@ -302,7 +305,11 @@ void BodyPart::pushPose() {
 }
 
 Pose BodyPart::objectPose() const {
-    return fromBt(body->getWorldTransform()) * Pose{-centerOfMass, Quat::identity()};
+    return objectPose(body->getWorldTransform());
+}
+
+Pose BodyPart::objectPose(const btTransform& frame) const {
+    return fromBt(frame) * Pose{-centerOfMass, Quat::identity()};
 }
 
 Pose BodyPart::frameOf(const Pose& objectPose) const {

@@ -3,6 +3,7 @@
 #include "platform/physics/BulletOwner.h"
 #include "platform/physics/Pose.h"
 #include "platform/physics/RigidbodyConstraints.h"
+#include "platform/physics/TransformWatch.h"
 
 #include <btBulletDynamicsCommon.h>
 #include <cstdint>
@@ -40,6 +41,7 @@ public:
     void readWheels(float step);
 
     Pose objectPose() const;
+    Pose objectPose(const btTransform& frame) const; // of the object, with the body's frame there
     Pose frameOf(const Pose& objectPose) const;
 
     Rigidbody& owner;
@@ -53,8 +55,8 @@ public:
     Vec3 centerOfMass;
     std::uint64_t frameVersion = 0; // bumps whenever the centre of mass is worked out again
     bool moved = false;             // kinematic, and its transform moved it this step
-    Pose stepFrom;                  // the object's pose as the last step began
-    int activation = -1;            // Bullet's activation state at the end of the last step
+    btTransform stepFrom = btTransform::getIdentity(); // the body's frame as the last step began
+    int activation = -1; // Bullet's activation state at the end of the last step
     bool shapeStale = true;
     bool vehicleStale = false;
 
@@ -81,7 +83,8 @@ private:
     void removeFromWorld();
 
     std::optional<Settings> applied_;
-    Pose written_; // the object's pose as its transform read after the last write or read
+    Pose written_;         // the object's pose as its transform read after the last write or read
+    TransformWatch watch_; // a body at rest under a transform nobody touched is not read again
     bool inWorld_ = false;
     std::unique_ptr<WheelRaycaster> raycaster_;
     std::unique_ptr<btRaycastVehicle> vehicle_;

@@ -4,7 +4,6 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/BulletWorld.h"
 #include "platform/physics/Collider.h"
-#include "platform/Transform.h"
 #include "platform/World.h"
 
 #include <algorithm>
@@ -158,21 +157,6 @@ void ColliderPart::place(const Pose& pose) {
     object->setWorldTransform(toBt(pose));
     bullet.world().updateSingleAabb(object.get());
     placed = pose;
-}
-
-bool ColliderPart::transformChanged(const Transform& transform) {
-    std::size_t i = 0;
-    bool changed = false;
-    for (const Transform* t = &transform; t; t = t->parent(), ++i) {
-        if (i == versions.size()) {
-            versions.push_back(t->version() + 1); // never matches: new
-        }
-        changed = changed || versions[i] != t->version();
-        versions[i] = t->version();
-    }
-    changed = changed || i != versions.size();
-    versions.resize(i);
-    return changed;
 }
 
 std::string ColliderPart::describe() const {

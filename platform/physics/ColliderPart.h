@@ -3,9 +3,9 @@
 #include "platform/physics/BulletOwner.h"
 #include "platform/physics/Pose.h"
 #include "platform/physics/ShapeSpec.h"
+#include "platform/physics/TransformWatch.h"
 
 #include <btBulletCollisionCommon.h>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,8 +35,6 @@ public:
     void makeObject(const BodyPart* rider, const Pose& pose);
     void removeObject();
     void place(const Pose& pose);
-    // Whether the transform or any above it changed since the last call (or since `versions` was cleared).
-    bool transformChanged(const Transform& transform);
 
     Collider& collider;
     BulletWorld& bullet;
@@ -51,7 +49,7 @@ public:
     // Own object: its world pose. Compound part: its pose in the body's object.
     Pose placed;
     std::vector<const Transform*> ancestors; // at the last attachment
-    std::vector<std::uint64_t> versions;     // of the transform and each above it, at the last look
+    TransformWatch watch;                    // on its transform, for scenery that stays put
     std::size_t slot = 0;                    // in the physics' list of colliders
 
 private:

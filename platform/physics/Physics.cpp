@@ -252,7 +252,7 @@ void Physics::prepareColliders() {
         resolve(collider, everything);
         ColliderPart& part = *collider.part_;
         // Scenery that did not move and was not changed is not looked at again.
-        const bool moved = part.transformChanged(collider.transform());
+        const bool moved = part.watch.changed(collider.transform());
         if (!moved && collider.shape() == part.spec) {
             continue;
         }
@@ -297,7 +297,7 @@ void Physics::resolve(WheelCollider& wheel, bool everything) {
 
 void Physics::attach(Collider& collider, Rigidbody* body) {
     ColliderPart& part = *collider.part_;
-    part.versions.clear(); // placed afresh
+    part.watch.forget(); // placed afresh
     part.body = body;
     part.trigger = collider.isTrigger;
     part.resolved = true;

@@ -93,7 +93,7 @@ Pose Rigidbody::drawnPose() const {
         return worldPose(transform());
     }
     const float share = world().physics().drawShare();
-    const Pose from = part_->stepFrom;
+    const Pose from = part_->objectPose(part_->stepFrom);
     const Pose to = part_->objectPose();
     return {lerp(from.position, to.position, share), slerp(from.rotation, to.rotation, share).normalized()};
 }
