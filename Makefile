@@ -1,7 +1,7 @@
 # The two commands of a fresh machine: `make run` and `make test`. `make bench` runs the benchmarks.
 JOBS ?= $(shell nproc)
 
-.PHONY: deps run test bench build build-test build-bench clean
+.PHONY: deps run test bench bench-window build build-test build-bench clean
 
 deps:
 	@scripts/install-deps.sh
@@ -10,8 +10,15 @@ build: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build -j $(JOBS)
 
+# The window when there is a display, else the headless demo.
 run: build
-	build/app/sitework run --verbose content/demo/demo.scenario
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+		echo "make run: a display is present: opening the game window (sitework play)"; \
+		build/app/sitework play --scene content/demo/Demo.json; \
+	else \
+		echo "make run: no display (DISPLAY and WAYLAND_DISPLAY unset): playing the headless demo (sitework run)"; \
+		build/app/sitework run --verbose content/demo/demo.scenario; \
+	fi
 
 build-test: deps
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DSITEWORK_SANITIZE=ON
@@ -26,6 +33,11 @@ build-bench: deps
 
 bench: build-bench
 	build-bench/bench/sitework_bench
+
+# The window's frame cost against the headless frame and a bare instanced draw, under Xvfb and Mesa.
+bench-window: build-bench
+	SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" build-bench/bench/sitework_bench \
+		--benchmark_filter='site|bare|demo'
 
 clean:
 	rm -rf build build-test build-bench

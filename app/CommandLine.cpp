@@ -64,7 +64,8 @@ int check(const std::string& contentDir, const std::vector<std::string>& names, 
 
 } // namespace
 
-int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                   const PlayLauncher& play) {
     CLI::App app("Sitework, a construction-site vehicle game: the headless program.", "sitework");
     app.set_version_flag("--version", version());
     app.require_subcommand(1);
@@ -93,6 +94,23 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         ->capture_default_str();
     checkCommand->add_option("FILE", checkFiles, "Scene files or build lists");
 
+    PlayOptions playOptions;
+    CLI::App* playCommand =
+        app.add_subcommand("play", "Play in a window (needs a display; headless: sitework run)");
+    playCommand->add_option(
+        "--scene", playOptions.scene,
+        "Scene to start: a build-list name or a scene file (default: the build list's first)");
+    playCommand->add_option("--data-dir", playOptions.dataDir, "Folder of the settings store");
+    playCommand
+        ->add_option("--content", playOptions.contentDir, "Content folder holding scenes.json and sounds/")
+        ->capture_default_str();
+    playCommand
+        ->add_option("--frames", playOptions.frames, "Play this many frames, then quit (0: until closed)")
+        ->check(CLI::NonNegativeNumber);
+    playCommand->add_option("--screenshot", playOptions.screenshot, "Write the last frame to this PNG file");
+    playCommand->add_option("--script", playOptions.script,
+                            "A scenario whose clicks, holds, drags and keys go through the window's events");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -100,6 +118,13 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     }
     if (*runCommand) {
         return run(options, out, err);
+    }
+    if (*playCommand) {
+        if (!play) {
+            err << "sitework: this build has no window front end; play headless with sitework run\n";
+            return runtimeError;
+        }
+        return play(playOptions, out, err);
     }
     return check(checkContent, checkFiles, out, err);
 }
