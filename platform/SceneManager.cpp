@@ -118,9 +118,12 @@ bool SceneManager::loadSceneFile(const std::filesystem::path& file, LoadMode mod
 }
 
 void SceneManager::processRequests() {
-    auto requests = std::exchange(requests_, {});
-    for (const auto& request : requests) {
+    // Requests made while these load wait for the next frame. Each leaves the queue only once it has been
+    // carried out, so nothing thrown on the way loses it.
+    for (std::size_t count = requests_.size(); count > 0; --count) {
+        const Request request = requests_.front();
         carryOut(request);
+        requests_.erase(requests_.begin());
     }
 }
 
@@ -128,11 +131,17 @@ bool SceneManager::carryOut(const Request& request) {
     StagedScene staged;
     try {
         staged = SceneLoader(world_).read(request.file);
-    } catch (const SceneError& e) {
+    } catch (const std::exception& e) {
         world_.log().error(std::string("scene \"") + request.name + "\" not loaded: " + e.what());
         return false;
     }
-    world_.settings().commit();
+    try {
+        world_.settings().commit();
+    } catch (const std::exception& e) {
+        // The writes stay pending for the frame's own commit; the load goes ahead.
+        world_.log().error(std::string("settings not saved before loading \"") + request.name +
+                           "\": " + e.what());
+    }
     if (request.mode == LoadMode::Single) {
         unloadAllBut(nullptr);
     }

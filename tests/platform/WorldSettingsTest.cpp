@@ -1,7 +1,9 @@
 #include "tests/platform/EngineFixture.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 namespace sw::test {
 namespace {
@@ -51,6 +53,44 @@ TEST_F(WorldSettingsTest, PauseAndQuitCommitWhatIsPending) {
     settings.setInt("Controls", 3);
     world.quit();
     EXPECT_EQ(onDisk("Controls"), 3);
+}
+
+// Another program holding the store's write lock, as a second copy of the game would.
+class WriteLock {
+public:
+    explicit WriteLock(const std::filesystem::path& file) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+    ~WriteLock() { sqlite3_close(db_); }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+TEST_F(WorldSettingsTest, ARequestedLoadSurvivesASaveThatFails) {
+    TypeRegistry registry;
+    SettingsStore settings(dir);
+    HeadlessServices services;
+    World world(registry, settings, services);
+    const auto scene = dir / "Yard.json";
+    std::ofstream(scene) << R"({"objects": [{"name": "Gate"}]})";
+    {
+        const WriteLock lock(dir / "settings.db");
+        settings.setInt("Cash", 100);
+        world.scenes().loadSceneFile(scene);
+        try {
+            world.frame();
+        } catch (const SettingsError&) {
+            // the frame's own save; what it wrote stays pending
+        }
+    }
+    world.frame();
+    EXPECT_EQ(world.scenes().activeScene()->name(), "Yard");
+    EXPECT_NE(world.find("Gate"), nullptr);
+    EXPECT_EQ(onDisk("Cash"), 100);
 }
 
 } // namespace
