@@ -35,6 +35,8 @@ public:
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
     bool destroyed() const { return destroyed_; }
+    // Destroyed, or on an object being destroyed: the engine calls nothing more on it.
+    bool silenced() const;
 
     template <class T>
     T* getComponent() const;

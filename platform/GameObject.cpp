@@ -107,9 +107,15 @@ void GameObject::parentChanged() {
                std::find(scene_->roots_.begin(), scene_->roots_.end(), this) == scene_->roots_.end()) {
         scene_->roots_.push_back(this);
     }
-    if (live_) {
-        world_.refreshActivation(*this);
+    if (!live_) {
+        return;
     }
+    // Moved under an object being destroyed: it goes with it.
+    if (const Transform* parent = transform_.parent(); parent && parent->gameObject().destroying_) {
+        world_.destroy(*this);
+        return;
+    }
+    world_.refreshActivation(*this);
 }
 
 } // namespace sw

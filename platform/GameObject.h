@@ -96,7 +96,8 @@ namespace sw {
 
 template <class T, class... Args>
 T& GameObject::addComponent(Args&&... args) {
-    auto component = std::make_shared<T>(std::forward<Args>(args)...);
+    // A separate allocation, so a destroyed component's memory goes with it even while Refs point at it.
+    std::shared_ptr<T> component(std::make_unique<T>(std::forward<Args>(args)...));
     T& added = *component;
     attach(std::move(component));
     return added;

@@ -31,6 +31,7 @@ private:
     int buildIndex_;
     std::vector<GameObject*> roots_;
     std::vector<std::shared_ptr<GameObject>> templates_;
+    bool unloading_ = false; // what is made in it now goes with it
 };
 
 } // namespace sw

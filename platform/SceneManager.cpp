@@ -167,6 +167,7 @@ void SceneManager::unloadAllBut(const Scene* keep) {
 }
 
 void SceneManager::unload(Scene& scene) {
+    scene.unloading_ = true;
     const std::vector<GameObject*> roots = scene.roots_;
     for (GameObject* root : roots) {
         world_.destroy(*root);

@@ -134,4 +134,15 @@ void Transform::unlink() {
     parent_ = nullptr;
 }
 
+void Transform::releaseChildren() {
+    for (Transform* child : children_) {
+        child->parent_ = nullptr;
+    }
+    children_.clear();
+}
+
+void Transform::dropDeparted() {
+    std::erase_if(children_, [this](const Transform* child) { return child->parent_ != this; });
+}
+
 } // namespace sw

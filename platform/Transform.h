@@ -70,6 +70,10 @@ private:
     friend class GameObject;
     friend class World;
     void unlink();
+    // Every child at once, each left without a parent.
+    void releaseChildren();
+    // Forgets the children that have left this parent without unlinking themselves.
+    void dropDeparted();
 
     GameObject& owner_;
     Transform* parent_ = nullptr;

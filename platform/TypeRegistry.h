@@ -164,7 +164,8 @@ private:
 
 template <class T>
 TypeBuilder<T> TypeRegistry::add(std::string name) {
-    return TypeBuilder<T>(insert(std::move(name), typeid(T), [] { return std::make_shared<T>(); }));
+    return TypeBuilder<T>(
+        insert(std::move(name), typeid(T), [] { return std::shared_ptr<Component>(std::make_unique<T>()); }));
 }
 
 } // namespace sw

@@ -14,6 +14,7 @@ World::World(const TypeRegistry& registry, SettingsStore& settings, Services& se
     , settings_(settings)
     , services_(services)
     , scheduler_(*this)
+    , tweens_(log_)
     , scenes_(*this)
     , physics_(std::make_unique<Physics>(*this)) {
     services_.attach(*this);
@@ -33,7 +34,8 @@ World::~World() {
 // --- objects -----------------------------------------------------------------------------------------------
 
 std::shared_ptr<GameObject> World::stageObject(std::string name) {
-    return std::make_shared<GameObject>(*this, std::move(name));
+    // Not make_shared: a destroyed object's memory must go at the end of its frame, whatever Refs remain.
+    return std::shared_ptr<GameObject>(std::make_unique<GameObject>(*this, std::move(name)));
 }
 
 std::shared_ptr<Component> World::stageComponent(GameObject& object, const TypeInfo& type) {
@@ -136,17 +138,12 @@ std::vector<std::shared_ptr<GameObject>> World::copyHierarchy(const GameObject& 
 }
 
 void World::commitStaged(const std::vector<std::shared_ptr<GameObject>>& objects, Scene& scene) {
-    std::vector<GameObject*> tops; // objects whose parent was live before: where waking starts
     for (const auto& object : objects) {
-        const Transform* parent = object->transform().parent();
-        if (!parent) {
+        if (!object->transform().parent()) {
             object->scene_ = &scene;
             scene.roots_.push_back(object.get());
         } else {
             object->scene_ = object->transform().root().gameObject().scene_;
-        }
-        if (!parent || parent->gameObject().live_) {
-            tops.push_back(object.get());
         }
         object->live_ = true;
         objects_.push_back(object);
@@ -154,8 +151,21 @@ void World::commitStaged(const std::vector<std::shared_ptr<GameObject>>& objects
             behaviours_.push_back(component.get());
         }
     }
-    for (GameObject* top : tops) {
-        refreshActivation(*top);
+    // Made in a scene that is unloading, or under an object being destroyed: it goes with them, unwoken.
+    for (const auto& object : objects) {
+        const Transform* parent = object->transform().parent();
+        if (scene.unloading_ || (parent && parent->gameObject().destroying_)) {
+            markDestroying(*object);
+        }
+    }
+    // Every object reads active before the first one wakes, so lookups from awake see all of them.
+    for (const auto& object : objects) {
+        object->activeInHierarchy_ = belongsActive(*object);
+    }
+    for (const auto& object : objects) {
+        if (object->activeInHierarchy()) {
+            wake(*object);
+        }
     }
 }
 
@@ -168,7 +178,6 @@ void World::destroy(GameObject& object, float delay) {
         return;
     }
     markDestroying(object);
-    pendingObjectDestroys_.push_back(Ref<GameObject>(object));
 }
 
 void World::destroy(Component& component, float delay) {
@@ -238,11 +247,18 @@ void World::componentAttached(Component& component) {
     }
 }
 
-void World::refreshActivation(GameObject& object) {
+bool World::belongsActive(const GameObject& object) {
     const Transform* parent = object.transform().parent();
     const bool parentActive = parent ? parent->gameObject().activeInHierarchy_ : true;
-    const bool active =
-        object.live_ && !object.template_ && !object.destroying_ && object.activeSelf_ && parentActive;
+    return object.live_ && !object.template_ && !object.destroying_ && object.activeSelf_ && parentActive;
+}
+
+void World::refreshActivation(GameObject& object) {
+    // An object being destroyed is silent as it stands until it goes.
+    if (object.destroying_) {
+        return;
+    }
+    const bool active = belongsActive(object);
     if (active == object.activeInHierarchy_) {
         return;
     }
@@ -317,16 +333,23 @@ void World::deliverDisable(Component& component) {
 }
 
 void World::markDestroying(GameObject& object) {
+    if (object.destroying_) {
+        return;
+    }
+    // Each one is queued: a child taken from under its parent before the end of the frame still goes.
     object.destroying_ = true;
+    pendingObjectDestroys_.push_back(Ref<GameObject>(object));
     for (Transform* child : object.transform().children()) {
         markDestroying(child->gameObject());
     }
 }
 
-void World::tearDown(GameObject& object) {
+void World::tearDown(GameObject& object, const Transform* goingParent) {
     const std::vector<Transform*> children = object.transform().children();
     for (Transform* child : children) {
-        tearDown(child->gameObject());
+        if (child->gameObject().live_ && child->parent() == &object.transform()) {
+            tearDown(child->gameObject(), &object.transform());
+        }
     }
     for (const auto& component : object.components_) {
         if (component->live_) {
@@ -339,25 +362,47 @@ void World::tearDown(GameObject& object) {
         }
         component->destroyed_ = true;
     }
-    scheduler_.stopRoutines(object);
-    tweens_.stop(object);
     object.activeInHierarchy_ = false;
     object.live_ = false;
-    object.transform().unlink();
-    if (object.scene_) {
-        std::erase(object.scene_->roots_, &object);
+    // What is still below was destroyed with it and goes on its own entry; children of a parent that goes
+    // as well leave it all at once rather than one by one.
+    object.transform().releaseChildren();
+    Transform* parent = object.transform().parent();
+    if (parent && parent != goingParent) {
+        // A parent that stays loses its departed children in one pass at the end.
+        object.transform().parent_ = nullptr;
+        parentsLosingChildren_.push_back(parent);
+    } else if (!parent && object.scene_) {
+        scenesLosingRoots_.push_back(object.scene_);
+    }
+}
+
+namespace {
+template <class T>
+std::vector<T*> uniqueOf(std::vector<T*> list) {
+    std::sort(list.begin(), list.end());
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+    return list;
+}
+} // namespace
+
+void World::dropDeparted() {
+    for (Transform* parent : uniqueOf(std::exchange(parentsLosingChildren_, {}))) {
+        parent->dropDeparted();
+    }
+    for (Scene* scene : uniqueOf(std::exchange(scenesLosingRoots_, {}))) {
+        std::erase_if(scene->roots_, [](const GameObject* root) { return !root->live_; });
     }
 }
 
 void World::carryOutDestroys() {
-    std::vector<std::shared_ptr<GameObject>> graveyard;
     std::vector<std::shared_ptr<Component>> removed;
     // onDestroy may destroy more; keep going until nothing is pending.
     while (!pendingObjectDestroys_.empty() || !pendingComponentDestroys_.empty()) {
         auto objects = std::exchange(pendingObjectDestroys_, {});
         for (const auto& ref : objects) {
             if (GameObject* object = ref.get(); object && object->live_) {
-                tearDown(*object);
+                tearDown(*object, nullptr);
             }
         }
         auto components = std::exchange(pendingComponentDestroys_, {});
@@ -372,7 +417,6 @@ void World::carryOutDestroys() {
             if (component->awoken_) {
                 guard(*component, "onDestroy", [&] { component->onDestroy(); });
             }
-            scheduler_.stopRoutines(*component);
             auto& list = component->gameObject().components_;
             auto it =
                 std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
@@ -382,26 +426,36 @@ void World::carryOutDestroys() {
             }
         }
     }
+    // Everything below is one pass over each list: erasing one by one is quadratic when a whole scene goes.
+    dropDeparted();
+    scheduler_.stopDestroyed();
     std::erase_if(behaviours_, [](const Component* c) { return c->destroyed_; });
-    // In one pass: erasing one by one is quadratic when a whole scene goes.
     const auto dead =
         std::stable_partition(objects_.begin(), objects_.end(), [](const auto& o) { return o->live_; });
-    graveyard.assign(std::make_move_iterator(dead), std::make_move_iterator(objects_.end()));
+    // Released here, with their components: a use after destroy is a use after free the sanitizers see.
     objects_.erase(dead, objects_.end());
 }
 
 // --- the frame ---------------------------------------------------------------------------------------------
 
 template <class F>
-void World::forEachRunning(F&& callback) {
+void World::forEachEnabled(F&& callback) {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = behaviours_[i];
-        if (component->live_ && component->started_ && !component->destroyed_ &&
-            component->gameObject().activeInHierarchy()) {
+        if (component->live_ && !component->destroyed_ && component->gameObject().activeInHierarchy()) {
             callback(*component);
         }
     }
+}
+
+template <class F>
+void World::forEachRunning(F&& callback) {
+    forEachEnabled([&](Component& c) {
+        if (c.started_) {
+            callback(c);
+        }
+    });
 }
 
 void World::runStarts() {
@@ -450,7 +504,8 @@ void World::frame() {
 }
 
 void World::setPaused(bool paused) {
-    forEachRunning(
+    // Started or not: a component enabled this frame hears it too.
+    forEachEnabled(
         [&](Component& c) { guard(c, "onApplicationPause", [&] { c.onApplicationPause(paused); }); });
     settings_.commit();
 }

@@ -63,7 +63,8 @@ public:
 
     // One frame, in the engine's fixed order.
     void frame();
-    // The application pause notification: every active component hears it and the settings are committed.
+    // The application pause notification: every enabled component of an active object hears it, started or
+    // not, and the settings are committed.
     void setPaused(bool paused);
     // Commits the settings; the front end exits afterwards.
     void quit();
@@ -108,6 +109,7 @@ private:
     friend class SceneManager;
 
     void componentAttached(Component& component);
+    static bool belongsActive(const GameObject& object);
     void refreshActivation(GameObject& object);
     void wake(GameObject& object);
     void sleep(GameObject& object);
@@ -117,9 +119,12 @@ private:
     void registerLive(GameObject& object);
     void markDestroying(GameObject& object);
     void carryOutDestroys();
-    void tearDown(GameObject& object);
+    void tearDown(GameObject& object, const Transform* goingParent);
+    void dropDeparted();
     void runStarts();
     void runPhysicsSteps(int steps);
+    template <class F>
+    void forEachEnabled(F&& callback);
     template <class F>
     void forEachRunning(F&& callback);
 
@@ -139,6 +144,9 @@ private:
     std::vector<Component*> behaviours_; // live components in the order they were added
     std::vector<Ref<GameObject>> pendingObjectDestroys_;
     std::vector<Ref<Component>> pendingComponentDestroys_;
+    // Lists that lost entries to this frame's destroys, cut in one pass at the end: one by one is quadratic.
+    std::vector<Transform*> parentsLosingChildren_;
+    std::vector<Scene*> scenesLosingRoots_;
     std::vector<std::function<void()>> notifications_;
     SceneManager scenes_;
     std::unique_ptr<Physics> physics_;

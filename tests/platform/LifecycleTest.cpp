@@ -8,9 +8,9 @@ namespace {
 using Journal = std::vector<std::string>;
 
 struct LifecycleTest : ::testing::Test {
+    Journal journal; // outlives the world, whose teardown still reports to it
     Engine engine{{&Probe::registerType}};
     World& world = *engine.world;
-    Journal journal;
 
     Probe& probe(GameObject& object) { return object.addComponent<Probe>(&journal); }
     // An inactive object with a probe, so the probe is attached before anything wakes.
