@@ -197,13 +197,34 @@ void World::dontDestroyOnLoad(GameObject& object) {
     scenes_.moveRoot(root, &scenes_.keptScene());
 }
 
+namespace {
+// Whether the object's path from its root is `path`, compared name by name from the end, building no string.
+bool hasPath(const GameObject& object, std::string_view path) {
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        const std::string& name = t->gameObject().name();
+        if (!path.ends_with(name)) {
+            return false;
+        }
+        path.remove_suffix(name.size());
+        if (!t->parent()) {
+            return path.empty();
+        }
+        if (!path.ends_with('/')) {
+            return false;
+        }
+        path.remove_suffix(1);
+    }
+    return false;
+}
+} // namespace
+
 GameObject* World::find(std::string_view nameOrPath) const {
     const bool isPath = nameOrPath.find('/') != std::string_view::npos;
     for (const auto& object : objects_) {
         if (!object->activeInHierarchy()) {
             continue;
         }
-        if (isPath ? object->path() == nameOrPath : object->name() == nameOrPath) {
+        if (isPath ? hasPath(*object, nameOrPath) : object->name() == nameOrPath) {
             return object.get();
         }
     }

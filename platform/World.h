@@ -51,7 +51,8 @@ public:
     void destroy(Component& component, float delay = 0.0f);
     void dontDestroyOnLoad(GameObject& object);
 
-    // Active objects only, like the usual engine lookups. `find` takes a name or a path "Root/Child".
+    // Active objects only, like the usual engine lookups. `find` takes a name or a path "Root/Child". Each
+    // looks through every object: fine in awake, start or on a button press, not every frame (keep a Ref).
     GameObject* find(std::string_view nameOrPath) const;
     GameObject* findWithTag(std::string_view tag) const;
     std::vector<GameObject*> findObjectsWithTag(std::string_view tag) const;
