@@ -53,6 +53,8 @@ struct TypeInfo {
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
     std::vector<StaticInfo> statics;
+    // Class-wide values that are not read by name (a notification's subscribers), reset on a restart too.
+    std::vector<std::function<void()>> restartResets;
     // What is wrong with a component's designer data beyond a single field, one line per problem; the content
     // check runs it on every loaded component of the type. Empty when the type has nothing to check.
     std::function<std::vector<std::string>(const Component&)> validate;
@@ -75,7 +77,8 @@ public:
     const TypeInfo* find(std::string_view name) const;
     const TypeInfo* find(std::type_index type) const;
     const std::vector<std::unique_ptr<TypeInfo>>& types() const { return types_; }
-    // Program restart: every registered static back to the value it had when it was registered.
+    // Program restart: every registered static, and every value registered to reset on a restart, back to the
+    // value it had when it was registered.
     void resetStatics() const;
 
     LayerTable& layers() { return layers_; }
@@ -144,6 +147,13 @@ public:
                                                Codec::read(value, *variable, refs);
                                            },
                                            [variable, initial = *variable] { *variable = initial; }});
+        return *this;
+    }
+
+    // A class-wide value scenarios do not read by name, put back to its program-start value on a restart.
+    template <class V>
+    TypeBuilder& resetOnRestart(V* variable) {
+        info_.restartResets.push_back([variable, initial = *variable] { *variable = initial; });
         return *this;
     }
 
