@@ -25,6 +25,9 @@ public:
 
     ObjectivePanelScript();
 
+    // The thirty missions' objectives, mission 1 first; the level list describes missions with them too.
+    static std::vector<std::string> objectiveTexts();
+
     static void registerType(sw::TypeRegistry& registry);
 
     void start() override;

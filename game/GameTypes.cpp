@@ -2,6 +2,7 @@
 
 #include "ads/AdsTypes.h"
 #include "career/CareerTypes.h"
+#include "menus/MenusTypes.h"
 #include "progress/ProgressTypes.h"
 
 namespace sitework {
@@ -9,6 +10,7 @@ namespace sitework {
 void registerGameTypes(sw::TypeRegistry& registry) {
     registerProgressTypes(registry);
     registerCareerTypes(registry);
+    registerMenusTypes(registry);
     registerAdsTypes(registry);
 }
 

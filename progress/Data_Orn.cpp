@@ -1,6 +1,9 @@
 #include "progress/Data_Orn.h"
 
 #include "career/GamePlayScript.h"
+#include "menus/MainMenuScript.h"
+#include "menus/StoreScript.h"
+#include "menus/VehicleSelectionScript.h"
 #include "platform/SettingsStore.h"
 #include "platform/World.h"
 #include "progress/ProgressKeys.h"
@@ -37,6 +40,14 @@ void payOnScreen(sw::World& world) {
     world.guard(*screen, "RewardedAdWatched", [screen] { (screen->*reward)(); });
 }
 
+// Cash paid anywhere; the garage's cash text follows when the garage is loaded.
+void addCashShownInGarage(sw::World& world) {
+    addCash<1000>(world);
+    if (VehicleSelectionScript* garage = VehicleSelectionScript::instance.get()) {
+        garage->UpdateCashText();
+    }
+}
+
 struct Reward {
     int kind;
     void (*pay)(sw::World&);
@@ -44,9 +55,13 @@ struct Reward {
 
 // One line per reward kind; a kind not listed pays nothing.
 constexpr Reward rewards[] = {
+    {Data_Orn::MenuCash, payOnScreen<&MainMenuScript::AddCashOnRewardedVideo>},
     {Data_Orn::MoreTime, payOnScreen<&GamePlayScript::Add10MintsOnVideo>},
+    {Data_Orn::GarageCash, payOnScreen<&VehicleSelectionScript::AddCashOnRewardedVideo>},
+    {Data_Orn::VideoLadder, payOnScreen<&StoreScript::WatchStatus>},
     {Data_Orn::Cash500, addCash<500>},
-    {Data_Orn::Cash1000, addCash<1000>},
+    {Data_Orn::Cash1000, addCashShownInGarage},
+    {Data_Orn::MenuCash1500, payOnScreen<&MainMenuScript::Add1000CashOnRewardedVideo>},
     {Data_Orn::PremiumSandThrower, payOnScreen<&GamePlayScript::UnlockVehicleOnRewardedVideo>},
     {Data_Orn::DoubleReward, payOnScreen<&GamePlayScript::DoubleCashReward>},
     {Data_Orn::SkipLevel, payOnScreen<&GamePlayScript::SkipLevelOnVideo>},

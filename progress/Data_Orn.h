@@ -11,9 +11,13 @@ class World;
 class Data_Orn : public sw::Component {
 public:
     // Reward kinds the router pays; a screen stores one in `AdType` before it asks for a video.
+    static constexpr int MenuCash = 2;
     static constexpr int MoreTime = 3;
+    static constexpr int GarageCash = 5;
+    static constexpr int VideoLadder = 6;
     static constexpr int Cash500 = 7;
     static constexpr int Cash1000 = 8;
+    static constexpr int MenuCash1500 = 9;
     static constexpr int PremiumSandThrower = 10;
     static constexpr int DoubleReward = 11;
     static constexpr int SkipLevel = 12;

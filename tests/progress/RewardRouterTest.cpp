@@ -50,7 +50,9 @@ TEST_P(RewardKinds, PaysCashKindsAlwaysAndScreenKindsNeverWithoutTheirScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RewardKinds,
-                         testing::Values(Paid{0, 100}, Paid{1, 100},
+                         testing::Values(Paid{0, 100}, Paid{1, 100}, Paid{2, 100},
+                                         Paid{9, 100},                 // menu cash: menu not loaded
+                                         Paid{5, 100}, Paid{6, 100},   // garage and ladder: not loaded
                                          Paid{3, 100},                 // more time: mission not loaded
                                          Paid{7, 600}, Paid{8, 1100},  // cash kinds pay anywhere
                                          Paid{10, 100}, Paid{11, 100}, // mission rewards: not loaded

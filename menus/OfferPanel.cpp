@@ -1,0 +1,45 @@
+#include "menus/OfferPanel.h"
+
+#include "platform/World.h"
+#include "progress/Data_Orn.h"
+#include "progress/RewardedAdsController.h"
+
+namespace {
+constexpr int noReward = 0;
+} // namespace
+
+void OfferPanel::registerType(sw::TypeRegistry& registry) {
+    // One operation per name: the button with a kind is the one scenes bind; `RewardedAd()` is called in
+    // code.
+    registry.add<OfferPanel>("OfferPanel")
+        .field("rewardType", &OfferPanel::rewardType)
+        .op("RewardedAd", static_cast<void (OfferPanel::*)(int)>(&OfferPanel::RewardedAd))
+        .op("WatchVideoToUnlockVehicle", &OfferPanel::WatchVideoToUnlockVehicle)
+        .op("Back", &OfferPanel::Back);
+}
+
+void OfferPanel::showVideo() {
+    if (RewardedAdsController* ads = RewardedAdsController::Instance.get()) {
+        ads->ShowRewardedAd();
+    }
+}
+
+void OfferPanel::RewardedAd() {
+    showVideo();
+    Data_Orn::AdType = noReward;
+}
+
+void OfferPanel::RewardedAd(int value) {
+    rewardType = value;
+    Data_Orn::AdType = value;
+    showVideo();
+}
+
+void OfferPanel::WatchVideoToUnlockVehicle() {
+    Data_Orn::AdType = Data_Orn::PremiumSandThrower;
+    showVideo();
+}
+
+void OfferPanel::Back() {
+    gameObject().setActive(false);
+}
