@@ -98,6 +98,7 @@ template <class T, class... Args>
 T& GameObject::addComponent(Args&&... args) {
     // A separate allocation, so a destroyed component's memory goes with it even while Refs point at it.
     std::shared_ptr<T> component(std::make_unique<T>(std::forward<Args>(args)...));
+    component->phases_ = FramePhases::of<T>();
     T& added = *component;
     attach(std::move(component));
     return added;

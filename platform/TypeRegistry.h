@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Component.h"
 #include "platform/FieldCodec.h"
 #include "platform/Layers.h"
 
@@ -174,8 +175,11 @@ private:
 
 template <class T>
 TypeBuilder<T> TypeRegistry::add(std::string name) {
-    return TypeBuilder<T>(
-        insert(std::move(name), typeid(T), [] { return std::shared_ptr<Component>(std::make_unique<T>()); }));
+    return TypeBuilder<T>(insert(std::move(name), typeid(T), [] {
+        std::shared_ptr<Component> component(std::make_unique<T>());
+        component->phases_ = FramePhases::of<T>();
+        return component;
+    }));
 }
 
 } // namespace sw

@@ -148,7 +148,7 @@ void World::commitStaged(const std::vector<std::shared_ptr<GameObject>>& objects
         object->live_ = true;
         objects_.push_back(object);
         for (const auto& component : object->components_) {
-            behaviours_.push_back(component.get());
+            enlist(*component);
         }
     }
     // Made in a scene that is unloading, or under an object being destroyed: it goes with them, unwoken.
@@ -257,7 +257,8 @@ void World::componentAttached(Component& component) {
     if (!object.live_) {
         return;
     }
-    behaviours_.push_back(&component);
+    enlist(component);
+    component.dying_ = object.destroying_;
     if (!object.activeInHierarchy()) {
         return;
     }
@@ -265,6 +266,20 @@ void World::componentAttached(Component& component) {
     guard(component, "awake", [&] { component.awake(); });
     if (component.enabled_ && !component.destroyed_ && object.activeInHierarchy()) {
         deliverEnable(component);
+    }
+}
+
+void World::enlist(Component& component) {
+    component.serial_ = nextSerial_++;
+    behaviours_.push_back(&component);
+    const std::pair<unsigned, std::vector<Component*>*> phases[] = {
+        {FramePhases::fixedUpdate, &fixedUpdates_},
+        {FramePhases::update, &updates_},
+        {FramePhases::lateUpdate, &lateUpdates_}};
+    for (const auto& [phase, list] : phases) {
+        if (component.phases_ & phase) {
+            list->push_back(&component);
+        }
     }
 }
 
@@ -345,6 +360,9 @@ void World::setComponentEnabled(Component& component, bool enabled) {
 
 void World::deliverEnable(Component& component) {
     component.live_ = true;
+    if (!component.started_) {
+        unstarted_.push_back(&component);
+    }
     guard(component, "onEnable", [&] { component.onEnable(); });
 }
 
@@ -359,6 +377,9 @@ void World::markDestroying(GameObject& object) {
     }
     // Each one is queued: a child taken from under its parent before the end of the frame still goes.
     object.destroying_ = true;
+    for (const auto& component : object.components_) {
+        component->dying_ = true;
+    }
     pendingObjectDestroys_.push_back(Ref<GameObject>(object));
     for (Transform* child : object.transform().children()) {
         markDestroying(child->gameObject());
@@ -417,6 +438,9 @@ void World::dropDeparted() {
 }
 
 void World::carryOutDestroys() {
+    if (pendingObjectDestroys_.empty() && pendingComponentDestroys_.empty()) {
+        return; // most frames: no pass over the lists at all
+    }
     std::vector<std::shared_ptr<Component>> removed;
     // onDestroy may destroy more; keep going until nothing is pending.
     while (!pendingObjectDestroys_.empty() || !pendingComponentDestroys_.empty()) {
@@ -450,7 +474,9 @@ void World::carryOutDestroys() {
     // Everything below is one pass over each list: erasing one by one is quadratic when a whole scene goes.
     dropDeparted();
     scheduler_.stopDestroyed();
-    std::erase_if(behaviours_, [](const Component* c) { return c->destroyed_; });
+    for (auto* list : {&behaviours_, &fixedUpdates_, &updates_, &lateUpdates_, &unstarted_}) {
+        std::erase_if(*list, [](const Component* c) { return c->destroyed_; });
+    }
     const auto dead =
         std::stable_partition(objects_.begin(), objects_.end(), [](const auto& o) { return o->live_; });
     // Released here, with their components: a use after destroy is a use after free the sanitizers see.
@@ -471,28 +497,38 @@ void World::forEachEnabled(F&& callback) {
 }
 
 template <class F>
-void World::forEachRunning(F&& callback) {
-    forEachEnabled([&](Component& c) {
-        if (c.started_) {
-            callback(c);
+void World::forEachRunning(const std::vector<Component*>& phase, F&& callback) {
+    // Components enlisted during the phase wait for the next frame; destroyed ones leave the list at its end.
+    const std::size_t count = phase.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = phase[i];
+        // Enabled (live) implies an active object; only its being destroyed needs a look of its own.
+        if (component->live_ && component->started_ && !component->destroyed_ && !component->dying_) {
+            callback(*component);
         }
-    });
+    }
 }
 
 void World::runStarts() {
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        Component* component = behaviours_[i];
+    // In creation order; those enabled by a start start in the same pass.
+    std::sort(unstarted_.begin(), unstarted_.end(),
+              [](const Component* a, const Component* b) { return a->serial_ < b->serial_; });
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+        Component* component = unstarted_[i];
         if (component->live_ && !component->started_ && !component->destroyed_ &&
             component->gameObject().activeInHierarchy()) {
             component->started_ = true;
             guard(*component, "start", [&] { component->start(); });
         }
     }
+    // What was not started (disabled again meanwhile) comes back with its next enable.
+    std::erase_if(unstarted_, [](const Component* c) { return c->started_ || !c->live_; });
 }
 
 void World::runPhysicsSteps(int steps) {
     for (int i = 0; i < steps; ++i) {
-        forEachRunning([&](Component& c) { guard(c, "fixedUpdate", [&] { c.fixedUpdate(); }); });
+        forEachRunning(fixedUpdates_,
+                       [&](Component& c) { guard(c, "fixedUpdate", [&] { c.fixedUpdate(); }); });
         physics_->step(Time::fixedStep);
     }
 }
@@ -503,10 +539,10 @@ void World::frame() {
     const int steps = time_.beginFrame();
     runStarts();
     runPhysicsSteps(steps);
-    forEachRunning([&](Component& c) { guard(c, "update", [&] { c.update(); }); });
+    forEachRunning(updates_, [&](Component& c) { guard(c, "update", [&] { c.update(); }); });
     scheduler_.update();
     tweens_.update(time_.deltaTime());
-    forEachRunning([&](Component& c) { guard(c, "lateUpdate", [&] { c.lateUpdate(); }); });
+    forEachRunning(lateUpdates_, [&](Component& c) { guard(c, "lateUpdate", [&] { c.lateUpdate(); }); });
 
     scheduler_.endOfFrame();
     carryOutDestroys();

@@ -127,7 +127,8 @@ private:
     template <class F>
     void forEachEnabled(F&& callback);
     template <class F>
-    void forEachRunning(F&& callback);
+    void forEachRunning(const std::vector<Component*>& phase, F&& callback);
+    void enlist(Component& component);
 
     const TypeRegistry& registry_;
     SettingsStore& settings_;
@@ -143,6 +144,12 @@ private:
     Tweens tweens_;
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<Component*> behaviours_; // live components in the order they were added
+    // Per phase, the live components whose type overrides it, in the same order: a frame visits no others.
+    std::vector<Component*> fixedUpdates_;
+    std::vector<Component*> updates_;
+    std::vector<Component*> lateUpdates_;
+    std::vector<Component*> unstarted_; // enabled, not started yet
+    std::uint64_t nextSerial_ = 0;
     std::vector<Ref<GameObject>> pendingObjectDestroys_;
     std::vector<Ref<Component>> pendingComponentDestroys_;
     // Lists that lost entries to this frame's destroys, cut in one pass at the end: one by one is quadratic.
