@@ -22,13 +22,25 @@ public:
     GameObject& gameObject() const { return owner_; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 position) { localPosition_ = position; }
+    void setLocalPosition(Vec3 position) {
+        localPosition_ = position;
+        markChanged();
+    }
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(Quat rotation) { localRotation_ = rotation.normalized(); }
+    void setLocalRotation(Quat rotation) {
+        localRotation_ = rotation.normalized();
+        markChanged();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 scale) { localScale_ = scale; }
+    void setLocalScale(Vec3 scale) {
+        localScale_ = scale;
+        markChanged();
+    }
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::euler(degrees); }
+    void setLocalEulerAngles(Vec3 degrees) {
+        localRotation_ = Quat::euler(degrees);
+        markChanged();
+    }
 
     Vec3 position() const;
     void setPosition(Vec3 position);
@@ -70,6 +82,12 @@ private:
     friend class GameObject;
     friend class World;
     void unlink();
+    // Leaves its parent without unlinking (the parent forgets it later, with dropDeparted).
+    void leaveParent();
+    // Its world pose, and every descendant's, must be worked out again before the next read.
+    void markChanged();
+    // Works out the world pose from the parent's, once per change.
+    void refresh() const;
     // Every child at once, each left without a parent.
     void releaseChildren();
     // Forgets the children that have left this parent without unlinking themselves.
@@ -81,6 +99,12 @@ private:
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::one();
+    // The world pose, worked out on the first read after a change. A transform that is up to date has up to
+    // date ancestors, so marking stops at a descendant already marked.
+    mutable Vec3 worldPosition_;
+    mutable Quat worldRotation_;
+    mutable Vec3 worldScale_ = Vec3::one();
+    mutable bool changed_ = true;
 };
 
 } // namespace sw

@@ -412,7 +412,7 @@ void World::tearDown(GameObject& object, const Transform* goingParent) {
     Transform* parent = object.transform().parent();
     if (parent && parent != goingParent) {
         // A parent that stays loses its departed children in one pass at the end.
-        object.transform().parent_ = nullptr;
+        object.transform().leaveParent();
         parentsLosingChildren_.push_back(parent);
     } else if (!parent && object.scene_) {
         scenesLosingRoots_.push_back(object.scene_);
