@@ -133,6 +133,9 @@ public:
     void CutterFun();
     void DrillFun();
 
+    // The clock's text: "4 : 00", "1 : 05".
+    static std::string ToMinuteSeconds(float time);
+
     // --- tap to begin, failure-trigger latch and the site scene ----------------------------------
     void GameStartFun();
     void OK_Click();
@@ -166,7 +169,6 @@ private:
     static constexpr int completionBonus = 2000;
     static constexpr float lowTime = 60.0f;
 
-    static std::string ToMinuteSeconds(float time);
     void FillFillerBar(float val);
     void HideVehicleSounds();
     void countObject(int& counter, int target);

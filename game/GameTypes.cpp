@@ -2,7 +2,10 @@
 
 #include "ads/AdsTypes.h"
 #include "career/CareerTypes.h"
+#include "freemode/FreeModeTypes.h"
+#include "machines/MachinesTypes.h"
 #include "menus/MenusTypes.h"
+#include "missions/ground/GroundTypes.h"
 #include "progress/ProgressTypes.h"
 
 namespace sitework {
@@ -10,6 +13,9 @@ namespace sitework {
 void registerGameTypes(sw::TypeRegistry& registry) {
     registerProgressTypes(registry);
     registerCareerTypes(registry);
+    registerMachinesTypes(registry);
+    registerGroundTypes(registry);
+    registerFreeModeTypes(registry);
     registerMenusTypes(registry);
     registerAdsTypes(registry);
 }

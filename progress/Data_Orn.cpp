@@ -1,6 +1,7 @@
 #include "progress/Data_Orn.h"
 
 #include "career/GamePlayScript.h"
+#include "freemode/GamePlayScriptFreeMode.h"
 #include "menus/MainMenuScript.h"
 #include "menus/StoreScript.h"
 #include "menus/VehicleSelectionScript.h"
@@ -57,6 +58,7 @@ struct Reward {
 constexpr Reward rewards[] = {
     {Data_Orn::MenuCash, payOnScreen<&MainMenuScript::AddCashOnRewardedVideo>},
     {Data_Orn::MoreTime, payOnScreen<&GamePlayScript::Add10MintsOnVideo>},
+    {Data_Orn::DriveVehicle, payOnScreen<&GamePlayScriptFreeMode::DriveVehicleOnVideo>},
     {Data_Orn::GarageCash, payOnScreen<&VehicleSelectionScript::AddCashOnRewardedVideo>},
     {Data_Orn::VideoLadder, payOnScreen<&StoreScript::WatchStatus>},
     {Data_Orn::Cash500, addCash<500>},

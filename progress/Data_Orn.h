@@ -13,6 +13,7 @@ public:
     // Reward kinds the router pays; a screen stores one in `AdType` before it asks for a video.
     static constexpr int MenuCash = 2;
     static constexpr int MoreTime = 3;
+    static constexpr int DriveVehicle = 4;
     static constexpr int GarageCash = 5;
     static constexpr int VideoLadder = 6;
     static constexpr int Cash500 = 7;

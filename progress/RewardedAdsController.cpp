@@ -40,7 +40,7 @@ void RewardedAdsController::showSecondService() {
     sw::Ref<RewardedAdsController> self(this);
     placements.show(placement, [self](sw::PlacementAdService::ShowResult result) {
         if (self) {
-            self->secondServiceResult(result);
+            secondServiceResult(self->world(), result);
         }
     });
     // Coming back from this video must not bring up an app-open ad.
@@ -48,17 +48,17 @@ void RewardedAdsController::showSecondService() {
 }
 
 // Only a video watched to the end pays.
-void RewardedAdsController::secondServiceResult(sw::PlacementAdService::ShowResult result) {
+void RewardedAdsController::secondServiceResult(sw::World& world, sw::PlacementAdService::ShowResult result) {
     switch (result) {
     case sw::PlacementAdService::ShowResult::Failed:
-        world().log().error("The ad failed to be shown.");
+        world.log().error("The ad failed to be shown.");
         return;
     case sw::PlacementAdService::ShowResult::Skipped:
-        world().log().info("The ad was skipped before reaching the end.");
+        world.log().info("The ad was skipped before reaching the end.");
         return;
     case sw::PlacementAdService::ShowResult::Finished:
-        world().log().info("The ad was successfully shown.");
-        Data_Orn::RewardedAdWatched(world());
+        world.log().info("The ad was successfully shown.");
+        Data_Orn::RewardedAdWatched(world);
         return;
     }
 }

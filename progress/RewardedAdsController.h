@@ -6,6 +6,7 @@
 
 namespace sw {
 class TypeRegistry;
+class World;
 } // namespace sw
 
 // Where the screens ask for a rewarded video: the ad mediator's first, else the second service's.
@@ -22,7 +23,9 @@ public:
     // Shows one video if any source has one; the reward comes later, through the reward router.
     void ShowRewardedAd();
 
+    // The end of a video of the second service: logged, and paid through the reward router when finished.
+    static void secondServiceResult(sw::World& world, sw::PlacementAdService::ShowResult result);
+
 private:
     void showSecondService();
-    void secondServiceResult(sw::PlacementAdService::ShowResult result);
 };

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace sw {
+class GameObject;
+class TypeRegistry;
+} // namespace sw
+
+// Hands control from the player on foot to the parked vehicle whose trigger the player entered last.
+class FreeModeScript : public sw::Component {
+public:
+    static constexpr float bodyDelay = 0.1f;
+
+    // --- designer fields and statics, in the designer's order ------------------------------------
+    sw::Ref<sw::GameObject> PlayerControls;
+    sw::Ref<sw::GameObject> VehicleControls;
+    sw::Ref<sw::GameObject> Cam1;
+    sw::Ref<sw::GameObject> Cam2;
+    sw::Ref<sw::GameObject> Player;
+    sw::Ref<sw::GameObject> Dialouge;
+    static int VehiclePrice;
+    static sw::Ref<sw::GameObject> Vehicle;
+    static sw::Ref<sw::GameObject> V_Controls;
+
+    static void registerType(sw::TypeRegistry& registry);
+
+    // The dialog's button: takes the vehicle for its price.
+    void SelectVehicle();
+    // After a finished video: takes it for nothing.
+    void SelectVehicleOnVideo();
+    void DeactiveRigidbody();
+
+private:
+    bool hasCandidate() const;
+    void switchToCandidate();
+};

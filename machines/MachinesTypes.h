@@ -1,0 +1,8 @@
+#pragma once
+
+namespace sw {
+class TypeRegistry;
+} // namespace sw
+
+// Registers the control sliders and the machine rig.
+void registerMachinesTypes(sw::TypeRegistry& registry);

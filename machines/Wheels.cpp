@@ -1,0 +1,53 @@
+#include "machines/Wheels.h"
+
+namespace {
+
+template <class M>
+void readMember(const nlohmann::json& record, const char* name, M& member, const sw::RefResolver& refs) {
+    if (!record.contains(name)) {
+        return;
+    }
+    try {
+        sw::FieldCodec<M>::read(record.at(name), member, refs);
+    } catch (const sw::FieldError& e) {
+        throw sw::FieldError(std::string("\"") + name + "\": " + e.what());
+    }
+}
+
+} // namespace
+
+void sw::FieldCodec<Wheels>::read(const nlohmann::json& v, Wheels& out, const RefResolver& refs) {
+    if (!v.is_object()) {
+        throw FieldError("expected {\"Objects\", \"Chain\", \"WheelRotationSpeed\", \"ChainRotationSpeed\"}, "
+                         "found " +
+                         v.dump());
+    }
+    for (const auto& item : v.items()) {
+        const std::string& key = item.key();
+        if (key != "Objects" && key != "Chain" && key != "WheelRotationSpeed" &&
+            key != "ChainRotationSpeed") {
+            throw FieldError("unknown key \"" + key +
+                             "\"; expected Objects, Chain, WheelRotationSpeed or ChainRotationSpeed");
+        }
+    }
+    Wheels wheels;
+    readMember(v, "Objects", wheels.Objects, refs);
+    readMember(v, "Chain", wheels.Chain, refs);
+    readMember(v, "WheelRotationSpeed", wheels.WheelRotationSpeed, refs);
+    readMember(v, "ChainRotationSpeed", wheels.ChainRotationSpeed, refs);
+    out = std::move(wheels);
+}
+
+nlohmann::json sw::FieldCodec<Wheels>::write(const Wheels& wheels) {
+    return {{"Objects", FieldCodec<decltype(wheels.Objects)>::write(wheels.Objects)},
+            {"Chain", FieldCodec<Ref<Renderer>>::write(wheels.Chain)},
+            {"WheelRotationSpeed", wheels.WheelRotationSpeed},
+            {"ChainRotationSpeed", wheels.ChainRotationSpeed}};
+}
+
+void sw::FieldCodec<Wheels>::copy(const Wheels& from, Wheels& to, const RefRemap& remap) {
+    FieldCodec<decltype(from.Objects)>::copy(from.Objects, to.Objects, remap);
+    FieldCodec<Ref<Renderer>>::copy(from.Chain, to.Chain, remap);
+    to.WheelRotationSpeed = from.WheelRotationSpeed;
+    to.ChainRotationSpeed = from.ChainRotationSpeed;
+}

@@ -1,0 +1,42 @@
+#include "missions/ground/CarScript.h"
+
+#include "career/GamePlayScript.h"
+#include "machines/MachinePanels.h"
+#include "platform/World.h"
+
+void CarScript::registerType(sw::TypeRegistry& registry) {
+    addParkFields(registry.add<CarScript>("CarScript"))
+        .field("WorkerData", &CarScript::WorkerData)
+        .field("FinalPosition", &CarScript::FinalPosition);
+}
+
+void CarScript::start() {
+    MachinePanels::hideAllCareer();
+    ParkZoneCarrier::start();
+}
+
+void CarScript::update() {
+    parkBarStep();
+}
+
+void CarScript::fullBar(sw::GameObject& zone) {
+    const bool meetPoint = zone.compareTag("meetPoint");
+    lock();
+    zoneOff(zone);
+    if (meetPoint) {
+        ispark = false;
+    } else {
+        disable();
+    }
+    resetBar();
+    MachinePanels::setShown(WorkerData, true);
+    if (!meetPoint) {
+        complete();
+        return;
+    }
+    if (GamePlayScript* controller = GamePlayScript::instance.get()) {
+        controller->HideCarControls();
+    }
+    retrack();
+    MachinePanels::setShown(FinalPosition, true);
+}
