@@ -553,8 +553,10 @@ void World::frame() {
         } catch (const std::exception& e) {
             log_.error(std::string("service notification: ") + e.what());
         }
+        // What a handler destroyed is gone before the next one runs, so a handler holding a Ref to it finds
+        // it empty instead of calling into a destroyed component.
+        carryOutDestroys();
     }
-    carryOutDestroys();
     if (settings_.hasPendingWrites()) {
         settings_.commit();
     }

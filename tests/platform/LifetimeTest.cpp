@@ -250,6 +250,24 @@ TEST_F(LifetimeTest, ThrowingTweenIsLoggedAndTheOthersRunOn) {
     EXPECT_EQ(world.tweens().running(), 0u);
 }
 
+// --- service notifications ---------------------------------------------------------------------------------
+
+TEST_F(LifetimeTest, NotificationForAComponentAnEarlierOneDestroyedFindsItGone) {
+    Probe& screen = world.createObject("screen").addComponent<Probe>();
+    Ref<Probe> ref(screen);
+    bool reached = false;
+    world.post([ref, this] { world.destroy(ref->gameObject()); });
+    world.post([ref, &reached] {
+        if (Probe* target = ref.get()) {
+            reached = true;
+            target->Ping();
+        }
+    });
+    world.frame();
+    EXPECT_FALSE(reached);
+    EXPECT_FALSE(ref);
+}
+
 // --- the application pause
 // ----------------------------------------------------------------------------------
 
