@@ -9,8 +9,8 @@ namespace sw {
 
 class GameObject;
 
-// A loaded scene: its root objects in order, and the templates its file declared.
-class Scene {
+// A loaded scene: its root objects in order, and the templates its file declared. Objects hold it weakly.
+class Scene : public std::enable_shared_from_this<Scene> {
 public:
     Scene(std::string name, int buildIndex)
         : name_(std::move(name))

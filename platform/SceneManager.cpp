@@ -70,11 +70,18 @@ const BuildEntry* BuildList::at(int index) const {
 
 // --- scenes ------------------------------------------------------------------------------------------------
 
+namespace {
+// Its own allocation: an unloaded scene's memory goes with it, whatever weak handles remain.
+std::shared_ptr<Scene> makeScene(std::string name, int buildIndex) {
+    return std::shared_ptr<Scene>(std::make_unique<Scene>(std::move(name), buildIndex));
+}
+} // namespace
+
 SceneManager::SceneManager(World& world)
     : world_(world)
-    , kept_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
+    , kept_(makeScene("DontDestroyOnLoad", -1)) {
     // Objects made before any scene loads live in an untitled scene, as in a fresh editor scene.
-    scenes_.push_back(std::make_unique<Scene>("Untitled", -1));
+    scenes_.push_back(makeScene("Untitled", -1));
     active_ = scenes_.back().get();
 }
 
@@ -145,7 +152,7 @@ bool SceneManager::carryOut(const Request& request) {
     if (request.mode == LoadMode::Single) {
         unloadAllBut(nullptr);
     }
-    scenes_.push_back(std::make_unique<Scene>(request.name, request.index));
+    scenes_.push_back(makeScene(request.name, request.index));
     Scene& scene = *scenes_.back();
     scene.templates_ = std::move(staged.templates);
     if (request.mode == LoadMode::Single || !active_) {
@@ -198,14 +205,15 @@ Scene* SceneManager::sceneByName(std::string_view name) const {
 }
 
 void SceneManager::moveRoot(GameObject& root, Scene* scene) {
-    if (root.scene_ == scene) {
+    Scene* from = root.scene();
+    if (from == scene) {
         return;
     }
-    if (root.scene_) {
-        std::erase(root.scene_->roots_, &root);
+    if (from) {
+        std::erase(from->roots_, &root);
     }
     std::function<void(GameObject&)> adopt = [&](GameObject& object) {
-        object.scene_ = scene;
+        object.setScene(scene);
         for (Transform* child : object.transform().children()) {
             adopt(child->gameObject());
         }

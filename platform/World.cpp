@@ -44,13 +44,19 @@ std::shared_ptr<Component> World::stageComponent(GameObject& object, const TypeI
     return component;
 }
 
+Scene& World::sceneFor(const Transform* parent) {
+    Scene* scene = parent ? parent->gameObject().scene() : nullptr;
+    return scene ? *scene : *scenes_.activeScene();
+}
+
 GameObject& World::createObject(std::string name, Transform* parent) {
     auto object = stageObject(std::move(name));
+    Scene& scene = sceneFor(parent);
     if (parent) {
-        object->scene_ = parent->gameObject().scene_;
+        object->setScene(&scene);
         object->transform().setParent(parent, false);
     }
-    commitStaged({object}, parent ? *parent->gameObject().scene_ : *scenes_.activeScene());
+    commitStaged({object}, scene);
     return *object;
 }
 
@@ -63,14 +69,14 @@ GameObject& World::instantiate(const GameObject& original, Vec3 position, Quat r
     auto copies = copyHierarchy(original);
     GameObject& root = *copies.front();
     root.setName(original.name() + "(Clone)");
-    Scene* scene = parent ? parent->gameObject().scene_ : scenes_.activeScene();
-    root.scene_ = scene;
+    Scene& scene = sceneFor(parent);
+    root.setScene(&scene);
     if (parent) {
         root.transform().setParent(parent, false);
     }
     root.transform().setPosition(position);
     root.transform().setRotation(rotation);
-    commitStaged(copies, *scene);
+    commitStaged(copies, scene);
     return root;
 }
 
@@ -140,10 +146,10 @@ std::vector<std::shared_ptr<GameObject>> World::copyHierarchy(const GameObject& 
 void World::commitStaged(const std::vector<std::shared_ptr<GameObject>>& objects, Scene& scene) {
     for (const auto& object : objects) {
         if (!object->transform().parent()) {
-            object->scene_ = &scene;
+            object->setScene(&scene);
             scene.roots_.push_back(object.get());
         } else {
-            object->scene_ = object->transform().root().gameObject().scene_;
+            object->setScene(object->transform().root().gameObject().scene());
         }
         object->live_ = true;
         objects_.push_back(object);
@@ -414,8 +420,8 @@ void World::tearDown(GameObject& object, const Transform* goingParent) {
         // A parent that stays loses its departed children in one pass at the end.
         object.transform().leaveParent();
         parentsLosingChildren_.push_back(parent);
-    } else if (!parent && object.scene_) {
-        scenesLosingRoots_.push_back(object.scene_);
+    } else if (Scene* scene = object.scene(); !parent && scene) {
+        scenesLosingRoots_.push_back(scene);
     }
 }
 

@@ -109,6 +109,8 @@ private:
     friend class Component;
     friend class SceneManager;
 
+    // Where a new object goes: its parent's scene, or the active one.
+    Scene& sceneFor(const Transform* parent);
     void componentAttached(Component& component);
     static bool belongsActive(const GameObject& object);
     void refreshActivation(GameObject& object);
