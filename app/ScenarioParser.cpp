@@ -1,5 +1,7 @@
 #include "app/ScenarioParser.h"
 
+#include "platform/JsonText.h"
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -41,11 +43,13 @@ std::string choiceList(const std::vector<std::string>& choices) {
     return text;
 }
 
-// nlohmann's messages start with "[json.exception.parse_error.101] "; the rest is what a reader needs.
-std::string jsonProblem(const nlohmann::json::exception& e) {
-    const std::string what = e.what();
-    const auto close = what.find("] ");
-    return close == std::string::npos ? what : what.substr(close + 2);
+// Text goes into JSON values and messages, which take UTF-8 only; the library's dump is the check.
+void requireUtf8(std::string_view raw) {
+    try {
+        nlohmann::json(std::string(raw)).dump();
+    } catch (const nlohmann::json::type_error&) {
+        throw ScenarioSyntaxError("the line is not UTF-8 text");
+    }
 }
 
 } // namespace
@@ -74,6 +78,7 @@ Scenario ScenarioParser::parse(std::string_view text, const std::filesystem::pat
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         ++number;
         try {
+            requireUtf8(raw);
             ScenarioLine line(raw);
             if (line.atEnd()) {
                 continue;
@@ -132,9 +137,9 @@ ScenarioValue ScenarioParser::parseArg(ScenarioLine& line, const ScenarioParam& 
     if (param.kind == Kind::Json) {
         const std::string text(line.rest());
         try {
-            return nlohmann::json::parse(text);
-        } catch (const nlohmann::json::exception& e) {
-            throw ScenarioSyntaxError(param.name + " is not JSON: " + jsonProblem(e));
+            return sw::parseJson(text);
+        } catch (const sw::JsonTextError& e) {
+            throw ScenarioSyntaxError(param.name + " is not JSON: " + e.what());
         }
     }
     const ScenarioWord word = line.next();

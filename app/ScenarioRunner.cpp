@@ -38,6 +38,10 @@ ScenarioOutcome ScenarioRunner::runFiles(const std::vector<std::filesystem::path
         GameHost host(hostOptions);
         const ScenarioOutcome outcome = ScenarioRunner(host, commands, output).run(scenario);
         worst = std::max(worst, outcome);
+        if (!host.quit()) {
+            output.err << scenario.file.string() << ": error: the settings could not be saved at quit\n";
+            worst = std::max(worst, ScenarioOutcome::Broken);
+        }
     }
     return worst;
 }

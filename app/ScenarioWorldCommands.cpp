@@ -113,12 +113,18 @@ void frameTime(ScenarioRunner& runner, const ScenarioStep& step) {
     if (step.number(0) <= 0.0f) {
         runner.fail("a frame takes some time");
     }
+    if (step.number(0) > sw::Time::maxFrameTime) {
+        runner.fail(fmt::format("a frame takes at most {} s", sw::Time::maxFrameTime));
+    }
     runner.host().setFrameTime(step.number(0));
 }
 
 void timeScale(ScenarioRunner& runner, const ScenarioStep& step) {
     if (step.number(0) < 0.0f) {
         runner.fail("a time scale cannot be negative");
+    }
+    if (step.number(0) > sw::Time::maxScale) {
+        runner.fail(fmt::format("a time scale is at most {}", sw::Time::maxScale));
     }
     runner.world().time().setScale(step.number(0));
 }

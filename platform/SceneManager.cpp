@@ -5,7 +5,6 @@
 #include "platform/World.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace sw {
@@ -22,16 +21,7 @@ GameObject* Scene::templateNamed(const std::string& name) const {
 // --- build list --------------------------------------------------------------------------------------------
 
 BuildList BuildList::read(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        throw SceneError(file.string() + ": cannot read the build list");
-    }
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw SceneError(file.string() + ": " + e.what());
-    }
+    const nlohmann::json document = SceneLoader::readDocument(file);
     const auto& scenes = document.is_object() ? document.value("scenes", nlohmann::json()) : nlohmann::json();
     if (!scenes.is_array()) {
         throw SceneError(file.string() + ": expected {\"scenes\": [{\"name\": ..., \"file\": ...}, ...]}");
@@ -142,13 +132,7 @@ bool SceneManager::carryOut(const Request& request) {
         world_.log().error(std::string("scene \"") + request.name + "\" not loaded: " + e.what());
         return false;
     }
-    try {
-        world_.settings().commit();
-    } catch (const std::exception& e) {
-        // The writes stay pending for the frame's own commit; the load goes ahead.
-        world_.log().error(std::string("settings not saved before loading \"") + request.name +
-                           "\": " + e.what());
-    }
+    world_.settings().tryCommit();
     if (request.mode == LoadMode::Single) {
         unloadAllBut(nullptr);
     }

@@ -563,20 +563,18 @@ void World::frame() {
         // it empty instead of calling into a destroyed component.
         carryOutDestroys();
     }
-    if (settings_.hasPendingWrites()) {
-        settings_.commit();
-    }
+    settings_.tryCommit(); // a failed save stays pending for the next frame
 }
 
 void World::setPaused(bool paused) {
     // Started or not: a component enabled this frame hears it too.
     forEachEnabled(
         [&](Component& c) { guard(c, "onApplicationPause", [&] { c.onApplicationPause(paused); }); });
-    settings_.commit();
+    settings_.tryCommit();
 }
 
-void World::quit() {
-    settings_.commit();
+bool World::quit() {
+    return settings_.commitBeforeExit();
 }
 
 bool World::call(Component& target, const OperationInfo& operation, const OpArg& arg) {

@@ -57,6 +57,11 @@ TEST_F(ScenarioParserTest, MalformedLineIsNamedWithItsLineNumber) {
         {"echo \"bad \\q escape\"", "unknown escape \\q in a quoted string (use \\\" or \\\\)"},
         {"echo \"a\"b", "a closing quote must end its word"},
         {"echo a\"b\"", "a quote inside a word; quote the whole word"},
+        {"echo \"caf\xe9\"", "the line is not UTF-8 text"},
+        {"frametime 1e39", "SECONDS must be a number, found 1e39"},
+        {"set A T f 1e400", "VALUE is not JSON: number overflow parsing '1e400'"},
+        {"set A T f " + std::string(100000, '[') + std::string(100000, ']'),
+         "VALUE is not JSON: values nest deeper than 512 levels"},
     };
     for (const Malformed& c : cases) {
         const auto errors = errorsOf("# set-up\n\n" + c.line + "\nframes 1\n");

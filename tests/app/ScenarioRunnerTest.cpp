@@ -6,6 +6,7 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sstream>
 #include <unistd.h>
 
@@ -211,6 +212,9 @@ TEST_F(ScenarioRunnerTest, CommandLineExitCodes) {
         {{"run"}, 2},
         {{"run", "--no-such-option", pass.c_str()}, 2},
         {{"run", "--data-dir", data.c_str(), "--frame-time", "0", pass.c_str()}, 2},
+        {{"run", "--data-dir", data.c_str(), "--frame-time", "nan", pass.c_str()}, 2},
+        {{"run", "--data-dir", data.c_str(), "--frame-time", "1e39", pass.c_str()}, 2},
+        {{"run", "--data-dir", data.c_str(), "--frame-time", "2", pass.c_str()}, 2},
         {{"run", "--data-dir", data.c_str(), missing.c_str()}, 2},
         {{"run", "--data-dir", notAFolder.c_str(), pass.c_str()}, 3},
     };
@@ -228,6 +232,59 @@ TEST_F(ScenarioRunnerTest, UnwritableDataFolderIsAClearError) {
     EXPECT_EQ(commandLine({"run", "--data-dir", notAFolder.c_str(), pass.c_str()}, out, err), 3);
     EXPECT_THAT(err.str(), HasSubstr(notAFolder));
     EXPECT_THAT(out.str(), Not(HasSubstr("PASS")));
+}
+
+// Another program holding the write lock on the data folder's store for as long as it lives.
+class StoreLock {
+public:
+    explicit StoreLock(const std::filesystem::path& dataDir) {
+        sw::SettingsStore(dataDir).setInt("Cash", 1);
+        sqlite3* raw = nullptr;
+        EXPECT_EQ(sqlite3_open((dataDir / "settings.db").c_str(), &raw), SQLITE_OK);
+        db_.reset(raw);
+        EXPECT_EQ(sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+
+private:
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db_{nullptr, &sqlite3_close};
+};
+
+TEST_F(ScenarioRunnerTest, ASaveThatStillFailsAtQuitOrRestartIsAClearErrorAndAFailingExit) {
+    const struct {
+        const char* steps;
+        const char* result;
+        const char* error;
+    } cases[] = {
+        {"setting-int Cash 5\nframes 2\nexpect-setting-int Cash 5\n", "PASS ",
+         ": error: the settings could not be saved at quit"},
+        {"setting-int Cash 5\nrestart\n", "BROKEN ",
+         ":2: error: the settings could not be saved before the restart"},
+    };
+    for (const auto& c : cases) {
+        const auto file = write("locked.scenario", c.steps);
+        {
+            const StoreLock lock(folder_ / "data");
+            EXPECT_EQ(run({file}), ScenarioOutcome::Broken) << c.steps;
+        }
+        EXPECT_THAT(out_.str(), HasSubstr(c.result + file.string()));
+        EXPECT_THAT(err_.str(), HasSubstr(file.string() + c.error));
+        EXPECT_EQ(storedInt("Cash"), 1) << "the lost write is reported, not saved";
+    }
+}
+
+TEST_F(ScenarioRunnerTest, FrameTimeAndTimeScaleAreBounded) {
+    const struct {
+        const char* step;
+        const char* message;
+    } cases[] = {
+        {"frametime 2", "a frame takes at most 1 s"},
+        {"timescale 1000", "a time scale is at most 100"},
+    };
+    for (const auto& c : cases) {
+        const auto file = write("bounds.scenario", std::string(c.step) + "\nframes 1\n");
+        EXPECT_EQ(run({file}), ScenarioOutcome::Broken) << c.step;
+        EXPECT_THAT(err_.str(), HasSubstr(file.string() + ":1: error: " + c.message));
+    }
 }
 
 } // namespace
