@@ -98,6 +98,9 @@ void TypeRegistry::resetStatics() const {
                 variable.reset();
             }
         }
+        for (const auto& reset : type->restartResets) {
+            reset();
+        }
     }
 }
 
