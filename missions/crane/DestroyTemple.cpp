@@ -1,0 +1,48 @@
+#include "missions/crane/DestroyTemple.h"
+
+#include "machines/MachinePanels.h"
+#include "missions/crane/HammerAnim.h"
+#include "missions/crane/PlacementCounter.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
+#include "platform/World.h"
+
+void DestroyTemple::registerType(sw::TypeRegistry& registry) {
+    addTargetFields(registry.add<DestroyTemple>("DestroyTemple"))
+        .field("size", &DestroyTemple::size)
+        .field("MinSize", &DestroyTemple::MinSize)
+        .field("MaxSize", &DestroyTemple::MaxSize)
+        .field("TransparentObj", &DestroyTemple::TransparentObj);
+}
+
+void DestroyTemple::start() {
+    size = world().random().range(MinSize, MaxSize);
+    PlacementCounter::show("/ 3");
+}
+
+void DestroyTemple::onTriggerEnter(sw::Collider& other) {
+    if (other.gameObject().compareTag("Player")) {
+        MachinePanels::setShown(TransparentObj, false);
+    }
+}
+
+void DestroyTemple::UpdateHealth(sw::GameObject& Other) {
+    if (takeHit()) {
+        Demolish(Other);
+    }
+}
+
+void DestroyTemple::Demolish(sw::GameObject&) {
+    MachinePanels::setShown(DestroyParti, true);
+    playSound();
+    releasePieces(2.0f, 3.5f, false);
+    Broken = true;
+    ++HammerAnim::DestroyCount;
+    if (HammerAnim* counter = HammerAnim::instance.get()) {
+        counter->UpdateCount();
+    }
+    if (HammerAnim::DestroyCount == temples) {
+        completeMission();
+    }
+    disableFirstCollider();
+}
