@@ -5,6 +5,8 @@
 #include "missions/crane/CraneArms.h"
 #include "platform/World.h"
 
+#include <fmt/format.h>
+
 float CraneScript::sliderValue = 0.0f;
 float CraneScript::smoothVal = 0.0f;
 
@@ -22,8 +24,9 @@ void CraneScript::registerType(sw::TypeRegistry& registry) {
             std::vector<std::string> problems =
                 CraneArms::unsetParts(crane.CraneCenter, crane.Arm1, crane.Arm2, crane.CraneHand);
             if (crane.HandMin > crane.HandMax) {
-                problems.push_back("\"HandMin\" " + std::to_string(crane.HandMin) + " is above \"HandMax\" " +
-                                   std::to_string(crane.HandMax) + "; the hand has no range to turn in");
+                problems.push_back(
+                    fmt::format("\"HandMin\" {} is above \"HandMax\" {}; the hand has no range to turn in",
+                                crane.HandMin, crane.HandMax));
             }
             return problems;
         });

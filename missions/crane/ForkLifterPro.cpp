@@ -5,6 +5,8 @@
 #include "machines/SliderJoint.h"
 #include "platform/World.h"
 
+#include <fmt/format.h>
+
 void ForkLifterPro::registerType(sw::TypeRegistry& registry) {
     addParkFields(registry.add<ForkLifterPro>("ForkLifterPro"))
         .field("FrontLifter", &ForkLifterPro::FrontLifter)
@@ -20,8 +22,8 @@ std::vector<std::string> ForkLifterPro::checkForks(const sw::Ref<sw::GameObject>
                                                    float max) {
     std::vector<std::string> problems = unsetJointParts({{"FrontLifter", &FrontLifter}});
     if (min > max) {
-        problems.push_back("\"min\" " + std::to_string(min) + " is above \"max\" " + std::to_string(max) +
-                           "; the forks have no range to move in");
+        problems.push_back(
+            fmt::format("\"min\" {} is above \"max\" {}; the forks have no range to move in", min, max));
     }
     return problems;
 }
