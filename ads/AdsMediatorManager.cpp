@@ -3,162 +3,230 @@
 #include "platform/services/Services.h"
 #include "platform/SettingsStore.h"
 #include "platform/World.h"
-#include "progress/Data_Orn.h"
 #include "progress/ProgressKeys.h"
 
 sw::Ref<AdsMediatorManager> AdsMediatorManager::instance;
 
 namespace {
-using Format = sw::AdService::Format;
+using AdType = sw::Analytics::AdType;
 
-const std::string* firstUnit(const std::vector<std::string>& ids) {
-    return ids.empty() ? nullptr : &ids.front();
+// A handler the mediator has handed its unit; one still waiting for it, or gone with its scene, is passed
+// over.
+template <class Handler>
+Handler* live(const sw::Ref<Handler>& handler) {
+    Handler* target = handler.get();
+    return target && target->enabled() ? target : nullptr;
+}
+
+template <class Handler>
+void checkCount(std::vector<std::string>& problems, const char* handlerField,
+                const std::vector<sw::Ref<Handler>>& handlers, const char* idField,
+                const std::vector<std::string>& ids) {
+    if (handlers.size() < ids.size()) {
+        problems.push_back(std::string(handlerField) + " lists " + std::to_string(handlers.size()) +
+                           " handlers for " + std::to_string(ids.size()) + " " + idField);
+    }
 }
 } // namespace
 
 void AdsMediatorManager::registerType(sw::TypeRegistry& registry) {
     registry.add<AdsMediatorManager>("AdsMediatorManager")
+        .field("m_bannerSize", &AdsMediatorManager::m_bannerSize)
+        .field("m_bannerPosition", &AdsMediatorManager::m_bannerPosition)
         .field("bannerAdUnitIds", &AdsMediatorManager::bannerAdUnitIds)
         .field("RectbannerAdUnitIds", &AdsMediatorManager::RectbannerAdUnitIds)
         .field("interstitalAdUnitIds", &AdsMediatorManager::interstitalAdUnitIds)
         .field("rewardAdUnitIds", &AdsMediatorManager::rewardAdUnitIds)
+        .field("bannerHandlers", &AdsMediatorManager::bannerHandlers)
+        .field("RectbannerHandlers", &AdsMediatorManager::RectbannerHandlers)
+        .field("interHandlers", &AdsMediatorManager::interHandlers)
+        .field("rewardedHandlers", &AdsMediatorManager::rewardedHandlers)
+        .field("networkName", &AdsMediatorManager::networkName)
+        .field("currentBannerHandler", &AdsMediatorManager::currentBannerHandler)
+        .field("currentRectBannerHandler", &AdsMediatorManager::currentRectBannerHandler)
         .field("isSmartBannerShowing", &AdsMediatorManager::isSmartBannerShowing)
         .field("isRectBannerShowing", &AdsMediatorManager::isRectBannerShowing)
         .op("showBanner", &AdsMediatorManager::showBanner)
         .op("hideBanner", &AdsMediatorManager::hideBanner)
         .op("ShowRectBanner", &AdsMediatorManager::ShowRectBanner)
         .op("HideRectBanner", &AdsMediatorManager::HideRectBanner)
-        .staticVar("instance", &AdsMediatorManager::instance);
+        .staticVar("instance", &AdsMediatorManager::instance)
+        .validate([](const AdsMediatorManager& m) {
+            std::vector<std::string> problems;
+            checkCount(problems, "bannerHandlers", m.bannerHandlers, "bannerAdUnitIds", m.bannerAdUnitIds);
+            checkCount(problems, "RectbannerHandlers", m.RectbannerHandlers, "RectbannerAdUnitIds",
+                       m.RectbannerAdUnitIds);
+            checkCount(problems, "interHandlers", m.interHandlers, "interstitalAdUnitIds",
+                       m.interstitalAdUnitIds);
+            checkCount(problems, "rewardedHandlers", m.rewardedHandlers, "rewardAdUnitIds",
+                       m.rewardAdUnitIds);
+            return problems;
+        });
 }
 
-// A later copy stays alive but leaves the service to the first one.
+// A later copy stays alive but leaves the units to the first one: two mediators would fight over the same
+// banner views.
 void AdsMediatorManager::awake() {
     world().dontDestroyOnLoad(gameObject());
     if (instance) {
         return;
     }
     instance = this;
-    requestUnits();
+    startRoutine(initialise());
 }
 
-bool AdsMediatorManager::checkIfAdsNotRemoved() const {
-    return world().settings().getInt(ProgressKeys::RemoveAds) == 0;
+bool AdsMediatorManager::adsNotRemoved(sw::World& world) {
+    return world.settings().getInt(ProgressKeys::RemoveAds) == 0;
 }
 
-// With ads removed, banners and interstitials are not even loaded; rewarded videos always are.
-void AdsMediatorManager::requestUnits() {
+const char* AdsMediatorManager::priorityName(std::size_t index) {
+    switch (index) {
+    case 0:
+        return "high";
+    case 1:
+        return "medium";
+    default:
+        return "default";
+    }
+}
+
+// The formats start 0.1 s apart; with ads removed only the rewarded units start.
+sw::Routine AdsMediatorManager::initialise() {
+    const bool banners = checkIfAdsNotRemoved();
+    if (banners) {
+        startRoutine(enableInTurn("medium rectangle", RectbannerAdUnitIds, RectbannerHandlers,
+                                  [](BannerHandler& h, const std::string& unit) {
+                                      h.m_bannerSize = BannerSize::MediumRectangle;
+                                      h.m_bannerPosition = BannerPosition::BottomLeft;
+                                      h.bannerID = unit;
+                                  }));
+    }
+    co_await sw::waitSeconds(0.1f);
+    if (banners) {
+        startRoutine(enableInTurn("banner", bannerAdUnitIds, bannerHandlers,
+                                  [this](BannerHandler& h, const std::string& unit) {
+                                      h.m_bannerSize = m_bannerSize;
+                                      h.m_bannerPosition = m_bannerPosition;
+                                      h.bannerID = unit;
+                                  }));
+    }
+    co_await sw::waitSeconds(0.1f);
     if (checkIfAdsNotRemoved()) {
-        if (const std::string* unit = firstUnit(RectbannerAdUnitIds)) {
-            requestBanner(*unit, mediumRectangle);
-        }
-        if (const std::string* unit = firstUnit(bannerAdUnitIds)) {
-            requestBanner(*unit, bottomBanner);
-        }
-        if (const std::string* unit = firstUnit(interstitalAdUnitIds)) {
-            requestFullScreen(Format::Interstitial, *unit);
-        }
+        startRoutine(
+            enableInTurn("interstitial", interstitalAdUnitIds, interHandlers,
+                         [](InterstitialHandler& h, const std::string& unit) { h.interstitialID = unit; }));
     }
-    if (const std::string* unit = firstUnit(rewardAdUnitIds)) {
-        requestFullScreen(Format::Rewarded, *unit);
-    }
+    co_await sw::waitSeconds(0.1f);
+    startRoutine(enableInTurn("rewarded", rewardAdUnitIds, rewardedHandlers,
+                              [](RewardedVideoHandler& h, const std::string& unit) {
+                                  h.waitTime = 0.01f;
+                                  h.rewardAdUnitId = unit;
+                              }));
 }
 
-// A fresh view each time; banners load hidden.
-void AdsMediatorManager::requestBanner(const std::string& unit, BannerKind kind) {
-    sw::AdService& ads = world().services().ads();
-    if (bannerViews_.contains(unit)) {
-        ads.destroy(Format::Banner, unit);
-    }
-    ads.createBanner(unit, kind.size, kind.position);
-    bannerViews_.insert(unit);
-    ads.load(Format::Banner, unit);
-    ads.hide(unit);
-}
-
-// A closed ad makes room for the next one; a finished video pays through the reward router.
-void AdsMediatorManager::requestFullScreen(Format format, const std::string& unit) {
-    sw::Ref<AdsMediatorManager> self(this);
-    sw::AdService::Handlers handlers;
-    handlers.closed = [self, format, unit] {
-        if (self) {
-            self->world().services().ads().load(format, unit);
+// The lists may change while this runs; each step reads them afresh.
+template <class Handler, class Configure>
+sw::Routine AdsMediatorManager::enableInTurn(const char* format, const std::vector<std::string>& ids,
+                                             const std::vector<sw::Ref<Handler>>& handlers,
+                                             Configure configure) {
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (Handler* handler = i < handlers.size() ? handlers[i].get() : nullptr) {
+            configure(*handler, ids[i]);
+            handler->setEnabled(true);
+        } else {
+            world().log().error(std::string("AdsMediatorManager: no ") + format + " handler for unit " +
+                                ids[i]);
         }
-    };
-    handlers.showFailed = [self, unit](const std::string& message) {
-        if (self) {
-            self->world().log().warning("Ad " + unit + " not shown: " + message);
-        }
-    };
-    if (format == Format::Rewarded) {
-        handlers.earnedReward = [self] {
-            if (self) {
-                Data_Orn::RewardedAdWatched(self->world());
-            }
-        };
+        co_await sw::waitSeconds(0.3f);
     }
-    sw::AdService& ads = world().services().ads();
-    ads.setHandlers(format, unit, std::move(handlers));
-    ads.load(format, unit);
 }
 
 void AdsMediatorManager::showBanner() {
-    showBannerOf(bannerAdUnitIds, bottomBanner, isSmartBannerShowing);
+    showBannerOf(bannerHandlers, currentBannerHandler, isSmartBannerShowing);
 }
 
 void AdsMediatorManager::hideBanner() {
-    hideBannerOf(bannerAdUnitIds, isSmartBannerShowing);
+    hideBannerOf(bannerHandlers, isSmartBannerShowing);
 }
 
 void AdsMediatorManager::ShowRectBanner() {
-    showBannerOf(RectbannerAdUnitIds, mediumRectangle, isRectBannerShowing);
+    showBannerOf(RectbannerHandlers, currentRectBannerHandler, isRectBannerShowing);
 }
 
 void AdsMediatorManager::HideRectBanner() {
-    hideBannerOf(RectbannerAdUnitIds, isRectBannerShowing);
+    hideBannerOf(RectbannerHandlers, isRectBannerShowing);
 }
 
-void AdsMediatorManager::showBannerOf(const std::vector<std::string>& ids, BannerKind kind, bool& showing) {
-    hideBannerOf(ids, showing);
-    const std::string* unit = firstUnit(ids);
-    if (!unit) {
-        return;
+// Before a unit is shown, one that missed its price floor is left alone; once one is shown, every later unit
+// without an ad is asked again.
+void AdsMediatorManager::showBannerOf(const std::vector<sw::Ref<BannerHandler>>& handlers,
+                                      sw::Ref<BannerHandler>& current, bool& showing) {
+    hideBannerOf(handlers, showing);
+    bool shown = false;
+    for (std::size_t i = 0; i < handlers.size(); ++i) {
+        BannerHandler* handler = live(handlers[i]);
+        if (!handler) {
+            continue;
+        }
+        if (!handler->isBannerAvailable()) {
+            if (shown || !handler->notLoadDuetoEcpm) {
+                handler->RequestBanner();
+            }
+            continue;
+        }
+        if (shown) {
+            continue;
+        }
+        current = handler;
+        handler->bannerShow();
+        recordShow(AdType::Banner, i);
+        showing = true;
+        shown = true;
     }
-    sw::AdService& ads = world().services().ads();
-    if (!bannerViews_.contains(*unit) || !ads.isLoaded(Format::Banner, *unit)) {
-        requestBanner(*unit, kind);
-        return;
-    }
-    ads.show(Format::Banner, *unit);
-    showing = true;
 }
 
-void AdsMediatorManager::hideBannerOf(const std::vector<std::string>& ids, bool& showing) {
-    for (const std::string& unit : ids) {
-        if (bannerViews_.contains(unit)) {
-            world().services().ads().hide(unit);
+void AdsMediatorManager::hideBannerOf(const std::vector<sw::Ref<BannerHandler>>& handlers, bool& showing) {
+    for (const sw::Ref<BannerHandler>& handler : handlers) {
+        if (BannerHandler* target = handler.get()) {
+            target->bannerHide();
         }
     }
     showing = false;
 }
 
 bool AdsMediatorManager::showInterstitial() {
-    return showFullScreen(Format::Interstitial, interstitalAdUnitIds);
+    bool shown = false;
+    for (std::size_t i = 0; i < interHandlers.size(); ++i) {
+        InterstitialHandler* handler = live(interHandlers[i]);
+        if (!handler) {
+            continue;
+        }
+        if (!handler->IsInterstitialReady()) {
+            handler->requestInterstitial();
+            continue;
+        }
+        if (shown) {
+            continue;
+        }
+        handler->ShowInterstitial();
+        recordShow(AdType::Interstitial, i);
+        shown = true;
+    }
+    return shown;
 }
 
 bool AdsMediatorManager::playRewardedVideo() {
-    return showFullScreen(Format::Rewarded, rewardAdUnitIds);
+    for (std::size_t i = 0; i < rewardedHandlers.size(); ++i) {
+        RewardedVideoHandler* handler = live(rewardedHandlers[i]);
+        if (handler && handler->ShowRewardedCheck()) {
+            recordShow(AdType::RewardedVideo, i);
+            return true;
+        }
+    }
+    return false;
 }
 
-bool AdsMediatorManager::showFullScreen(Format format, const std::vector<std::string>& ids) {
-    const std::string* unit = firstUnit(ids);
-    if (!unit) {
-        return false;
-    }
-    sw::AdService& ads = world().services().ads();
-    if (!ads.isLoaded(format, *unit)) {
-        ads.load(format, *unit);
-        return false;
-    }
-    ads.show(format, *unit);
-    return true;
+void AdsMediatorManager::recordShow(AdType type, std::size_t index) {
+    world().services().analytics().adEvent(sw::Analytics::AdAction::Show, type, networkName,
+                                           priorityName(index));
 }

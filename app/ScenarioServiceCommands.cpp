@@ -35,6 +35,10 @@ void addServiceCommands(ScenarioCommands& commands) {
     commands.add(
         "ad-load-fails", {P::word("UNIT"), P::text("MESSAGE")},
         [](ScenarioRunner& r, const ScenarioStep& s) { services(r).ads().failLoad(s.text(0), s.text(1)); });
+    commands.add("ad-present-fails", {P::word("UNIT"), P::text("MESSAGE")},
+                 [](ScenarioRunner& r, const ScenarioStep& s) {
+                     services(r).ads().failPresent(s.text(0), s.text(1));
+                 });
     commands.add("ad-finish", {}, [](ScenarioRunner& r, const ScenarioStep&) {
         endShown(r, services(r).ads().finishShown(), "ad");
     });

@@ -142,7 +142,12 @@ bool SceneManager::carryOut(const Request& request) {
     if (request.mode == LoadMode::Single || !active_) {
         active_ = &scene;
     }
+    // Taken before the scene wakes: a listener added while it wakes hears the loads after this one.
+    const auto listeners = loadListeners_;
     world_.commitStaged(staged.objects, scene);
+    for (const auto& listener : listeners) {
+        listener(scene);
+    }
     return true;
 }
 

@@ -64,6 +64,11 @@ public:
     // Holds the objects kept across loads.
     Scene& keptScene() { return *kept_; }
 
+    // Called after every scene load with the scene that came (once its objects woke), until the world goes.
+    void addLoadListener(std::function<void(Scene&)> listener) {
+        loadListeners_.push_back(std::move(listener));
+    }
+
     // Detaches a root from whatever scene holds it and adds it to `scene`.
     void moveRoot(GameObject& root, Scene* scene);
 
@@ -84,6 +89,7 @@ private:
     std::unique_ptr<Scene> kept_;
     Scene* active_ = nullptr;
     std::vector<Request> requests_;
+    std::vector<std::function<void(Scene&)>> loadListeners_;
 };
 
 } // namespace sw

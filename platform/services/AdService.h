@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace sw {
@@ -17,9 +18,13 @@ namespace sw {
 class AdService {
 public:
     enum class Format { Banner, Interstitial, Rewarded, AppOpen };
-    enum class BannerSize { Banner, SmartBanner, MediumRectangle, IABBanner, Leaderboard };
+    // Adaptive: as wide as the screen, as high as the network picks.
+    enum class BannerSize { Banner, SmartBanner, MediumRectangle, IABBanner, Leaderboard, Adaptive };
     // The service's own numbering: top is 0, bottom 1.
     enum class BannerPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };
+    enum class Orientation { Portrait, LandscapeLeft, LandscapeRight };
+    // The answer to one app-open load: no error when an ad came.
+    using AppOpenLoaded = std::function<void(const std::optional<std::string>& error)>;
 
     // Any of these may be left empty.
     struct Handlers {
@@ -42,6 +47,8 @@ public:
     virtual void createBanner(const std::string& unit, BannerSize size, BannerPosition position) = 0;
     // Asks for an ad; loaded or loadFailed follows. Loading again replaces the ad the unit holds.
     virtual void load(Format format, const std::string& unit) = 0;
+    // An app-open load with its own completion, answered like any load; the unit's handlers hear it too.
+    virtual void loadAppOpen(const std::string& unit, Orientation orientation, AppOpenLoaded completion) = 0;
     virtual bool isLoaded(Format format, const std::string& unit) = 0;
     // A banner becomes visible (it shows its ad once it has one). A full-screen ad is shown and used up; an
     // ad that is not loaded, or one asked for while another is on screen, gets showFailed instead.

@@ -31,6 +31,8 @@ const char* sizeName(AdService::BannerSize size) {
         return "IABBanner";
     case AdService::BannerSize::Leaderboard:
         return "Leaderboard";
+    case AdService::BannerSize::Adaptive:
+        return "Adaptive";
     }
     return "?";
 }
@@ -55,6 +57,18 @@ const char* positionName(AdService::BannerPosition position) {
     return "?";
 }
 
+const char* orientationName(AdService::Orientation orientation) {
+    switch (orientation) {
+    case AdService::Orientation::Portrait:
+        return "Portrait";
+    case AdService::Orientation::LandscapeLeft:
+        return "LandscapeLeft";
+    case AdService::Orientation::LandscapeRight:
+        return "LandscapeRight";
+    }
+    return "?";
+}
+
 // The standard sizes at one pixel per point, on a landscape screen 1280 points wide.
 Vec2 pixelSize(AdService::BannerSize size) {
     switch (size) {
@@ -68,6 +82,8 @@ Vec2 pixelSize(AdService::BannerSize size) {
         return {468, 60};
     case AdService::BannerSize::Leaderboard:
         return {728, 90};
+    case AdService::BannerSize::Adaptive:
+        return {1280, 50};
     }
     return {0, 0};
 }
@@ -110,11 +126,25 @@ void HeadlessAdService::createBanner(const std::string& unit, BannerSize size, B
 
 void HeadlessAdService::load(Format format, const std::string& unit) {
     record(format, "load", unit);
+    startLoad(format, unit);
+}
+
+void HeadlessAdService::loadAppOpen(const std::string& unit, Orientation orientation,
+                                    AppOpenLoaded completion) {
+    log_.record("ads.appOpen.load", {unit, orientationName(orientation)});
+    Unit& target = startLoad(Format::AppOpen, unit);
+    if (completion) {
+        target.completions.push_back(std::move(completion));
+    }
+}
+
+HeadlessAdService::Unit& HeadlessAdService::startLoad(Format format, const std::string& unit) {
     Unit& target = units_[unit];
     target.format = format;
     target.loaded = false;
     target.loading = true;
     notifier_.post([this, unit] { answerLoad(unit); });
+    return target;
 }
 
 bool HeadlessAdService::isLoaded(Format format, const std::string& unit) {
@@ -138,6 +168,10 @@ void HeadlessAdService::show(Format format, const std::string& unit) {
         return;
     }
     target.loaded = false;
+    if (target.presentFailure) {
+        notify(unit, &Handlers::showFailed, *std::exchange(target.presentFailure, std::nullopt));
+        return;
+    }
     shown_ = unit;
     notify(unit, &Handlers::opened);
     notify(unit, &Handlers::impression);
@@ -166,6 +200,7 @@ Vec2 HeadlessAdService::bannerPixelSize(const std::string& bannerUnit) {
 void HeadlessAdService::releaseHandlers() {
     for (auto& [id, unit] : units_) {
         unit.handlers = {};
+        unit.completions.clear();
     }
 }
 
@@ -198,6 +233,10 @@ void HeadlessAdService::failLoad(const std::string& unit, std::string message) {
     if (target.loading) {
         notifier_.post([this, unit] { answerLoad(unit); });
     }
+}
+
+void HeadlessAdService::failPresent(const std::string& unit, std::string message) {
+    units_[unit].presentFailure = std::move(message);
 }
 
 bool HeadlessAdService::finishShown() {
@@ -251,12 +290,17 @@ void HeadlessAdService::answerLoad(const std::string& unit) {
     }
     target.loading = false;
     target.loaded = target.fill == Fill::Ready;
-    // Copies: a handler may replace the unit's handlers or its failure.
+    // Copies: a handler may replace the unit's handlers or its failure, or load again.
+    const bool loaded = target.loaded;
     const Handlers handlers = target.handlers;
     const std::string failure = target.failure;
-    if (target.loaded && handlers.loaded) {
+    const auto completions = std::exchange(target.completions, {});
+    for (const AppOpenLoaded& completion : completions) {
+        completion(loaded ? std::nullopt : std::optional<std::string>(failure));
+    }
+    if (loaded && handlers.loaded) {
         handlers.loaded();
-    } else if (!target.loaded && handlers.loadFailed) {
+    } else if (!loaded && handlers.loadFailed) {
         handlers.loadFailed(failure);
     }
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace sw {
 
@@ -21,8 +22,11 @@ namespace sw {
 //                              (loaded follows at the end of the frame);
 //   failLoad(unit, message)    the unit's ad is withdrawn and loads fail with `message`
 //                              (e.g. "No ads meet eCPM floor") until setReady(unit, true).
+// An app-open load's completion hears the answer before the unit's handlers do.
 // Showing: a full-screen ad opens at the end of the frame (opened, impression, paid) and stays on screen
-// until the scenario ends it; the notifications arrive at the end of the next frame:
+// until the scenario ends it, unless the scenario said beforehand
+//   failPresent(unit, message) the next show of the unit's ad gets showFailed(message) instead of opening;
+// the notifications that end it arrive at the end of the next frame:
 //   finishShown()              rewarded videos: earnedReward, then closed; other formats: closed;
 //   skipShown()                closed, no reward;
 //   failShown(message)         showFailed(message), no reward.
@@ -37,6 +41,7 @@ public:
     void setHandlers(Format format, const std::string& unit, Handlers handlers) override;
     void createBanner(const std::string& unit, BannerSize size, BannerPosition position) override;
     void load(Format format, const std::string& unit) override;
+    void loadAppOpen(const std::string& unit, Orientation orientation, AppOpenLoaded completion) override;
     bool isLoaded(Format format, const std::string& unit) override;
     void show(Format format, const std::string& unit) override;
     void hide(const std::string& bannerUnit) override;
@@ -47,6 +52,7 @@ public:
     // Driver side.
     void setReady(const std::string& unit, bool ready);
     void failLoad(const std::string& unit, std::string message);
+    void failPresent(const std::string& unit, std::string message);
     bool finishShown();
     bool skipShown();
     bool failShown(std::string message = "Internal error");
@@ -66,11 +72,14 @@ private:
         bool loaded = false;
         bool visible = false;
         BannerSize size = BannerSize::Banner;
+        std::optional<std::string> presentFailure;
         Handlers handlers;
+        std::vector<AppOpenLoaded> completions; // of app-open loads not answered yet
     };
 
     void record(Format format, const char* call, const std::string& unit);
     const Unit* find(const std::string& unit) const;
+    Unit& startLoad(Format format, const std::string& unit);
     void answerLoad(const std::string& unit);
     // Posts a notification to the unit's handlers as they are when it is delivered.
     template <class Handler, class... Args>

@@ -22,10 +22,11 @@ namespace sw {
 //   os.applicationIdentifier
 //   os.quit
 //   ads.initialize
-//   ads.banner.create <unit> <Banner|SmartBanner|MediumRectangle|IABBanner|Leaderboard>
+//   ads.banner.create <unit> <Banner|SmartBanner|MediumRectangle|IABBanner|Leaderboard|Adaptive>
 //                     <Top|Bottom|TopLeft|TopRight|BottomLeft|BottomRight|Center>
 //   ads.<format>.setHandlers <unit>          format: banner, interstitial, rewarded, appOpen
 //   ads.<format>.load <unit>
+//   ads.appOpen.load <unit> <Portrait|LandscapeLeft|LandscapeRight>   an app-open load with its completion
 //   ads.<format>.isLoaded <unit>
 //   ads.<format>.show <unit>
 //   ads.<format>.destroy <unit>

@@ -76,6 +76,7 @@ TEST_F(Menus, VolumeSliderSetsTheListenerAtOnceAndTheLevelListReappliesIt) {
 // The no-argument video button plays a video and leaves kind 0, which pays nothing.
 TEST_F(Menus, OfferPanelButtonsStoreTheirKinds) {
     load("Splash");
+    seconds(0.5f); // the ad units start one by one
     load("MainMenu");
     auto& offers = component<OfferPanel>("Canvas/Offers");
     settings().setInt("Cash", 100);

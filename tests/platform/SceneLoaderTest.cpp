@@ -478,6 +478,47 @@ TEST_F(SceneManagerTest, UnknownOrUnreadableSceneIsALoggedErrorThatChangesNothin
     EXPECT_EQ(world.objects(), objects);
 }
 
+// Listens for loads from its wake on, as a component kept across loads would.
+struct LoadListener : Component {
+    void awake() override {
+        world().scenes().addLoadListener([this](Scene& scene) {
+            world().log().info("loaded " + scene.name() + " while Yard " +
+                               (world().find("Yard") ? "is" : "is not") + " there");
+        });
+    }
+};
+
+TEST_F(SceneManagerTest, LoadListenersHearEveryLoadOnceItsObjectsWoke) {
+    world.dontDestroyOnLoad(world.createObject("ears"));
+    world.find("ears")->addComponent<LoadListener>();
+    scenes.loadScene("Site");
+    scenes.loadScene("Extra", LoadMode::Additive);
+    scenes.loadScene("Missing");
+    world.frame();
+    const Lines lines = journal();
+    const auto heard = std::count_if(lines.begin(), lines.end(),
+                                     [](const std::string& l) { return l.starts_with("loaded"); });
+    EXPECT_EQ(heard, 2) << "a scene that fails to load is not heard of";
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "loaded Site while Yard is there"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "loaded Extra while Yard is there"), lines.end());
+}
+
+TEST_F(SceneManagerTest, ListenerAddedDuringALoadHearsOnlyTheLoadsAfterIt) {
+    int heard = 0;
+    scenes.loadScene("Site");
+    world.frame();
+    scenes.addLoadListener([&](Scene&) {
+        ++heard;
+        scenes.addLoadListener([&](Scene&) { heard += 10; });
+    });
+    scenes.loadScene("Extra", LoadMode::Additive);
+    world.frame();
+    EXPECT_EQ(heard, 1) << "the listener added during the call waits for the next load";
+    scenes.loadScene("Extra", LoadMode::Additive);
+    world.frame();
+    EXPECT_EQ(heard, 12);
+}
+
 // --- the validator -----------------------------------------------------------------------------------------
 
 TEST_F(SceneFileTest, CheckPassesGoodScenesAndReportsEachProblemOfABuildList) {

@@ -3,6 +3,7 @@
 #include "tests/platform/EngineFixture.h"
 
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -96,6 +97,12 @@ TEST_F(ServicesTest, EveryCallIsRecordedWithItsLine) {
          [](Services& s) { s.ads().isLoaded(Format::Interstitial, "unit-i"); }},
         {"ads.rewarded.show unit-r", [](Services& s) { s.ads().show(Format::Rewarded, "unit-r"); }},
         {"ads.appOpen.load unit-a", [](Services& s) { s.ads().load(Format::AppOpen, "unit-a"); }},
+        {"ads.appOpen.load unit-a LandscapeLeft",
+         [](Services& s) { s.ads().loadAppOpen("unit-a", AdService::Orientation::LandscapeLeft, {}); }},
+        {"ads.banner.create unit-b Adaptive Top",
+         [](Services& s) {
+             s.ads().createBanner("unit-b", AdService::BannerSize::Adaptive, AdService::BannerPosition::Top);
+         }},
         {"placements.initialize 4711 false", [](Services& s) { s.placements().initialize("4711", false); }},
         {"placements.isReady Rewarded_Android",
          [](Services& s) { s.placements().isReady("Rewarded_Android"); }},
@@ -206,6 +213,34 @@ TEST_F(ServicesTest, NotReadyWithdrawsALoadedAd) {
     EXPECT_FALSE(ads.isLoaded(Format::Rewarded, "r"));
 }
 
+TEST_F(ServicesTest, AppOpenLoadAnswersItsOwnCompletionBeforeTheUnitsHandlers) {
+    listen(Format::AppOpen, "high");
+    std::vector<std::optional<std::string>> answers;
+    const auto completion = [&](const std::optional<std::string>& error) {
+        answers.push_back(error);
+        journal.push_back("completion");
+    };
+    ads.loadAppOpen("high", AdService::Orientation::LandscapeLeft, completion);
+    world.frame();
+    ads.failLoad("high", "No ads meet eCPM floor");
+    ads.loadAppOpen("high", AdService::Orientation::LandscapeLeft, completion);
+    world.frame();
+    EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{std::nullopt, "No ads meet eCPM floor"}));
+    EXPECT_EQ(journal, (Journal{"completion", "loaded", "completion", "loadFailed: No ads meet eCPM floor"}));
+}
+
+TEST_F(ServicesTest, AppOpenCompletionStillOutIsForgottenWithTheWorld) {
+    bool answered = false;
+    ads.setReady("high", false);
+    ads.loadAppOpen("high", AdService::Orientation::LandscapeLeft,
+                    [&](const std::optional<std::string>&) { answered = true; });
+    ads.releaseHandlers();
+    ads.setReady("high", true);
+    world.frame();
+    EXPECT_FALSE(answered);
+    EXPECT_TRUE(ads.hasAd("high")) << "the load itself was answered";
+}
+
 // --- showing -----------------------------------------------------------------------------------------------
 
 TEST_F(ServicesTest, FinishedRewardedVideoEarnsItsRewardThenClosesAtTheEndOfTheFrame) {
@@ -285,6 +320,25 @@ TEST_F(ServicesTest, ShowOfAnAdThatIsNotReadyFailsPlainly) {
     EXPECT_FALSE(ads.finishShown()) << "nothing is on screen to finish";
     world.frame();
     EXPECT_EQ(journal.size(), 1u);
+}
+
+TEST_F(ServicesTest, PresentationFailureSaidBeforehandReplacesTheOpeningOnce) {
+    listen(Format::AppOpen, "a");
+    ads.load(Format::AppOpen, "a");
+    world.frame();
+    ads.failPresent("a", "Fullscreen content failed");
+    ads.show(Format::AppOpen, "a");
+    world.frame();
+    EXPECT_EQ(journal, (Journal{"loaded", "showFailed: Fullscreen content failed"}));
+    EXPECT_FALSE(ads.shownUnit());
+    EXPECT_FALSE(ads.hasAd("a")) << "the ad is used up";
+
+    journal.clear();
+    ads.load(Format::AppOpen, "a");
+    world.frame();
+    ads.show(Format::AppOpen, "a");
+    world.frame();
+    EXPECT_EQ(journal, (Journal{"loaded", "opened", "impression", "paid"})) << "the next show opens";
 }
 
 TEST_F(ServicesTest, SecondShowWhileOneIsOnScreenFailsAndLeavesTheFirstOpen) {

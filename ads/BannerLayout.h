@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/EnumField.h"
+#include "platform/services/AdService.h"
+
+// The size and place of a banner as the level designer picks them; the banner handler maps them to the first
+// advertising service's own values.
+enum class BannerSize { Banner, SmartBanner, MediumRectangle, IABBanner, Leaderboard, Adaptive };
+enum class BannerPosition { Bottom, Top, TopLeft, TopRight, BottomLeft, BottomRight, Center };
+
+template <>
+struct sw::EnumNames<BannerSize> {
+    static constexpr const char* kind = "BannerSize";
+    static constexpr const char* names[] = {"Banner",    "SmartBanner", "MediumRectangle",
+                                            "IABBanner", "Leaderboard", "Adaptive"};
+};
+template <>
+struct sw::EnumNames<BannerPosition> {
+    static constexpr const char* kind = "BannerPosition";
+    static constexpr const char* names[] = {"Bottom",     "Top",         "TopLeft", "TopRight",
+                                            "BottomLeft", "BottomRight", "Center"};
+};
+
+// By name: the service numbers top 0 and bottom 1.
+sw::AdService::BannerPosition servicePosition(BannerPosition position);
+sw::AdService::BannerSize serviceSize(BannerSize size);

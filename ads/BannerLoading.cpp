@@ -1,0 +1,21 @@
+#include "ads/BannerLoading.h"
+
+#include "ads/AdsMediatorManager.h"
+#include "platform/World.h"
+
+void BannerLoading::registerType(sw::TypeRegistry& registry) {
+    registry.add<BannerLoading>("BannerLoading");
+}
+
+void BannerLoading::onEnable() {
+    AdsMediatorManager* mediator = AdsMediatorManager::instance.get();
+    if (mediator && mediator->checkIfAdsNotRemoved()) {
+        mediator->showBanner();
+    }
+}
+
+void BannerLoading::onDisable() {
+    if (AdsMediatorManager* mediator = AdsMediatorManager::instance.get()) {
+        mediator->hideBanner();
+    }
+}

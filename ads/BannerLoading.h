@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace sw {
+class TypeRegistry;
+} // namespace sw
+
+// On a panel: the bottom banner is up while the panel is open.
+class BannerLoading : public sw::Component {
+public:
+    static void registerType(sw::TypeRegistry& registry);
+
+    void onEnable() override;
+    void onDisable() override;
+};

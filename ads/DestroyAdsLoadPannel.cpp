@@ -1,0 +1,11 @@
+#include "ads/DestroyAdsLoadPannel.h"
+
+#include "platform/World.h"
+
+void DestroyAdsLoadPannel::registerType(sw::TypeRegistry& registry) {
+    registry.add<DestroyAdsLoadPannel>("DestroyAdsLoadPannel");
+}
+
+void DestroyAdsLoadPannel::onEnable() {
+    world().destroy(gameObject(), 0.3f);
+}

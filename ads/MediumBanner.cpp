@@ -1,0 +1,21 @@
+#include "ads/MediumBanner.h"
+
+#include "ads/AdsMediatorManager.h"
+#include "platform/World.h"
+
+void MediumBanner::registerType(sw::TypeRegistry& registry) {
+    registry.add<MediumBanner>("MediumBanner");
+}
+
+void MediumBanner::onEnable() {
+    AdsMediatorManager* mediator = AdsMediatorManager::instance.get();
+    if (mediator && mediator->checkIfAdsNotRemoved()) {
+        mediator->ShowRectBanner();
+    }
+}
+
+void MediumBanner::onDisable() {
+    if (AdsMediatorManager* mediator = AdsMediatorManager::instance.get()) {
+        mediator->HideRectBanner();
+    }
+}
