@@ -90,8 +90,10 @@ TEST_F(ObjectivesTest, TheNineteenthStoneFillsTheBarAndTheTwentiethCompletesOnce
     sw::GameObject& stone = object("Stone");
     stone.setTag("stones");
     sw::GameObject& mud = object("Mud");
-    sw::Collision hitByStone{.collider = &stone.addComponent<sw::BoxCollider>()};
-    sw::Collision hitByMud{.collider = &mud.addComponent<sw::BoxCollider>()};
+    sw::Collision hitByStone;
+    hitByStone.collider = &stone.addComponent<sw::BoxCollider>();
+    sw::Collision hitByMud;
+    hitByMud.collider = &mud.addComponent<sw::BoxCollider>();
     frames(1);
     const sw::Image& bar = *controller().Stonefiller;
     stones.onCollisionEnter(hitByMud);
