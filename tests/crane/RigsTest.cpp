@@ -1,4 +1,5 @@
 #include "machines/SliderHandler.h"
+#include "missions/crane/ChainHandler.h"
 #include "missions/crane/CraneHuk.h"
 #include "missions/crane/CraneHydrolicScript.h"
 #include "missions/crane/CraneScript.h"
@@ -8,7 +9,10 @@
 #include "missions/crane/ForkLifterPro.h"
 #include "missions/crane/PendulamCrane.h"
 #include "missions/crane/ProCraneScript.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/VehicleController.h"
 #include "platform/render/Animator.h"
+#include "platform/render/Renderer.h"
 #include "tests/HostedGame.h"
 
 #include <gtest/gtest.h>
@@ -253,6 +257,24 @@ TEST_F(RigsTest, TheHookAndThePistonsScrubTheirAnimationsEveryFrameWithinZeroToO
     EXPECT_EQ(hydraulics.H3Val, 1.0f);
     hold(3, -1, 10);
     EXPECT_EQ(hydraulics.H1Val, 0.0f);
+}
+
+TEST_F(RigsTest, AChainRunsWithGameTimeTimesTheVehiclesSpeed) {
+    sw::GameObject& vehicle = object("Vehicle");
+    auto& body = vehicle.addComponent<sw::Rigidbody>();
+    body.useGravity = false;
+    auto& controller = vehicle.addComponent<sw::VehicleController>();
+    sw::GameObject& chain = object("Chain", &vehicle);
+    auto& look = chain.addComponent<sw::Renderer>();
+    auto& scroller = chain.addComponent<ChainHandler>();
+    scroller.cantroller = &controller;
+    frames(1);
+    body.setVelocity({0, 0, 10});
+    seconds(1);
+    const float speed = controller.currentSpeed();
+    ASSERT_GT(speed, 1.0f);
+    const float expected = static_cast<float>(world().time().time()) * speed * 0.5f;
+    EXPECT_NEAR(look.material().mainTextureOffset().x, expected, expected * 0.02f);
 }
 
 } // namespace
