@@ -64,18 +64,13 @@ void BuildingHealth::UpdateHealth(sw::GameObject& Other) {
 }
 
 void BuildingHealth::Demolish(sw::GameObject&) {
-    playSound();
-    releasePieces(2.5f, 4.0f, true);
-    Broken = true;
+    collapse({.effect = false, .minDelay = 2.5f, .maxDelay = 4.0f, .dust = true});
     disableFirstCollider();
     invoke("GameCompete", completeDelay);
 }
 
 void BuildingHealth::DestroyBuilding() {
-    MachinePanels::setShown(DestroyParti, true);
-    playSound();
-    releasePieces(4.0f, 8.0f, false);
-    Broken = true;
+    collapse({.effect = true, .minDelay = 4.0f, .maxDelay = 8.0f, .dust = false});
     invoke("GameCoplete", slowCompleteDelay);
 }
 

@@ -11,11 +11,7 @@ float CraneScript::sliderValue = 0.0f;
 float CraneScript::smoothVal = 0.0f;
 
 void CraneScript::registerType(sw::TypeRegistry& registry) {
-    addParkFields(registry.add<CraneScript>("CraneScript"))
-        .field("CraneCenter", &CraneScript::CraneCenter)
-        .field("Arm1", &CraneScript::Arm1)
-        .field("Arm2", &CraneScript::Arm2)
-        .field("CraneHand", &CraneScript::CraneHand)
+    CraneArms::addParts(addParkFields(registry.add<CraneScript>("CraneScript")))
         .field("HandMin", &CraneScript::HandMin)
         .field("HandMax", &CraneScript::HandMax)
         .staticVar("sliderValue", &sliderValue)
@@ -49,13 +45,4 @@ void CraneScript::update() {
         .hand = {.slider = 5, .deadZone = sliderValue, .rate = smoothVal, .low = HandMin, .high = HandMax},
     };
     arms.step(CraneCenter, Arm1, Arm2, CraneHand, world().time().deltaTime());
-}
-
-void CraneScript::fullBar(sw::GameObject& zone) {
-    snap(zone);
-    lock();
-    zoneOff(zone);
-    disable();
-    resetBar();
-    complete();
 }

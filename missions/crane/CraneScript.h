@@ -1,15 +1,11 @@
 #pragma once
 
-#include "missions/ground/ParkZoneCarrier.h"
+#include "missions/crane/CareerCrane.h"
 
 // The career crane: slews, raises its two arms and turns its hand under sliders 6, 3, 4 and 5, and parks in
 // its zone to complete a mission.
-class CraneScript : public ParkZoneCarrier {
+class CraneScript : public CareerCrane {
 public:
-    sw::Ref<sw::GameObject> CraneCenter;
-    sw::Ref<sw::GameObject> Arm1;
-    sw::Ref<sw::GameObject> Arm2;
-    sw::Ref<sw::GameObject> CraneHand;
     float HandMin = 0.0f; // the hand's pitch limits, per machine
     float HandMax = 0.0f;
 
@@ -17,13 +13,10 @@ public:
     static float smoothVal;   // the hand's degrees per second; 30 once a crane starts
 
     CraneScript()
-        : ParkZoneCarrier({.fillRate = 0.1f}) {}
+        : CareerCrane({.fillRate = 0.1f}) {}
 
     static void registerType(sw::TypeRegistry& registry);
 
     void start() override;
     void update() override;
-
-protected:
-    void fullBar(sw::GameObject& zone) override;
 };

@@ -9,11 +9,7 @@
 float CraneScriptFreeMode::sliderValue = 0.0f;
 
 void CraneScriptFreeMode::registerType(sw::TypeRegistry& registry) {
-    registry.add<CraneScriptFreeMode>("CraneScriptFreeMode")
-        .field("CraneCenter", &CraneScriptFreeMode::CraneCenter)
-        .field("Arm1", &CraneScriptFreeMode::Arm1)
-        .field("Arm2", &CraneScriptFreeMode::Arm2)
-        .field("CraneHand", &CraneScriptFreeMode::CraneHand)
+    CraneArms::addParts(registry.add<CraneScriptFreeMode>("CraneScriptFreeMode"))
         .field("smoothVal", &CraneScriptFreeMode::smoothVal)
         .staticVar("sliderValue", &sliderValue)
         .validate([](const CraneScriptFreeMode& crane) {

@@ -1,6 +1,7 @@
 #include "missions/crane/DemolitionTarget.h"
 
 #include "career/GamePlayScript.h"
+#include "machines/MachinePanels.h"
 #include "missions/crane/BrokenPiece.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
@@ -14,6 +15,12 @@ std::vector<std::string> DemolitionTarget::check() const {
         }
     }
     return {"no child is tagged \"drop\"; no tool can break a piece of it"};
+}
+
+void DemolitionTarget::UpdateHealth(sw::GameObject& Other) {
+    if (takeHit()) {
+        Demolish(Other);
+    }
 }
 
 bool DemolitionTarget::takeHit() {
@@ -31,18 +38,23 @@ void DemolitionTarget::playSound() {
     }
 }
 
-void DemolitionTarget::releasePieces(float minDelay, float maxDelay, bool dust) {
+void DemolitionTarget::collapse(const Fall& fall) {
+    if (fall.effect) {
+        MachinePanels::setShown(DestroyParti, true);
+    }
+    playSound();
     for (std::size_t i = 0; i < transform().childCount(); ++i) {
         sw::GameObject& piece = transform().child(i)->gameObject();
         piece.setTag("Untagged");
         BrokenPiece::release(piece);
-        if (sw::Transform* look = dust ? piece.transform().child(0) : nullptr) {
+        if (sw::Transform* look = fall.dust ? piece.transform().child(0) : nullptr) {
             if (sw::ParticleSystem* particles = look->gameObject().getComponent<sw::ParticleSystem>()) {
                 particles->play();
             }
         }
-        world().destroy(piece, world().random().range(minDelay, maxDelay));
+        world().destroy(piece, world().random().range(fall.minDelay, fall.maxDelay));
     }
+    Broken = true;
 }
 
 void DemolitionTarget::disableFirstCollider() {

@@ -22,8 +22,8 @@ public:
     int MinHealth = 0;
     sw::Ref<sw::GameObject> DestroyParti; // the collapse effect
 
-    // One blow of the machine whose root object is `Other`.
-    virtual void UpdateHealth(sw::GameObject& Other) = 0;
+    // One blow of the machine whose root object is `Other`: below `MinHealth` it collapses.
+    virtual void UpdateHealth(sw::GameObject& Other);
     // Collapses now.
     virtual void Demolish(sw::GameObject& Other) = 0;
 
@@ -46,9 +46,14 @@ protected:
     // that has already collapsed, so that a late blow neither collapses nor counts it again.
     bool takeHit();
     void playSound();
-    // Every piece falls free and goes after a random delay in [minDelay, maxDelay]; with `dust`, the particle
-    // system on each piece's first child plays.
-    void releasePieces(float minDelay, float maxDelay, bool dust);
+    struct Fall {
+        bool effect;    // `DestroyParti` shows
+        float minDelay; // each piece goes after a random delay in [minDelay, maxDelay]
+        float maxDelay;
+        bool dust; // the particle system on each piece's first child plays
+    };
+    // The sound, every piece falling free and going, and the target marked collapsed.
+    void collapse(const Fall& fall);
     void disableFirstCollider();
     // The mission completes, unless it has already ended (won, timed out or failed): a late collapse
     // neither pays again nor shows the result over a failed mission.

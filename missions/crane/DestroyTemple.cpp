@@ -26,17 +26,8 @@ void DestroyTemple::onTriggerEnter(sw::Collider& other) {
     }
 }
 
-void DestroyTemple::UpdateHealth(sw::GameObject& Other) {
-    if (takeHit()) {
-        Demolish(Other);
-    }
-}
-
 void DestroyTemple::Demolish(sw::GameObject&) {
-    MachinePanels::setShown(DestroyParti, true);
-    playSound();
-    releasePieces(2.0f, 3.5f, false);
-    Broken = true;
+    collapse({.effect = true, .minDelay = 2.0f, .maxDelay = 3.5f, .dust = false});
     ++HammerAnim::DestroyCount;
     if (HammerAnim* counter = HammerAnim::instance.get()) {
         counter->UpdateCount();

@@ -15,7 +15,6 @@ public:
     void start() override;
     void onTriggerEnter(sw::Collider& other) override;
 
-    void UpdateHealth(sw::GameObject& Other) override;
     void Demolish(sw::GameObject& Other) override;
 
 private:

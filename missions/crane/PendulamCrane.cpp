@@ -4,6 +4,7 @@
 #include "machines/MachinePanels.h"
 #include "machines/SliderHandler.h"
 #include "machines/SliderJoint.h"
+#include "missions/crane/CraneArms.h"
 #include "platform/ui/Image.h"
 #include "platform/World.h"
 
@@ -24,11 +25,7 @@ void stepAndKeep(const SliderJoint& joint, const sw::Ref<sw::GameObject>& part, 
 float PendulamCrane::sliderValue = 0.0f;
 
 void PendulamCrane::registerType(sw::TypeRegistry& registry) {
-    registry.add<PendulamCrane>("PendulamCrane")
-        .field("CraneCenter", &PendulamCrane::CraneCenter)
-        .field("Arm1", &PendulamCrane::Arm1)
-        .field("Arm2", &PendulamCrane::Arm2)
-        .field("CraneHand", &PendulamCrane::CraneHand)
+    CraneArms::addParts(registry.add<PendulamCrane>("PendulamCrane"))
         .field("smoothVal", &PendulamCrane::smoothVal)
         .field("charAngle", &PendulamCrane::charAngle)
         .field("Arm1Val", &PendulamCrane::Arm1Val)

@@ -8,11 +8,7 @@
 float ProCraneScript::sliderValue = 0.0f;
 
 void ProCraneScript::registerType(sw::TypeRegistry& registry) {
-    addParkFields(registry.add<ProCraneScript>("ProCraneScript"))
-        .field("CraneCenter", &ProCraneScript::CraneCenter)
-        .field("Arm1", &ProCraneScript::Arm1)
-        .field("Arm2", &ProCraneScript::Arm2)
-        .field("CraneHand", &ProCraneScript::CraneHand)
+    CraneArms::addParts(addParkFields(registry.add<ProCraneScript>("ProCraneScript")))
         .field("smoothVal", &ProCraneScript::smoothVal)
         .staticVar("sliderValue", &sliderValue)
         .validate([](const ProCraneScript& crane) {
@@ -42,13 +38,4 @@ void ProCraneScript::start() {
 void ProCraneScript::update() {
     parkBarStep();
     stepArms(CraneCenter, Arm1, Arm2, CraneHand, -55, sliderValue, smoothVal, world().time().deltaTime());
-}
-
-void ProCraneScript::fullBar(sw::GameObject& zone) {
-    snap(zone);
-    lock();
-    zoneOff(zone);
-    disable();
-    resetBar();
-    complete();
 }

@@ -1,21 +1,17 @@
 #pragma once
 
-#include "missions/ground/ParkZoneCarrier.h"
+#include "missions/crane/CareerCrane.h"
 
 // The Pro crane: the same four joints as the career crane, slower and with a hand of fixed range, and a park
 // bar that fills twice as fast.
-class ProCraneScript : public ParkZoneCarrier {
+class ProCraneScript : public CareerCrane {
 public:
-    sw::Ref<sw::GameObject> CraneCenter;
-    sw::Ref<sw::GameObject> Arm1;
-    sw::Ref<sw::GameObject> Arm2;
-    sw::Ref<sw::GameObject> CraneHand;
     float smoothVal = 0.0f; // the hand's degrees per second
 
     static float sliderValue; // dead zone of the arms and the hand; 0 once a crane starts
 
     ProCraneScript()
-        : ParkZoneCarrier({.fillRate = 0.2f}) {}
+        : CareerCrane({.fillRate = 0.2f}) {}
 
     static void registerType(sw::TypeRegistry& registry);
 
@@ -26,7 +22,4 @@ public:
 
     void start() override;
     void update() override;
-
-protected:
-    void fullBar(sw::GameObject& zone) override;
 };

@@ -1,7 +1,6 @@
 #include "missions/crane/StonesDestroy.h"
 
 #include "career/GamePlayScript.h"
-#include "machines/MachinePanels.h"
 #include "missions/crane/PlacementCounter.h"
 #include "missions/crane/RotateCutter.h"
 #include "platform/audio/AudioSource.h"
@@ -20,17 +19,8 @@ void StonesDestroy::start() {
     PlacementCounter::show("/ 2");
 }
 
-void StonesDestroy::UpdateHealth(sw::GameObject& Other) {
-    if (takeHit()) {
-        Demolish(Other);
-    }
-}
-
 void StonesDestroy::Demolish(sw::GameObject&) {
-    MachinePanels::setShown(DestroyParti, true);
-    playSound();
-    releasePieces(2.0f, 3.5f, false);
-    Broken = true;
+    collapse({.effect = true, .minDelay = 2.0f, .maxDelay = 3.5f, .dust = false});
     ++RotateCutter::StonesCount;
     if (GamePlayScript* controller = GamePlayScript::instance.get();
         controller && controller->objectsCounter) {

@@ -13,7 +13,6 @@ public:
 
     void start() override;
 
-    void UpdateHealth(sw::GameObject& Other) override;
     void Demolish(sw::GameObject& Other) override;
 
 private:
