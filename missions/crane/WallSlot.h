@@ -5,6 +5,9 @@
 #include "platform/TypeRegistry.h"
 #include "platform/ui/Image.h"
 
+#include <string>
+#include <vector>
+
 class GamePlayScript;
 
 namespace sw {
@@ -44,7 +47,7 @@ protected:
     }
 
 private:
-    static constexpr float riseRate = 0.7f; // metres per second while the hand stays
+    static constexpr float riseRate = 0.7f; // times the frame time, every physics step the hand stays
     static constexpr float inPlace = -0.1f; // the piece is in place from this local height
 
     void finish(sw::GameObject& hand);
