@@ -1,7 +1,11 @@
-# The two commands of a fresh machine: `make run` and `make test`. `make bench` runs the benchmarks.
+# The two commands of a fresh machine: `make run` and `make test`. `make bench` runs the benchmarks,
+# `make fuzz` the fuzz targets (FUZZ_SECONDS each), `make soak` the crash soak of the settings store.
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 600
+FUZZ_SMOKE_SECONDS ?= 15
+FUZZ_TARGETS = fuzz_scene_loader fuzz_scenario fuzz_settings_store
 
-.PHONY: deps run test bench build build-test build-bench clean
+.PHONY: deps run test bench bench-window build build-test build-bench build-fuzz fuzz fuzz-smoke soak clean
 
 deps:
 	@scripts/install-deps.sh
@@ -10,8 +14,15 @@ build: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build -j $(JOBS)
 
+# The window when there is a display, else the headless demo.
 run: build
-	build/app/sitework run --verbose content/demo/demo.scenario
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+		echo "make run: a display is present: opening the game window (sitework play)"; \
+		build/app/sitework play --scene content/demo/Demo.json; \
+	else \
+		echo "make run: no display (DISPLAY and WAYLAND_DISPLAY unset): playing the headless demo (sitework run)"; \
+		build/app/sitework run --verbose content/demo/demo.scenario; \
+	fi
 
 build-test: deps
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DSITEWORK_SANITIZE=ON
@@ -19,6 +30,7 @@ build-test: deps
 
 test: build-test
 	cd build-test && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) fuzz-smoke
 
 build-bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSITEWORK_BENCH=ON
@@ -27,5 +39,25 @@ build-bench: deps
 bench: build-bench
 	build-bench/bench/sitework_bench
 
+# The window's frame cost against the headless frame and a bare instanced draw, under Xvfb and Mesa.
+bench-window: build-bench
+	SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" build-bench/bench/sitework_bench \
+		--benchmark_filter='site|bare|demo'
+
+# libFuzzer needs clang; the targets are built with AddressSanitizer and UndefinedBehaviorSanitizer.
+build-fuzz: deps
+	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DSITEWORK_FUZZ=ON
+	cmake --build build-fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
+
+fuzz: build-fuzz
+	scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+# A short run of each target, so an input that once crashed stays found.
+fuzz-smoke: build-fuzz
+	scripts/fuzz.sh $(FUZZ_SMOKE_SECONDS) $(FUZZ_TARGETS)
+
+soak: build
+	scripts/soak.sh build/app/sitework
+
 clean:
-	rm -rf build build-test build-bench
+	rm -rf build build-test build-bench build-fuzz

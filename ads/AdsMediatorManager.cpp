@@ -50,6 +50,9 @@ void AdsMediatorManager::registerType(sw::TypeRegistry& registry) {
         .op("hideBanner", &AdsMediatorManager::hideBanner)
         .op("ShowRectBanner", &AdsMediatorManager::ShowRectBanner)
         .op("HideRectBanner", &AdsMediatorManager::HideRectBanner)
+        .op("showInterstitial", &AdsMediatorManager::showInterstitial)
+        .op("playRewardedVideo", &AdsMediatorManager::playRewardedVideo)
+        .op("checkIfAdsNotRemoved", &AdsMediatorManager::checkIfAdsNotRemoved)
         .staticVar("instance", &AdsMediatorManager::instance)
         .validate([](const AdsMediatorManager& m) {
             std::vector<std::string> problems;

@@ -64,10 +64,9 @@ void BannerHandler::bannerShow() {
     world().services().ads().show(sw::AdService::Format::Banner, *bannerView);
 }
 
+// Asked even without a view, so every request the game makes shows; the service hides what it has.
 void BannerHandler::bannerHide() {
-    if (bannerView) {
-        world().services().ads().hide(*bannerView);
-    }
+    world().services().ads().hide(bannerView.value_or(bannerID));
 }
 
 void BannerHandler::DestroyBanner() {

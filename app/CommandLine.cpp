@@ -5,7 +5,9 @@
 #include "app/Version.h"
 #include "platform/SceneCheck.h"
 
+#include <charconv>
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 #include <ostream>
 
 namespace sitework {
@@ -41,6 +43,22 @@ int run(const RunOptions& options, std::ostream& out, std::ostream& err) {
     }
 }
 
+// Above 0 and at most the engine's longest frame; NaN passes CLI11's own range checks, so it is tested here.
+CLI::Validator frameTimeCheck() {
+    return CLI::Validator(
+        [](const std::string& text) -> std::string {
+            float seconds = 0.0f;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+            if (error == std::errc() && end == text.data() + text.size() && seconds > 0.0f &&
+                seconds <= sw::Time::maxFrameTime) {
+                return {};
+            }
+            return fmt::format("a frame time is above 0 and at most {} s, found {}", sw::Time::maxFrameTime,
+                               text);
+        },
+        "SECONDS");
+}
+
 // Exit code 0 when every file loads, 1 with one line per problem otherwise.
 int check(const std::string& contentDir, const std::vector<std::string>& names, std::ostream& out,
           std::ostream& err) {
@@ -64,7 +82,8 @@ int check(const std::string& contentDir, const std::vector<std::string>& names, 
 
 } // namespace
 
-int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                   const PlayLauncher& play) {
     CLI::App app("Sitework, a construction-site vehicle game: the headless program.", "sitework");
     app.set_version_flag("--version", version());
     app.require_subcommand(1);
@@ -80,7 +99,7 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     runCommand->add_option("--seed", options.seed, "Seed of the game's random numbers")
         ->capture_default_str();
     runCommand->add_option("--frame-time", options.frameTime, "Unscaled seconds per frame")
-        ->check(CLI::PositiveNumber)
+        ->check(frameTimeCheck())
         ->capture_default_str();
     runCommand->add_option("SCENARIO", options.scenarios, "Scenario files, run one after another")
         ->required();
@@ -93,6 +112,23 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         ->capture_default_str();
     checkCommand->add_option("FILE", checkFiles, "Scene files or build lists");
 
+    PlayOptions playOptions;
+    CLI::App* playCommand =
+        app.add_subcommand("play", "Play in a window (needs a display; headless: sitework run)");
+    playCommand->add_option(
+        "--scene", playOptions.scene,
+        "Scene to start: a build-list name or a scene file (default: the build list's first)");
+    playCommand->add_option("--data-dir", playOptions.dataDir, "Folder of the settings store");
+    playCommand
+        ->add_option("--content", playOptions.contentDir, "Content folder holding scenes.json and sounds/")
+        ->capture_default_str();
+    playCommand
+        ->add_option("--frames", playOptions.frames, "Play this many frames, then quit (0: until closed)")
+        ->check(CLI::NonNegativeNumber);
+    playCommand->add_option("--screenshot", playOptions.screenshot, "Write the last frame to this PNG file");
+    playCommand->add_option("--script", playOptions.script,
+                            "A scenario whose clicks, holds, drags and keys go through the window's events");
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -100,6 +136,13 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     }
     if (*runCommand) {
         return run(options, out, err);
+    }
+    if (*playCommand) {
+        if (!play) {
+            err << "sitework: this build has no window front end; play headless with sitework run\n";
+            return runtimeError;
+        }
+        return play(playOptions, out, err);
     }
     return check(checkContent, checkFiles, out, err);
 }

@@ -42,6 +42,10 @@ GameHost::~GameHost() {
     registry_.resetStatics();
 }
 
+bool GameHost::quit() {
+    return stopWorld();
+}
+
 void GameHost::startWorld() {
     world_ = std::make_unique<sw::World>(registry_, *settings_, *services_);
     world_->log().echoTo(options_.logEcho);
@@ -50,21 +54,25 @@ void GameHost::startWorld() {
     world_->random().seed(options_.seed);
 }
 
-void GameHost::stopWorld() {
+bool GameHost::stopWorld() {
     if (!world_) {
-        return;
+        return true;
     }
-    world_->quit();
+    const bool saved = world_->quit();
     world_.reset();
-    settings_->commit();
+    // Then what the world wrote as it went; after a failed save, trying again at once would only wait again.
+    return saved && settings_->commitBeforeExit();
 }
 
 void GameHost::restart() {
-    stopWorld();
+    const bool saved = stopWorld();
     settings_.reset();
     registry_.resetStatics();
     settings_ = std::make_unique<sw::SettingsStore>(options_.dataDir, *options_.errors);
     startWorld();
+    if (!saved) {
+        throw sw::SettingsError("the settings could not be saved before the restart");
+    }
 }
 
 void GameHost::setBuildList(sw::BuildList list) {

@@ -31,13 +31,19 @@ public:
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
     // The program ends: the world goes, the settings are committed and class statics return to their
-    // program-start values, so a later program in this process starts as a fresh one would.
+    // program-start values, so a later program in this process starts as a fresh one would. Never throws;
+    // settings that cannot be saved are reported on `errors`.
     ~GameHost();
+
+    // The program quits: the world goes and the settings are committed, waiting a little for a lock held
+    // elsewhere. False when they could not be saved (told on `errors`); the program should exit with a
+    // failure.
+    bool quit();
 
     // A program restart: the world goes, the settings are committed and closed, class statics return to their
     // program-start values, and a fresh world starts on the store reopened from disk. The services stay (they
     // stand for the world outside the program), with their recorded calls; handlers of the old world are
-    // dropped.
+    // dropped. Throws sw::SettingsError, after restarting, when the settings could not be saved first.
     void restart();
 
     // Every component type of the program: the engine's, the game's and the demo's.
@@ -56,7 +62,7 @@ public:
 
 private:
     void startWorld();
-    void stopWorld();
+    bool stopWorld(); // false when the settings could not be saved
 
     GameHostOptions options_;
     sw::TypeRegistry registry_;

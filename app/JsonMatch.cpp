@@ -6,11 +6,19 @@
 
 namespace sitework {
 
-bool jsonMatches(const nlohmann::json& expected, const nlohmann::json& actual, double tolerance) {
+bool numbersMatch(double expected, double actual, double tolerance, ToleranceKind kind) {
+    if (!std::isfinite(expected) || !std::isfinite(actual)) {
+        return expected == actual || (std::isnan(expected) && std::isnan(actual));
+    }
+    const double scale =
+        kind == ToleranceKind::Relative ? std::max({1.0, std::abs(expected), std::abs(actual)}) : 1.0;
+    return std::abs(expected - actual) <= tolerance * scale;
+}
+
+bool jsonMatches(const nlohmann::json& expected, const nlohmann::json& actual, double tolerance,
+                 ToleranceKind kind) {
     if (expected.is_number() && actual.is_number()) {
-        const double a = expected.get<double>();
-        const double b = actual.get<double>();
-        return std::abs(a - b) <= tolerance * std::max({1.0, std::abs(a), std::abs(b)});
+        return numbersMatch(expected.get<double>(), actual.get<double>(), tolerance, kind);
     }
     if (expected.type() != actual.type()) {
         return false;
@@ -18,14 +26,14 @@ bool jsonMatches(const nlohmann::json& expected, const nlohmann::json& actual, d
     if (expected.is_array()) {
         return expected.size() == actual.size() &&
                std::equal(expected.begin(), expected.end(), actual.begin(),
-                          [&](const auto& a, const auto& b) { return jsonMatches(a, b, tolerance); });
+                          [&](const auto& a, const auto& b) { return jsonMatches(a, b, tolerance, kind); });
     }
     if (expected.is_object()) {
         if (expected.size() != actual.size()) {
             return false;
         }
         for (const auto& [key, value] : expected.items()) {
-            if (!actual.contains(key) || !jsonMatches(value, actual[key], tolerance)) {
+            if (!actual.contains(key) || !jsonMatches(value, actual[key], tolerance, kind)) {
                 return false;
             }
         }

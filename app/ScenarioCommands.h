@@ -23,6 +23,7 @@ struct ScenarioParam {
         Keyword, // an optional literal word; reads as a flag
         Choice,  // one of a few bare words
         Json,    // the rest of the line, as JSON
+        Values,  // the rest of the words, each a whole number, a number, a quoted string or true/false
     };
 
     Kind kind = Kind::Word;
@@ -43,6 +44,8 @@ struct ScenarioParam {
         return make(Kind::Choice, std::move(name), false, std::move(choices));
     }
     static ScenarioParam json(std::string name) { return make(Kind::Json, std::move(name)); }
+    // As many values as the line holds (read as a JSON array); at least one unless orNothing.
+    static ScenarioParam values(std::string name) { return make(Kind::Values, std::move(name)); }
     // The same parameter, which may be left out; only trailing parameters (and keywords) may be.
     ScenarioParam orNothing() const {
         ScenarioParam copy = *this;

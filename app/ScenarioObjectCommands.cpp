@@ -1,4 +1,5 @@
 // Scenario commands that reach into objects by name: call operations, set fields and statics, move objects.
+#include "app/ScenarioCalls.h"
 #include "app/ScenarioCommands.h"
 #include "app/ScenarioRefs.h"
 #include "app/ScenarioRunner.h"
@@ -11,37 +12,6 @@ namespace sitework {
 namespace {
 
 using P = ScenarioParam;
-
-sw::ArgKind kindOf(const sw::OpArg& arg) {
-    switch (arg.index()) {
-    case 1:
-        return sw::ArgKind::Int;
-    case 2:
-        return sw::ArgKind::Float;
-    case 3:
-        return sw::ArgKind::String;
-    default:
-        return sw::ArgKind::None;
-    }
-}
-
-// A whole number passes for a float argument, as in a button binding.
-bool fits(sw::ArgKind wanted, sw::ArgKind given) {
-    return wanted == given || (wanted == sw::ArgKind::Float && given == sw::ArgKind::Int);
-}
-
-void callOn(ScenarioRunner& runner, sw::Component& target, const std::string& name, const sw::OpArg& arg) {
-    const sw::OperationInfo* operation = target.type()->operation(name);
-    if (!operation) {
-        runner.fail(target.typeName() + " has no operation \"" + name + "\"");
-    }
-    if (!fits(operation->arg, kindOf(arg))) {
-        runner.fail(fmt::format("{}.{} takes {}, given {}", target.typeName(), name,
-                                sw::argKindName(operation->arg), sw::argKindName(kindOf(arg))));
-    }
-    runner.note(fmt::format("calling {}.{} on {}", target.typeName(), name, target.gameObject().path()));
-    runner.world().call(target, *operation, arg);
-}
 
 void setField(ScenarioRunner& runner, const ScenarioStep& step) {
     sw::Component& target = runner.component(runner.object(step.text(0)), step.text(1));
@@ -84,12 +54,17 @@ void move(ScenarioRunner& runner, const ScenarioStep& step) {
 void addObjectCommands(ScenarioCommands& commands) {
     commands.add("call", {P::word("TYPE"), P::word("OPERATION"), P::value("ARG").orNothing()},
                  [](ScenarioRunner& r, const ScenarioStep& s) {
-                     callOn(r, r.instance(s.text(0)), s.text(1), s.operationArg(2));
+                     ScenarioCalls(r).call(r.instance(s.text(0)), s.text(1), s.operationArg(2));
                  });
-    commands.add("call-on",
-                 {P::word("PATH"), P::word("TYPE"), P::word("OPERATION"), P::value("ARG").orNothing()},
+    commands.add(
+        "call-on", {P::word("PATH"), P::word("TYPE"), P::word("OPERATION"), P::value("ARG").orNothing()},
+        [](ScenarioRunner& r, const ScenarioStep& s) {
+            ScenarioCalls(r).call(r.component(r.object(s.text(0)), s.text(1)), s.text(2), s.operationArg(3));
+        });
+    commands.add("call-static", {P::word("TYPE"), P::word("OPERATION"), P::values("ARG...").orNothing()},
                  [](ScenarioRunner& r, const ScenarioStep& s) {
-                     callOn(r, r.component(r.object(s.text(0)), s.text(1)), s.text(2), s.operationArg(3));
+                     ScenarioCalls(r).callStatic(s.text(0), s.text(1),
+                                                 s.has(2) ? s.json(2) : nlohmann::json::array());
                  });
     commands.add("set", {P::word("PATH"), P::word("TYPE"), P::word("FIELD"), P::json("VALUE")}, setField);
     commands.add("set-static", {P::word("TYPE"), P::word("NAME"), P::json("VALUE")}, setStatic);

@@ -1,5 +1,9 @@
 #include "app/ScenarioParser.h"
 
+#include "app/ScenarioBlocks.h"
+#include "platform/JsonText.h"
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -41,11 +45,33 @@ std::string choiceList(const std::vector<std::string>& choices) {
     return text;
 }
 
-// nlohmann's messages start with "[json.exception.parse_error.101] "; the rest is what a reader needs.
-std::string jsonProblem(const nlohmann::json::exception& e) {
-    const std::string what = e.what();
-    const auto close = what.find("] ");
-    return close == std::string::npos ? what : what.substr(close + 2);
+// Text goes into JSON values and messages, which take UTF-8 only; the library's dump is the check.
+void requireUtf8(std::string_view raw) {
+    try {
+        nlohmann::json(std::string(raw)).dump();
+    } catch (const nlohmann::json::type_error&) {
+        throw ScenarioSyntaxError("the line is not UTF-8 text");
+    }
+}
+
+// An argument word: a whole number, a number or quoted text (and true or false where `flags`).
+nlohmann::json readValue(const ScenarioWord& word, const std::string& name, bool flags) {
+    if (word.quoted) {
+        return word.text;
+    }
+    int n = 0;
+    float x = 0.0f;
+    if (readNumber(word.text, n)) {
+        return n;
+    }
+    if (readFloat(word.text, x)) {
+        return x;
+    }
+    if (flags && (word.text == "true" || word.text == "false")) {
+        return word.text == "true";
+    }
+    throw ScenarioSyntaxError(name + " must be a number" + std::string(flags ? ", true, false" : "") +
+                              " or a quoted string, found " + word.text);
 }
 
 } // namespace
@@ -66,30 +92,38 @@ Scenario ScenarioParser::parseFile(const std::filesystem::path& file) const {
 
 Scenario ScenarioParser::parse(std::string_view text, const std::filesystem::path& file) const {
     Scenario scenario{file, {}};
-    std::vector<std::string> errors;
-    int number = 0;
-    while (!text.empty() || number == 0) {
-        const auto end = text.find('\n');
-        const std::string_view raw = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        ++number;
+    ScenarioBlocks::Unrolled unrolled = ScenarioBlocks::unroll(text);
+    std::vector<ScenarioBlocks::Problem> problems = std::move(unrolled.problems);
+    for (const ScenarioSourceLine& source : unrolled.lines) {
         try {
-            ScenarioLine line(raw);
+            requireUtf8(source.text);
+            ScenarioLine line(source.text);
             if (line.atEnd()) {
                 continue;
             }
             ScenarioStep step = parseLine(line);
-            step.line = number;
-            step.source = std::string(ScenarioLine(raw).rest());
+            step.line = source.number;
+            step.source = std::string(ScenarioLine(source.text).rest());
+            step.context = source.context;
             scenario.steps.push_back(std::move(step));
         } catch (const ScenarioSyntaxError& e) {
-            errors.push_back(file.string() + ":" + std::to_string(number) + ": " + e.what());
+            problems.push_back({source.number, e.what()});
         }
     }
-    if (!errors.empty()) {
-        throw ScenarioError(std::move(errors));
+    if (problems.empty()) {
+        return scenario;
     }
-    return scenario;
+    // A malformed line inside a block is reported once, not once per round.
+    std::stable_sort(problems.begin(), problems.end(),
+                     [](const auto& a, const auto& b) { return a.number < b.number; });
+    std::vector<std::string> errors;
+    for (const auto& problem : problems) {
+        std::string error = file.string() + ":" + std::to_string(problem.number) + ": " + problem.message;
+        if (std::find(errors.begin(), errors.end(), error) == errors.end()) {
+            errors.push_back(std::move(error));
+        }
+    }
+    throw ScenarioError(std::move(errors));
 }
 
 ScenarioStep ScenarioParser::parseLine(ScenarioLine& line) const {
@@ -98,14 +132,46 @@ ScenarioStep ScenarioParser::parseLine(ScenarioLine& line) const {
     if (!command) {
         throw ScenarioSyntaxError("unknown command " + quoted(name.text));
     }
-    ScenarioStep step{command->name, 0, {}, {}};
-    for (const ScenarioParam& param : command->params) {
-        step.args.push_back(parseArg(line, param, *command));
+    ScenarioStep step;
+    step.command = command->name;
+    const auto& params = command->params;
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        if (params[i].kind == ScenarioParam::Kind::Json && i + 1 < params.size()) {
+            // A JSON value ends the line but may carry a trailing TOLERANCE.
+            auto [value, tolerance] = parseJsonAndNumber(line, params[i], params[i + 1], *command);
+            step.args.push_back(std::move(value));
+            step.args.push_back(std::move(tolerance));
+            ++i;
+            continue;
+        }
+        step.args.push_back(parseArg(line, params[i], *command));
     }
     if (!line.atEnd()) {
         throw ScenarioSyntaxError("too many arguments (usage: " + command->usage() + ")");
     }
     return step;
+}
+
+std::pair<ScenarioValue, ScenarioValue>
+ScenarioParser::parseJsonAndNumber(ScenarioLine& line, const ScenarioParam& json, const ScenarioParam& number,
+                                   const ScenarioCommand& command) const {
+    ScenarioLine whole = line;
+    const std::string text(whole.rest());
+    if (nlohmann::json::accept(text)) {
+        return {parseArg(line, json, command), {}};
+    }
+    // Two JSON values never stand side by side, so a value followed by a number is unambiguous.
+    const auto blank = text.find_last_of(" \t");
+    float tolerance = 0.0f;
+    if (blank == std::string::npos || !readFloat(text.substr(blank + 1), tolerance) ||
+        !nlohmann::json::accept(text.substr(0, blank))) {
+        return {parseArg(line, json, command), {}}; // reports the JSON problem
+    }
+    line = whole;
+    if (tolerance < 0.0f) {
+        throw ScenarioSyntaxError(number.name + " cannot be negative, found " + text.substr(blank + 1));
+    }
+    return {nlohmann::json::parse(text.substr(0, blank)), tolerance};
 }
 
 ScenarioValue ScenarioParser::parseArg(ScenarioLine& line, const ScenarioParam& param,
@@ -132,10 +198,17 @@ ScenarioValue ScenarioParser::parseArg(ScenarioLine& line, const ScenarioParam& 
     if (param.kind == Kind::Json) {
         const std::string text(line.rest());
         try {
-            return nlohmann::json::parse(text);
-        } catch (const nlohmann::json::exception& e) {
-            throw ScenarioSyntaxError(param.name + " is not JSON: " + jsonProblem(e));
+            return sw::parseJson(text);
+        } catch (const sw::JsonTextError& e) {
+            throw ScenarioSyntaxError(param.name + " is not JSON: " + e.what());
         }
+    }
+    if (param.kind == Kind::Values) {
+        nlohmann::json values = nlohmann::json::array();
+        while (!line.atEnd()) {
+            values.push_back(readValue(line.next(), param.name, true));
+        }
+        return values;
     }
     const ScenarioWord word = line.next();
     const std::string found = ", found " + (word.quoted ? quoted(word.text) : word.text);
@@ -175,18 +248,14 @@ ScenarioValue ScenarioParser::parseArg(ScenarioLine& line, const ScenarioParam& 
         }
         return word.text == "true";
     case Kind::Value: {
-        if (word.quoted) {
-            return word.text;
+        const nlohmann::json value = readValue(word, param.name, false);
+        if (value.is_string()) {
+            return value.get<std::string>();
         }
-        int n = 0;
-        float x = 0.0f;
-        if (readNumber(word.text, n)) {
-            return n;
+        if (value.is_number_integer()) {
+            return value.get<int>();
         }
-        if (readFloat(word.text, x)) {
-            return x;
-        }
-        throw ScenarioSyntaxError(param.name + " must be a number or a quoted string" + found);
+        return value.get<float>();
     }
     case Kind::Choice:
         for (const std::string& choice : param.choices) {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace sitework {
@@ -36,6 +37,10 @@ public:
 private:
     // Throws ScenarioSyntaxError.
     ScenarioStep parseLine(ScenarioLine& line) const;
+    // A JSON value and the optional number after it, both to the end of the line.
+    std::pair<ScenarioValue, ScenarioValue> parseJsonAndNumber(ScenarioLine& line, const ScenarioParam& json,
+                                                               const ScenarioParam& number,
+                                                               const ScenarioCommand& command) const;
     ScenarioValue parseArg(ScenarioLine& line, const ScenarioParam& param,
                            const ScenarioCommand& command) const;
 

@@ -4,7 +4,9 @@
 #include "platform/SceneLoader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fmt/format.h>
+#include <optional>
 #include <ostream>
 
 namespace sitework {
@@ -38,6 +40,10 @@ ScenarioOutcome ScenarioRunner::runFiles(const std::vector<std::filesystem::path
         GameHost host(hostOptions);
         const ScenarioOutcome outcome = ScenarioRunner(host, commands, output).run(scenario);
         worst = std::max(worst, outcome);
+        if (!host.quit()) {
+            output.err << scenario.file.string() << ": error: the settings could not be saved at quit\n";
+            worst = std::max(worst, ScenarioOutcome::Broken);
+        }
     }
     return worst;
 }
@@ -51,7 +57,7 @@ ScenarioOutcome ScenarioRunner::run(const Scenario& scenario) {
         try {
             runStep(step);
         } catch (const std::exception& e) {
-            output_.err << where() << ": error: " << e.what() << '\n';
+            output_.err << where() << ": error: " << e.what() << roundOf(step) << '\n';
             output_.out << "BROKEN " << name << " at line " << step.line << '\n';
             return ScenarioOutcome::Broken;
         }
@@ -84,6 +90,10 @@ std::string ScenarioRunner::where() const {
     return step_ ? file + ":" + std::to_string(step_->line) : file;
 }
 
+std::string ScenarioRunner::roundOf(const ScenarioStep& step) {
+    return step.context.empty() ? "" : " (" + step.context + ")";
+}
+
 void ScenarioRunner::note(const std::string& what) {
     if (output_.verbose) {
         output_.out << "  " << what << '\n';
@@ -98,13 +108,80 @@ std::filesystem::path ScenarioRunner::resolve(const std::string& path) const {
     return scenario_->file.parent_path() / written;
 }
 
-sw::GameObject* ScenarioRunner::findObject(const std::string& path) {
-    if (path.empty() || path.front() == '/' || path.back() == '/' || path.find("//") != std::string::npos) {
-        return nullptr;
+namespace {
+
+// One name of a path, "Blip(Clone)" or "Blip(Clone)[1]": the second of that name.
+struct PathStep {
+    std::string name;
+    int index = -1; // -1: whichever of that name leads on
+};
+
+std::optional<std::vector<PathStep>> splitPath(const std::string& path) {
+    std::vector<PathStep> steps;
+    std::size_t from = 0;
+    while (true) {
+        const auto slash = path.find('/', from);
+        std::string name = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+        PathStep step;
+        const auto open = name.rfind('[');
+        if (name.ends_with(']') && open != std::string::npos && open + 2 < name.size() &&
+            std::all_of(name.begin() + static_cast<long>(open) + 1, name.end() - 1,
+                        [](unsigned char c) { return std::isdigit(c); })) {
+            step.index = std::stoi(name.substr(open + 1));
+            name.resize(open);
+        }
+        if (name.empty()) {
+            return std::nullopt;
+        }
+        step.name = std::move(name);
+        steps.push_back(std::move(step));
+        if (slash == std::string::npos) {
+            return steps;
+        }
+        from = slash + 1;
     }
-    const auto slash = path.find('/');
-    const std::string rootName = path.substr(0, slash);
-    const std::string rest = slash == std::string::npos ? "" : path.substr(slash + 1);
+}
+
+std::vector<sw::GameObject*> named(const std::vector<sw::GameObject*>& among, const std::string& name) {
+    std::vector<sw::GameObject*> matches;
+    for (sw::GameObject* object : among) {
+        if (object->name() == name && !object->destroying()) {
+            matches.push_back(object);
+        }
+    }
+    return matches;
+}
+
+std::vector<sw::GameObject*> childrenOf(const sw::GameObject& object) {
+    std::vector<sw::GameObject*> children;
+    for (const sw::Transform* child : object.transform().children()) {
+        children.push_back(&child->gameObject());
+    }
+    return children;
+}
+
+// Depth first: a name without an index tries each object of that name until the rest of the path is found.
+sw::GameObject* walk(const std::vector<sw::GameObject*>& among, const std::vector<PathStep>& steps,
+                     std::size_t at) {
+    std::vector<sw::GameObject*> matches = named(among, steps[at].name);
+    if (steps[at].index >= 0) {
+        const auto index = static_cast<std::size_t>(steps[at].index);
+        matches = index < matches.size() ? std::vector{matches[index]} : std::vector<sw::GameObject*>{};
+    }
+    for (sw::GameObject* match : matches) {
+        if (at + 1 == steps.size()) {
+            return match;
+        }
+        if (sw::GameObject* found = walk(childrenOf(*match), steps, at + 1)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::vector<sw::GameObject*> ScenarioRunner::roots() {
     sw::SceneManager& scenes = world().scenes();
     std::vector<const sw::Scene*> order;
     if (scenes.activeScene()) {
@@ -116,21 +193,30 @@ sw::GameObject* ScenarioRunner::findObject(const std::string& path) {
         }
     }
     order.push_back(&scenes.keptScene());
+    std::vector<sw::GameObject*> all;
     for (const sw::Scene* scene : order) {
-        for (sw::GameObject* root : scene->roots()) {
-            if (root->name() != rootName || root->destroying()) {
-                continue;
-            }
-            if (rest.empty()) {
-                return root;
-            }
-            if (sw::Transform* found = root->transform().find(rest);
-                found && !found->gameObject().destroying()) {
-                return &found->gameObject();
-            }
-        }
+        all.insert(all.end(), scene->roots().begin(), scene->roots().end());
     }
-    return nullptr;
+    return all;
+}
+
+sw::GameObject* ScenarioRunner::findObject(const std::string& path) {
+    const auto steps = splitPath(path);
+    return steps ? walk(roots(), *steps, 0) : nullptr;
+}
+
+int ScenarioRunner::countObjects(const std::string& path) {
+    auto steps = splitPath(path);
+    if (!steps) {
+        return 0;
+    }
+    const std::string last = steps->back().name;
+    steps->pop_back();
+    if (steps->empty()) {
+        return static_cast<int>(named(roots(), last).size());
+    }
+    const sw::GameObject* parent = walk(roots(), *steps, 0);
+    return parent ? static_cast<int>(named(childrenOf(*parent), last).size()) : 0;
 }
 
 sw::GameObject& ScenarioRunner::object(const std::string& path) {
@@ -191,7 +277,7 @@ void ScenarioRunner::expect(bool held, const std::string& expected, const std::s
         return;
     }
     ++failures_;
-    output_.err << where() << ": expected " << expected << ", found " << found << '\n';
+    output_.err << where() << ": expected " << expected << ", found " << found << roundOf(*step_) << '\n';
 }
 
 void ScenarioRunner::fail(const std::string& message) {

@@ -3,6 +3,7 @@
 #include "app/GameHost.h"
 #include "app/ScenarioCommands.h"
 #include "app/ScenarioStep.h"
+#include "app/SoundMark.h"
 
 #include <filesystem>
 #include <iosfwd>
@@ -56,10 +57,12 @@ public:
     std::filesystem::path resolve(const std::string& path) const;
 
     // Objects by path "Root/Child" from a root of a loaded scene (the active scene first, then the others,
-    // then the objects kept across loads), active or not. The first throws ScenarioRuntimeError when there is
-    // none.
+    // then the objects kept across loads), active or not; "Name[i]" is the i-th (from 0) of that name. The
+    // first throws ScenarioRuntimeError when there is none.
     sw::GameObject& object(const std::string& path);
     sw::GameObject* findObject(const std::string& path);
+    // How many objects the last name of the path matches, under the object the rest leads to.
+    int countObjects(const std::string& path);
     const sw::TypeInfo& type(const std::string& name);
     sw::Component& component(sw::GameObject& object, const std::string& type);
     // The first component of the type on an object that is active in the hierarchy.
@@ -67,6 +70,9 @@ public:
     // The object's first component of the engine class T (a widget), named `kind` in messages.
     template <class T>
     T& engineComponent(const std::string& path, const std::string& kind);
+
+    // One-shot counts since `mark-sounds`.
+    SoundMark& soundMark() { return soundMark_; }
 
     // Runs whole frames; a tapped key goes up after the first of them.
     void advance(int frames);
@@ -78,7 +84,11 @@ public:
 
 private:
     void runStep(const ScenarioStep& step);
+    // The root objects of every loaded scene, in the order paths look them up.
+    std::vector<sw::GameObject*> roots();
     std::string where() const;
+    // " (VALUE = 5)" after a message from inside a block, so the failing round shows.
+    static std::string roundOf(const ScenarioStep& step);
 
     GameHost& host_;
     const ScenarioCommands& commands_;
@@ -86,6 +96,7 @@ private:
     const Scenario* scenario_ = nullptr;
     const ScenarioStep* step_ = nullptr;
     std::vector<std::string> taps_;
+    SoundMark soundMark_;
     int expectations_ = 0;
     int failures_ = 0;
 };

@@ -19,6 +19,7 @@ struct ScenarioStep {
     std::string command;
     int line = 0;
     std::string source;              // the line as written, without its comment
+    std::string context;             // the round of the blocks around it, "VALUE = 5"; empty outside blocks
     std::vector<ScenarioValue> args; // one per parameter
 
     bool has(std::size_t i) const {

@@ -99,6 +99,27 @@ void advanceFrames(ScenarioRunner& runner, int frames) {
     runner.note(fmt::format("frame {}, game time {:.3f} s", time.frameCount(), time.time()));
 }
 
+// Frames until N more physics steps have run: the first frame after a `move` may run none.
+void advancePhysicsSteps(ScenarioRunner& runner, const ScenarioStep& step) {
+    constexpr int maxFrames = 1000000;
+    if (step.integer(0) < 1) {
+        runner.fail("physics-steps counts at least one step");
+    }
+    const sw::Time& time = runner.world().time();
+    if (time.scale() <= 0.0f) {
+        runner.fail("no physics step runs at time scale 0");
+    }
+    const std::uint64_t until = time.fixedStepCount() + static_cast<std::uint64_t>(step.integer(0));
+    for (int frames = 0; time.fixedStepCount() < until; ++frames) {
+        if (frames == maxFrames) {
+            runner.fail(fmt::format("{} physics steps take more than {} frames", step.integer(0), maxFrames));
+        }
+        runner.advance(1);
+    }
+    runner.note(fmt::format("frame {}, physics step {}, game time {:.3f} s", time.frameCount(),
+                            time.fixedStepCount(), time.time()));
+}
+
 // Real (unscaled) seconds, rounded to whole frames: the game's clock follows the time scale.
 void advanceSeconds(ScenarioRunner& runner, const ScenarioStep& step) {
     const double frames = std::round(step.number(0) / runner.world().time().frameTime());
@@ -113,12 +134,18 @@ void frameTime(ScenarioRunner& runner, const ScenarioStep& step) {
     if (step.number(0) <= 0.0f) {
         runner.fail("a frame takes some time");
     }
+    if (step.number(0) > sw::Time::maxFrameTime) {
+        runner.fail(fmt::format("a frame takes at most {} s", sw::Time::maxFrameTime));
+    }
     runner.host().setFrameTime(step.number(0));
 }
 
 void timeScale(ScenarioRunner& runner, const ScenarioStep& step) {
     if (step.number(0) < 0.0f) {
         runner.fail("a time scale cannot be negative");
+    }
+    if (step.number(0) > sw::Time::maxScale) {
+        runner.fail(fmt::format("a time scale is at most {}", sw::Time::maxScale));
     }
     runner.world().time().setScale(step.number(0));
 }
@@ -132,6 +159,7 @@ void seed(ScenarioRunner& runner, const ScenarioStep& step) {
 
 void restart(ScenarioRunner& runner, const ScenarioStep&) {
     runner.host().restart();
+    runner.soundMark().clear();
     runner.note("the program restarted");
 }
 
@@ -146,6 +174,7 @@ void addWorldCommands(ScenarioCommands& commands) {
     commands.add("frames", {P::integer("N")},
                  [](ScenarioRunner& r, const ScenarioStep& s) { advanceFrames(r, s.integer(0)); });
     commands.add("seconds", {P::number("SECONDS")}, advanceSeconds);
+    commands.add("physics-steps", {P::integer("N")}, advancePhysicsSteps);
     commands.add("frametime", {P::number("SECONDS")}, frameTime);
     commands.add("timescale", {P::number("SCALE")}, timeScale);
     commands.add("seed", {P::integer("N")}, seed);

@@ -1,6 +1,7 @@
 #include "app/ScenePrinter.h"
 
 #include "app/JsonMatch.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/FieldCodec.h"
 #include "platform/World.h"
 
@@ -34,9 +35,16 @@ std::string vec(sw::Vec3 v) {
     return showJson(sw::FieldCodec<sw::Vec3>::write(v));
 }
 
+// What a source is doing besides its fields: playing or not, how far in, the one-shots of each clip.
+std::string soundState(const sw::AudioSource& source) {
+    return fmt::format("    playing: {}, time: {}, one-shots: {}\n", source.isPlaying(),
+                       showJson(source.time()), showJson(source.oneShotsByClip()));
+}
+
 } // namespace
 
 void ScenePrinter::printScenes(sw::World& world) {
+    out_ << "listener volume " << showJson(world.audio().listenerVolume) << '\n';
     sw::SceneManager& scenes = world.scenes();
     for (const auto& scene : scenes.loadedScenes()) {
         printScene(*scene, scene.get() == scenes.activeScene());
@@ -87,6 +95,9 @@ void ScenePrinter::printObject(const sw::GameObject& object) {
         }
         for (const sw::FieldInfo& field : component->type()->fields) {
             out_ << "    " << field.name << ": " << showJson(field.write(*component)) << '\n';
+        }
+        if (const auto* source = dynamic_cast<const sw::AudioSource*>(component.get())) {
+            out_ << soundState(*source);
         }
     }
 }

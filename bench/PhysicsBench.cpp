@@ -1,8 +1,11 @@
 #include "bench/BenchEngine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/GroundCollider.h"
+#include "platform/physics/HingeJoint.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/VehicleController.h"
+#include "platform/physics/WheelCollider.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -96,5 +99,63 @@ void frameWithOnePhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(physicsStep)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(frameWithOnePhysicsStep)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// A working site: 20 trucks driving in circles, 20 loads swinging from crane hooks, 200 pieces resting on the
+// ground and 50 trigger zones, half of them across the trucks' rings.
+void buildWorkingSite(World& world) {
+    world.createObject("Ground").addComponent<GroundCollider>();
+    for (int i = 0; i < 20; ++i) {
+        const Vec3 at{40.0f * static_cast<float>(i % 5), 0.7f, 40.0f * static_cast<float>(i / 5)};
+        GameObject& truck = box(world, at, true, false, {2.4f, 1.5f, 6.0f});
+        truck.getComponent<BoxCollider>()->center = {0, 0.75f, 0};
+        truck.getComponent<Rigidbody>()->mass = 4000.0f;
+        auto& controller = truck.addComponent<VehicleController>();
+        controller.throttle = true;
+        controller.right = true;
+        controller.maxSpeed = 25.0f;
+        for (const Vec3 corner :
+             {Vec3{-1, 0, 2.4f}, Vec3{1, 0, 2.4f}, Vec3{-1, 0, -2.4f}, Vec3{1, 0, -2.4f}}) {
+            GameObject& wheel = world.createObject("Wheel", &truck.transform());
+            wheel.transform().setLocalPosition(corner);
+            wheel.addComponent<WheelCollider>();
+        }
+        box(world, at + Vec3{8, 1.5f, 0}, false, true, {6, 3, 4}).addComponent<StayCounter>();
+    }
+    for (int i = 0; i < 20; ++i) {
+        const Vec3 top{40.0f * static_cast<float>(i % 5) + 20.0f, 12,
+                       200.0f + 10.0f * static_cast<float>(i / 5)};
+        GameObject& hook = box(world, top, true, false, {0.3f, 0.3f, 0.3f});
+        hook.getComponent<Rigidbody>()->isKinematic = true;
+        GameObject& load = box(world, top + Vec3{1.0f, -3, 0}, true, false, {0.3f, 3, 0.3f});
+        load.getComponent<Rigidbody>()->mass = 500.0f;
+        auto& joint = load.addComponent<HingeJoint>();
+        joint.anchor = {0, 3, 0};
+        joint.axis = Vec3::forward();
+        joint.connectedBody = hook.getComponent<Rigidbody>();
+    }
+    for (int i = 0; i < 200; ++i) {
+        box(world, {3.0f * static_cast<float>(i % 20), 0.5f, -20.0f - 3.0f * static_cast<float>(i / 20)},
+            true);
+    }
+    for (int i = 0; i < 30; ++i) {
+        box(world, {3.0f * static_cast<float>(i % 10), 1.5f, -20.0f - 9.0f * static_cast<float>(i / 10)},
+            false, true, {3, 3, 3})
+            .addComponent<StayCounter>();
+    }
+}
+
+void workingSiteStep(benchmark::State& state) {
+    bench::Engine engine;
+    World& world = *engine.world;
+    world.time().setFrameTime(Time::fixedStep);
+    buildWorkingSite(world);
+    for (int i = 0; i < 100; ++i) { // trucks under way, pieces settled
+        world.frame();
+    }
+    for (auto _ : state) {
+        world.frame();
+    }
+}
+BENCHMARK(workingSiteStep)->Unit(benchmark::kMicrosecond);
 
 } // namespace

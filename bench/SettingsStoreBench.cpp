@@ -145,6 +145,39 @@ void bareSqliteTransaction(benchmark::State& state) {
 
 } // namespace
 
+// Opening reads the whole store into the cache and runs SQLite's integrity check first; the check alone, on a
+// bare connection, shows its share of the open.
+constexpr int storedKeys = 1000;
+
+void fillStore(const fs::path& folder) {
+    sw::SettingsStore store(folder);
+    for (int i = 0; i < storedKeys; ++i) {
+        store.setInt("Key" + std::to_string(i), i);
+    }
+}
+
+void settingsStoreOpen(benchmark::State& state) {
+    const TempFolder folder;
+    fillStore(folder.path());
+    for (auto _ : state) {
+        const sw::SettingsStore store(folder.path());
+        benchmark::DoNotOptimize(store.getInt("Key1"));
+    }
+}
+
+void bareIntegrityCheck(benchmark::State& state) {
+    const TempFolder folder;
+    fillStore(folder.path());
+    sqlite3* raw = nullptr;
+    sqlite3_open((folder.path() / "settings.db").c_str(), &raw);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db(raw, &sqlite3_close);
+    for (auto _ : state) {
+        sqlite3_exec(db.get(), "PRAGMA integrity_check", nullptr, nullptr, nullptr);
+    }
+}
+
+BENCHMARK(settingsStoreOpen)->Name("SettingsStore/OpenStoreOf1000Keys");
+BENCHMARK(bareIntegrityCheck)->Name("SettingsStore/IntegrityCheckOfAStoreOf1000Keys");
 BENCHMARK(settingsStoreFrameCommit)->Name("SettingsStore/FrameOf20WritesCommitted");
 BENCHMARK(settingsStoreFrameWithoutWrites)->Name("SettingsStore/FrameWithoutWritesCommitted");
 BENCHMARK(bareSqliteTransaction)->Name("SettingsStore/BareSqliteTransactionOfTheSameWrites");

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -18,6 +19,15 @@ class FieldError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A JSON number that is a whole number within int range; a huge unsigned one must not wrap into range.
+std::optional<int> wholeNumber(const nlohmann::json& v);
+// A JSON number within float range: 1e39 would otherwise become infinite.
+std::optional<float> finiteFloat(const nlohmann::json& v);
+// A JSON number as a float; throws FieldError when it is beyond the float range.
+float floatInRange(const nlohmann::json& number);
+// A value as a message shows it: whole when short, cut when it is a large piece of the file.
+std::string shownValue(const nlohmann::json& v);
 
 // Turns a reference written in scene data ("Canvas/TimeText", "#id", "$Template") into an object.
 class RefResolver {
@@ -48,7 +58,7 @@ struct FieldCodec<bool> : PlainCopy<bool> {
     static std::string kind() { return "bool"; }
     static void read(const nlohmann::json& v, bool& out, const RefResolver&) {
         if (!v.is_boolean()) {
-            throw FieldError("expected true or false, found " + v.dump());
+            throw FieldError("expected true or false, found " + shownValue(v));
         }
         out = v.get<bool>();
     }
@@ -59,10 +69,11 @@ template <>
 struct FieldCodec<int> : PlainCopy<int> {
     static std::string kind() { return "int"; }
     static void read(const nlohmann::json& v, int& out, const RefResolver&) {
-        if (!v.is_number_integer() || v.get<long long>() < INT32_MIN || v.get<long long>() > INT32_MAX) {
-            throw FieldError("expected a whole number, found " + v.dump());
+        const auto number = wholeNumber(v);
+        if (!number) {
+            throw FieldError("expected a whole number, found " + shownValue(v));
         }
-        out = v.get<int>();
+        out = *number;
     }
     static nlohmann::json write(int v) { return v; }
 };
@@ -72,9 +83,9 @@ struct FieldCodec<float> : PlainCopy<float> {
     static std::string kind() { return "float"; }
     static void read(const nlohmann::json& v, float& out, const RefResolver&) {
         if (!v.is_number()) {
-            throw FieldError("expected a number, found " + v.dump());
+            throw FieldError("expected a number, found " + shownValue(v));
         }
-        out = v.get<float>();
+        out = floatInRange(v);
     }
     static nlohmann::json write(float v) { return v; }
 };
@@ -84,7 +95,7 @@ struct FieldCodec<std::string> : PlainCopy<std::string> {
     static std::string kind() { return "string"; }
     static void read(const nlohmann::json& v, std::string& out, const RefResolver&) {
         if (!v.is_string()) {
-            throw FieldError("expected a string, found " + v.dump());
+            throw FieldError("expected a string, found " + shownValue(v));
         }
         out = v.get<std::string>();
     }
@@ -96,9 +107,9 @@ struct FieldCodec<Vec2> : PlainCopy<Vec2> {
     static std::string kind() { return "vec2"; }
     static void read(const nlohmann::json& v, Vec2& out, const RefResolver&) {
         if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
-            throw FieldError("expected [x, y], found " + v.dump());
+            throw FieldError("expected [x, y], found " + shownValue(v));
         }
-        out = {v[0].get<float>(), v[1].get<float>()};
+        out = {floatInRange(v[0]), floatInRange(v[1])};
     }
     static nlohmann::json write(Vec2 v) { return {v.x, v.y}; }
 };
@@ -108,9 +119,9 @@ struct FieldCodec<Vec3> : PlainCopy<Vec3> {
     static std::string kind() { return "vec3"; }
     static void read(const nlohmann::json& v, Vec3& out, const RefResolver&) {
         if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
-            throw FieldError("expected [x, y, z], found " + v.dump());
+            throw FieldError("expected [x, y, z], found " + shownValue(v));
         }
-        out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+        out = {floatInRange(v[0]), floatInRange(v[1]), floatInRange(v[2])};
     }
     static nlohmann::json write(Vec3 v) { return {v.x, v.y, v.z}; }
 };
@@ -120,7 +131,7 @@ struct FieldCodec<std::vector<T>> {
     static std::string kind() { return "list of " + FieldCodec<T>::kind(); }
     static void read(const nlohmann::json& v, std::vector<T>& out, const RefResolver& refs) {
         if (!v.is_array()) {
-            throw FieldError("expected a list, found " + v.dump());
+            throw FieldError("expected a list, found " + shownValue(v));
         }
         std::vector<T> items(v.size());
         for (std::size_t i = 0; i < v.size(); ++i) {
@@ -153,7 +164,7 @@ struct FieldCodec<std::map<std::string, T>> {
     static std::string kind() { return "map of " + FieldCodec<T>::kind(); }
     static void read(const nlohmann::json& v, std::map<std::string, T>& out, const RefResolver& refs) {
         if (!v.is_object()) {
-            throw FieldError("expected an object of named values, found " + v.dump());
+            throw FieldError("expected an object of named values, found " + shownValue(v));
         }
         std::map<std::string, T> items;
         for (const auto& item : v.items()) {
@@ -194,11 +205,11 @@ struct FieldCodec<Ref<GameObject>> {
         }
         if (!v.is_string()) {
             throw FieldError("expected an object reference (a path, \"#id\" or \"$Template\"), found " +
-                             v.dump());
+                             shownValue(v));
         }
         GameObject* target = refs.object(v.get<std::string>());
         if (!target) {
-            throw FieldError("no object " + v.dump());
+            throw FieldError("no object " + shownValue(v));
         }
         out = Ref<GameObject>(target);
     }
@@ -223,7 +234,7 @@ struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
         }
         C* component = object->getComponent<C>();
         if (!component) {
-            throw FieldError("object " + v.dump() + " has no " + kind());
+            throw FieldError("object " + shownValue(v) + " has no " + kind());
         }
         out = Ref<C>(component);
     }

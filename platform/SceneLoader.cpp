@@ -1,5 +1,6 @@
 #include "platform/SceneLoader.h"
 
+#include "platform/JsonText.h"
 #include "platform/World.h"
 
 #include <algorithm>
@@ -26,13 +27,6 @@ std::string inQuotes(std::string_view text) {
     quoted.reserve(text.size() + 2);
     quoted.append(1, '"').append(text).append(1, '"');
     return quoted;
-}
-
-// A value as a message shows it: whole when short, cut when it is a large piece of the file.
-std::string shown(const json& value) {
-    constexpr std::size_t limit = 60;
-    std::string text = value.dump();
-    return text.size() <= limit ? text : text.substr(0, limit - 3) + "...";
 }
 
 template <class Names>
@@ -71,7 +65,7 @@ public:
     void build(const json& document);
     void readFields();
     StagedScene& staged() { return staged_; }
-    std::vector<std::string>& problems() { return problems_; }
+    std::vector<std::string> problems() const;
 
     GameObject* object(const std::string& reference) const override;
 
@@ -84,7 +78,7 @@ private:
     };
 
     void buildList(const json& document, std::string_view key, bool templates);
-    void buildObject(const json& data, GameObject* parent, std::size_t index);
+    void buildObject(const json& data, GameObject* parent, std::size_t index, int depth = 1);
     bool registerName(GameObject& object, const Place& place);
     void readId(const json& data, const Place& place);
     void readLook(const json& data, GameObject& object, const Place& place);
@@ -102,8 +96,13 @@ private:
     std::string objectText(const Place& place) const;
     std::string unnamedText(const GameObject* parent, std::size_t index) const;
     void problem(const Place& place, const std::string& what) { problem(describe(place), what); }
+    // A file with thousands of problems lists the first of them and counts the rest.
     void problem(const std::string& where, const std::string& what) {
-        problems_.push_back(where + ": " + what);
+        if (problems_.size() < SceneLoader::maxProblems) {
+            problems_.push_back(where + ": " + what);
+        } else {
+            ++moreProblems_;
+        }
     }
 
     World& world_;
@@ -116,7 +115,16 @@ private:
     std::unordered_map<std::string, Place> ids_;
     std::vector<PendingField> pending_;
     std::vector<std::string> problems_;
+    std::size_t moreProblems_ = 0;
 };
+
+std::vector<std::string> SceneBuilder::problems() const {
+    std::vector<std::string> all = problems_;
+    if (moreProblems_ > 0) {
+        all.push_back(label_ + ": and " + std::to_string(moreProblems_) + " more problems");
+    }
+    return all;
+}
 
 std::string SceneBuilder::objectText(const Place& place) const {
     return "object \"" + std::string(place.inTemplate ? "$" : "") + place.object->path() + "\"";
@@ -167,7 +175,7 @@ void SceneBuilder::checkKeys(const json& data, std::span<const std::string_view>
 
 void SceneBuilder::build(const json& document) {
     if (!document.is_object()) {
-        problem(label_, "expected {\"objects\": [...], \"templates\": [...]}, found " + shown(document));
+        problem(label_, "expected {\"objects\": [...], \"templates\": [...]}, found " + shownValue(document));
         return;
     }
     checkKeys(document, documentKeys, Place{});
@@ -181,7 +189,7 @@ void SceneBuilder::buildList(const json& document, std::string_view key, bool te
         return;
     }
     if (!it->is_array()) {
-        problem(label_, inQuotes(key) + ": expected a list of objects, found " + shown(*it));
+        problem(label_, inQuotes(key) + ": expected a list of objects, found " + shownValue(*it));
         return;
     }
     inTemplates_ = templates;
@@ -190,9 +198,9 @@ void SceneBuilder::buildList(const json& document, std::string_view key, bool te
     }
 }
 
-void SceneBuilder::buildObject(const json& data, GameObject* parent, std::size_t index) {
+void SceneBuilder::buildObject(const json& data, GameObject* parent, std::size_t index, int depth) {
     if (!data.is_object()) {
-        problem(unnamedText(parent, index), "expected an object {\"name\": ...}, found " + shown(data));
+        problem(unnamedText(parent, index), "expected an object {\"name\": ...}, found " + shownValue(data));
         return;
     }
     const auto name = data.find("name");
@@ -202,7 +210,8 @@ void SceneBuilder::buildObject(const json& data, GameObject* parent, std::size_t
     }
     if (!name->is_string() || name->get_ref<const std::string&>().empty() ||
         name->get_ref<const std::string&>().find('/') != std::string::npos) {
-        problem(unnamedText(parent, index), "\"name\": expected a name without \"/\", found " + shown(*name));
+        problem(unnamedText(parent, index),
+                "\"name\": expected a name without \"/\", found " + shownValue(*name));
         return;
     }
     const std::shared_ptr<GameObject> object = world_.stageObject(name->get<std::string>());
@@ -225,11 +234,16 @@ void SceneBuilder::buildObject(const json& data, GameObject* parent, std::size_t
         return;
     }
     if (!children->is_array()) {
-        problem(place, "\"children\": expected a list of objects, found " + shown(*children));
+        problem(place, "\"children\": expected a list of objects, found " + shownValue(*children));
+        return;
+    }
+    if (!children->empty() && depth >= SceneLoader::maxObjectDepth) {
+        problem(place, "\"children\": objects nest deeper than " +
+                           std::to_string(SceneLoader::maxObjectDepth) + " levels");
         return;
     }
     for (std::size_t i = 0; i < children->size(); ++i) {
-        buildObject((*children)[i], object.get(), i);
+        buildObject((*children)[i], object.get(), i, depth + 1);
     }
 }
 
@@ -292,7 +306,7 @@ void SceneBuilder::readTransform(const json& data, GameObject& object, const Pla
     if (!transform->is_object()) {
         problem(place,
                 "\"transform\": expected {\"position\": ..., \"rotation\": ..., \"scale\": ...}, found " +
-                    shown(*transform));
+                    shownValue(*transform));
         return;
     }
     checkKeys(*transform, transformKeys, place, "transform: ");
@@ -314,7 +328,7 @@ void SceneBuilder::readComponents(const json& data, GameObject& object, const Pl
         return;
     }
     if (!components->is_array()) {
-        problem(place, "\"components\": expected a list of components, found " + shown(*components));
+        problem(place, "\"components\": expected a list of components, found " + shownValue(*components));
         return;
     }
     for (std::size_t i = 0; i < components->size(); ++i) {
@@ -326,7 +340,7 @@ void SceneBuilder::readComponent(const json& data, GameObject& object, std::size
                                  const Place& place) {
     const auto which = [index] { return "component " + std::to_string(index) + ": "; };
     if (!data.is_object()) {
-        problem(place, which() + "expected {\"type\": ..., \"fields\": {...}}, found " + shown(data));
+        problem(place, which() + "expected {\"type\": ..., \"fields\": {...}}, found " + shownValue(data));
         return;
     }
     const auto typeName = data.find("type");
@@ -351,7 +365,7 @@ void SceneBuilder::readComponent(const json& data, GameObject& object, std::size
         return;
     }
     if (!fields->is_object()) {
-        problem(at, "\"fields\": expected {\"fieldName\": value, ...}, found " + shown(*fields));
+        problem(at, "\"fields\": expected {\"fieldName\": value, ...}, found " + shownValue(*fields));
         return;
     }
     for (auto it = fields->begin(); it != fields->end(); ++it) {
@@ -450,8 +464,8 @@ StagedScene SceneLoader::parse(const nlohmann::json& document, const std::string
     SceneBuilder builder(world_, fileLabel);
     builder.build(document);
     builder.readFields();
-    if (!builder.problems().empty()) {
-        throw SceneError(std::move(builder.problems()));
+    if (auto problems = builder.problems(); !problems.empty()) {
+        throw SceneError(std::move(problems));
     }
     StagedScene staged = std::move(builder.staged());
     for (const auto& object : staged.templates) {
@@ -461,21 +475,21 @@ StagedScene SceneLoader::parse(const nlohmann::json& document, const std::string
 }
 
 nlohmann::json SceneLoader::readDocument(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    // A folder or a pipe opens as a stream too, and then fails or blocks in reading.
+    std::error_code ignored;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(file, ignored)) {
+        in.open(file, std::ios::binary);
+    }
+    if (!in.is_open()) {
         throw SceneError(file.string() + ": cannot open the file");
     }
     std::ostringstream text;
     text << in.rdbuf();
     try {
-        return json::parse(text.view());
-    } catch (const json::parse_error& e) {
-        // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." without the library's
-        // prefix.
-        const std::string_view message = e.what();
-        const auto start = message.find("] ");
-        throw SceneError(file.string() + ": malformed JSON: " +
-                         std::string(start == std::string_view::npos ? message : message.substr(start + 2)));
+        return parseJson(text.view());
+    } catch (const JsonTextError& e) {
+        throw SceneError(file.string() + ": malformed JSON: " + e.what());
     }
 }
 

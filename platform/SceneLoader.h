@@ -35,6 +35,11 @@ struct StagedScene {
 // leaves it exactly as it was. docs/scene-format.md describes the format.
 class SceneLoader {
 public:
+    // Objects nest at most this deep: the engine walks a hierarchy recursively.
+    static constexpr int maxObjectDepth = 100;
+    // A file lists at most this many of its problems, then says how many more there are.
+    static constexpr std::size_t maxProblems = 100;
+
     explicit SceneLoader(World& world)
         : world_(world) {}
 

@@ -5,7 +5,6 @@
 #include "platform/World.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace sw {
@@ -22,16 +21,7 @@ GameObject* Scene::templateNamed(const std::string& name) const {
 // --- build list --------------------------------------------------------------------------------------------
 
 BuildList BuildList::read(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        throw SceneError(file.string() + ": cannot read the build list");
-    }
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw SceneError(file.string() + ": " + e.what());
-    }
+    const nlohmann::json document = SceneLoader::readDocument(file);
     const auto& scenes = document.is_object() ? document.value("scenes", nlohmann::json()) : nlohmann::json();
     if (!scenes.is_array()) {
         throw SceneError(file.string() + ": expected {\"scenes\": [{\"name\": ..., \"file\": ...}, ...]}");
@@ -132,7 +122,7 @@ bool SceneManager::carryOut(const Request& request) {
         world_.log().error(std::string("scene \"") + request.name + "\" not loaded: " + e.what());
         return false;
     }
-    world_.settings().commit();
+    world_.settings().tryCommit();
     if (request.mode == LoadMode::Single) {
         unloadAllBut(nullptr);
     }

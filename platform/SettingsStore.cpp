@@ -22,9 +22,22 @@ namespace {
 constexpr const char* fileName = "settings.db";
 // A file locked by another process fails this commit quickly; the writes stay pending for the next frame.
 constexpr int busyTimeoutMs = 200;
+// The last save before the program exits waits this long for another program's lock.
+constexpr int exitBusyTimeoutMs = 2000;
 // No declared type on value: no affinity, so each value keeps the SQLite type it was bound with, which is its
-// kind.
-constexpr const char* createTable = "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
+// kind. Without a rowid the key is the table's own b-tree key: no separate index that damage could put out of
+// step with the rows, so a key can never hold two rows.
+constexpr const char* createTable =
+    "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID";
+// Stores of the first format kept their keys in a rowid table with an index beside it.
+constexpr const char* migrateTable =
+    "BEGIN;"
+    "CREATE TABLE settings_keyed (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) "
+    "WITHOUT ROWID;"
+    "INSERT INTO settings_keyed (key, value) SELECT key, value FROM settings;"
+    "DROP TABLE settings;"
+    "ALTER TABLE settings_keyed RENAME TO settings;"
+    "COMMIT";
 
 using Value = std::variant<int, float>;
 using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
@@ -49,6 +62,9 @@ public:
             return false;
         }
     }
+
+    // SQLite would not write the file: either its permissions or its header say so.
+    bool readOnly() const { return (code_ & 0xff) == SQLITE_READONLY; }
 
 private:
     int code_;
@@ -127,18 +143,70 @@ void probe(const fs::path& file) {
     schemaEntries(db.get()); // reading it is the test
 }
 
-// A new file gets the settings table; a file with other tables is not ours and fails on the first statement.
+// Runs an integrity check; a file that fails it is treated as unreadable.
+void requireIntact(sqlite3* db, const char* check) {
+    const Statement rows = prepare(db, check);
+    const int rc = sqlite3_step(rows.get());
+    if (rc != SQLITE_ROW) {
+        throw SqliteError(rc, sqlite3_errmsg(db));
+    }
+    const auto* first = reinterpret_cast<const char*>(sqlite3_column_text(rows.get(), 0));
+    const std::string result = first ? first : "";
+    if (result != "ok") {
+        throw SqliteError(SQLITE_CORRUPT, ("the file is damaged: " + result).c_str());
+    }
+}
+
+// True for our current table, false for the first format's, nullopt when there is no settings table.
+std::optional<bool> keyedTable(sqlite3* db) {
+    const Statement row =
+        prepare(db, "SELECT wr FROM pragma_table_list WHERE schema = 'main' AND name = 'settings'");
+    const int rc = sqlite3_step(row.get());
+    if (rc == SQLITE_DONE) {
+        return std::nullopt;
+    }
+    if (rc != SQLITE_ROW) {
+        throw SqliteError(rc, sqlite3_errmsg(db));
+    }
+    return sqlite3_column_int(row.get(), 0) != 0;
+}
+
+// A new file gets the settings table; any other file is checked whole first (the quick check misses rows out
+// of key order, which lose writes as surely as a lost index row), and a file of the first format is then
+// moved to the current one. A file with other tables is not ours and fails on the first statement.
+void prepareTable(sqlite3* db) {
+    if (schemaEntries(db) == 0) {
+        exec(db, createTable);
+        return;
+    }
+    requireIntact(db, "PRAGMA integrity_check");
+    if (keyedTable(db) == false) {
+        exec(db, migrateTable);
+    }
+}
+
+// A pipe would block the open and a folder fails with a disk error; neither can be moved aside as a file.
+void requireRegularFile(const fs::path& file) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (!ec && fs::is_regular_file(status)) {
+        return;
+    }
+    throw SettingsError(fmt::format("The settings file {} is not a regular file; move it away or choose "
+                                    "another data folder with SITEWORK_DATA_DIR",
+                                    file.string()));
+}
+
 Database openDatabase(const fs::path& file) {
     const bool inMemory = file.empty();
     if (!inMemory && taken(file)) {
+        requireRegularFile(file);
         probe(file);
     }
     Database db =
         openConnection(inMemory ? ":memory:" : file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     sqlite3_busy_timeout(db.get(), busyTimeoutMs);
-    if (schemaEntries(db.get()) == 0) {
-        exec(db.get(), createTable);
-    }
+    prepareTable(db.get());
     return db;
 }
 
@@ -218,6 +286,12 @@ void requireWritableFolder(const fs::path& dir) {
     }
 }
 
+// A file the game may write that SQLite still will not: its header asks for a newer version of SQLite to
+// write it, which no version of this game will ever be.
+bool unreadable(const SqliteError& e, const fs::path& file) {
+    return e.unreadableFile() || (e.readOnly() && ::access(file.c_str(), W_OK) == 0);
+}
+
 SettingsError cannotUse(const fs::path& file, const SqliteError& e) {
     const std::string name = file.empty() ? "in memory" : file.string();
     return SettingsError(fmt::format("Cannot use the settings file {}: {}", name, e.what()));
@@ -258,10 +332,8 @@ public:
     }
 
     ~Impl() {
-        try {
-            commit();
-        } catch (const std::exception& e) {
-            report(fmt::format("{}; these settings are lost", e.what()));
+        if (!tryCommit()) {
+            report("the settings that could not be saved are lost");
         }
     }
 
@@ -310,6 +382,34 @@ public:
         }
         pending_.clear();
         eraseAllPending_ = false;
+    }
+
+    // The player hears of the first failure of a run of them, and of the save that ends it.
+    bool tryCommit() {
+        try {
+            commit();
+        } catch (const std::exception& e) {
+            if (!failing_) {
+                report(fmt::format("{}; the changes are kept and saved again later", e.what()));
+            }
+            failing_ = true;
+            return false;
+        }
+        if (failing_) {
+            report("the settings kept from a failed save are saved now");
+        }
+        failing_ = false;
+        return true;
+    }
+
+    bool commitBeforeExit() {
+        if (!hasPending()) {
+            return true;
+        }
+        sqlite3_busy_timeout(db_.get(), exitBusyTimeoutMs);
+        const bool saved = tryCommit();
+        sqlite3_busy_timeout(db_.get(), busyTimeoutMs);
+        return saved;
     }
 
     const fs::path& file() const { return file_; }
@@ -404,6 +504,7 @@ private:
     std::unordered_map<std::string, Value> cache_;
     std::unordered_map<std::string, std::optional<Value>> pending_; // nullopt: delete the key
     bool eraseAllPending_ = false;
+    bool failing_ = false; // the last commit failed
 };
 
 SettingsStore::SettingsStore(const fs::path& dataDir, std::ostream& errors) {
@@ -412,7 +513,7 @@ SettingsStore::SettingsStore(const fs::path& dataDir, std::ostream& errors) {
     try {
         impl_ = std::make_unique<Impl>(file, errors);
     } catch (const SqliteError& e) {
-        if (!e.unreadableFile()) {
+        if (!unreadable(e, file)) {
             throw cannotUse(file, e);
         }
         const fs::path aside = moveAside(file);
@@ -442,7 +543,9 @@ fs::path SettingsStore::defaultDataDir() {
     if (const char* home = nonEmptyEnv("HOME")) {
         return fs::path(home) / ".local" / "share" / "sitework";
     }
-    throw SettingsError("No data folder: none of SITEWORK_DATA_DIR, XDG_DATA_HOME and HOME is set");
+    throw SettingsError(
+        "No data folder: SITEWORK_DATA_DIR and HOME are not set, and XDG_DATA_HOME is not set "
+        "or not an absolute path");
 }
 
 SettingsStore::SettingsStore(SettingsStore&&) noexcept = default;
@@ -487,6 +590,14 @@ bool SettingsStore::hasPendingWrites() const {
 
 void SettingsStore::commit() {
     impl_->commit();
+}
+
+bool SettingsStore::tryCommit() {
+    return impl_->tryCommit();
+}
+
+bool SettingsStore::commitBeforeExit() {
+    return impl_->commitBeforeExit();
 }
 
 const fs::path& SettingsStore::file() const {

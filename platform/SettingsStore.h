@@ -20,8 +20,10 @@ public:
 class SettingsStore {
 public:
     // Opens (or creates) <dataDir>/settings.db. Throws SettingsError when the folder cannot be created or
-    // written. A file that is no readable settings database is moved aside to
-    // settings.db.corrupt-YYYYMMDD-HHMMSS[-n], the player is told on `errors`, and the store starts empty.
+    // written, or settings.db is not a regular file. A file that is no readable settings database, or fails
+    // SQLite's integrity check, is moved aside to settings.db.corrupt-YYYYMMDD-HHMMSS[-n], the player is told
+    // on `errors`, and the store starts empty. A store of the first format is moved to the current one, every
+    // value kept.
     explicit SettingsStore(const std::filesystem::path& dataDir, std::ostream& errors = std::cerr);
     // Same behaviour without a file, for tests and benchmarks.
     static SettingsStore inMemory(std::ostream& errors = std::cerr);
@@ -32,7 +34,7 @@ public:
     SettingsStore& operator=(SettingsStore&&) noexcept; // commits what the replaced store had pending
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
-    ~SettingsStore(); // commits what is pending; a failure goes to `errors`
+    ~SettingsStore(); // commits what is pending; a failure goes to `errors`, never throws
 
     // A key that is absent, or holds the other kind, reads as the fallback.
     int getInt(const std::string& key, int fallback = 0) const;
@@ -49,6 +51,13 @@ public:
     // pending. Throws SettingsError when the file cannot take the writes; they stay pending for the next
     // commit.
     void commit();
+    // commit() for the game's own saves (frame end, pause): never throws. A failed save keeps the writes
+    // pending for the next one; the player is told on `errors` of the first failure of a run of them and of
+    // the save that ends it. False when it failed.
+    bool tryCommit();
+    // The last save before the program exits: tryCommit(), waiting up to two seconds for a lock that another
+    // program holds on the file.
+    bool commitBeforeExit();
 
     const std::filesystem::path& file() const; // empty for inMemory
 

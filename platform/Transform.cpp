@@ -12,6 +12,7 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(Vec3 position) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(position) : position;
+    ++version_;
 }
 
 Quat Transform::rotation() const {
@@ -21,6 +22,7 @@ Quat Transform::rotation() const {
 void Transform::setRotation(Quat rotation) {
     localRotation_ =
         parent_ ? (parent_->rotation().inverse() * rotation).normalized() : rotation.normalized();
+    ++version_;
 }
 
 Vec3 Transform::lossyScale() const {
@@ -45,7 +47,7 @@ void Transform::translate(Vec3 offset, Space space) {
 void Transform::rotate(Vec3 eulerDegrees, Space space) {
     const Quat delta = Quat::euler(eulerDegrees);
     if (space == Space::Self) {
-        localRotation_ = (localRotation_ * delta).normalized();
+        setLocalRotation(localRotation_ * delta);
     } else {
         setRotation(delta * rotation());
     }
@@ -54,7 +56,7 @@ void Transform::rotate(Vec3 eulerDegrees, Space space) {
 void Transform::rotate(Vec3 axis, float degrees, Space space) {
     const Quat delta = Quat::angleAxis(degrees, axis);
     if (space == Space::Self) {
-        localRotation_ = (localRotation_ * delta).normalized();
+        setLocalRotation(localRotation_ * delta);
     } else {
         setRotation(delta * rotation());
     }
@@ -88,6 +90,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         localScale_ = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                        divide(worldScale.z, parentScale.z)};
     }
+    ++version_;
     owner_.parentChanged();
 }
 
@@ -132,6 +135,7 @@ void Transform::unlink() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    ++version_;
 }
 
 } // namespace sw

@@ -2,6 +2,7 @@
 
 #include "platform/Math.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -22,13 +23,22 @@ public:
     GameObject& gameObject() const { return owner_; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 position) { localPosition_ = position; }
+    void setLocalPosition(Vec3 position) {
+        localPosition_ = position;
+        ++version_;
+    }
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(Quat rotation) { localRotation_ = rotation.normalized(); }
+    void setLocalRotation(Quat rotation) {
+        localRotation_ = rotation.normalized();
+        ++version_;
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 scale) { localScale_ = scale; }
+    void setLocalScale(Vec3 scale) {
+        localScale_ = scale;
+        ++version_;
+    }
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::euler(degrees); }
+    void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(Quat::euler(degrees)); }
 
     Vec3 position() const;
     void setPosition(Vec3 position);
@@ -52,6 +62,10 @@ public:
     void rotate(Vec3 axis, float degrees, Space space = Space::Self);
     void lookAt(Vec3 target, Vec3 worldUp = Vec3::up());
     void lookAt(const Transform& target, Vec3 worldUp = Vec3::up()) { lookAt(target.position(), worldUp); }
+
+    // Counts changes to the local pose, scale and parent: what is worked out from them (and from the
+    // ancestors' counts) needs working out again only when a count moved.
+    std::uint64_t version() const { return version_; }
 
     Transform* parent() const { return parent_; }
     // Keeps the world pose when worldPositionStays, otherwise the local values.
@@ -77,6 +91,7 @@ private:
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::one();
+    std::uint64_t version_ = 0;
 };
 
 } // namespace sw

@@ -1,5 +1,7 @@
 #include "platform/TypeRegistry.h"
 
+#include "platform/World.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -36,6 +38,14 @@ const StaticInfo* TypeInfo::staticVar(std::string_view name) const {
     return findNamed(statics, name);
 }
 
+const StaticOperationInfo* TypeInfo::staticOperation(std::string_view name) const {
+    return findNamed(staticOperations, name);
+}
+
+SettingsStore& settingsOf(World& world) {
+    return world.settings();
+}
+
 TypeInfo& TypeRegistry::insert(std::string name, std::type_index type,
                                std::function<std::shared_ptr<Component>()> create) {
     if (byName_.count(name) || byType_.count(type)) {
@@ -52,6 +62,25 @@ TypeInfo& TypeRegistry::insert(std::string name, std::type_index type,
     return added;
 }
 
+TypeInfo& TypeRegistry::insertClass(std::string name, std::type_index type) {
+    if (findClass(name)) {
+        throw std::logic_error("class registered twice: " + name);
+    }
+    auto info = std::make_unique<TypeInfo>();
+    info->name = std::move(name);
+    info->type = type;
+    classes_.push_back(std::move(info));
+    return *classes_.back();
+}
+
+const TypeInfo* TypeRegistry::findClass(std::string_view name) const {
+    if (const TypeInfo* type = find(name)) {
+        return type;
+    }
+    auto it = std::find_if(classes_.begin(), classes_.end(), [&](const auto& c) { return c->name == name; });
+    return it == classes_.end() ? nullptr : it->get();
+}
+
 const TypeInfo* TypeRegistry::find(std::string_view name) const {
     auto it = byName_.find(std::string(name));
     return it == byName_.end() ? nullptr : it->second;
@@ -63,9 +92,11 @@ const TypeInfo* TypeRegistry::find(std::type_index type) const {
 }
 
 void TypeRegistry::resetStatics() const {
-    for (const auto& type : types_) {
-        for (const auto& variable : type->statics) {
-            variable.reset();
+    for (const auto* list : {&types_, &classes_}) {
+        for (const auto& type : *list) {
+            for (const auto& variable : type->statics) {
+                variable.reset();
+            }
         }
     }
 }

@@ -8,8 +8,10 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -22,11 +24,41 @@ using OpArg = std::variant<std::monostate, int, float, std::string>;
 enum class ArgKind { None, Int, Float, String };
 const char* argKindName(ArgKind kind);
 
+class SettingsStore;
+class World;
+
 struct OperationInfo {
     std::string name;
     ArgKind arg = ArgKind::None;
     std::function<void(Component&, const OpArg&)> call;
+    // The operation's answer (showInterstitial: whether one was shown); empty for operations that give none.
+    std::function<nlohmann::json(Component&, const OpArg&)> result;
 };
+
+// A class-wide operation, such as a named accessor over the stored settings; its answer is null when it gives
+// none.
+struct StaticOperationInfo {
+    std::string name;
+    std::vector<ArgKind> args;
+    std::function<nlohmann::json(World&, const std::vector<OpArg>&)> call;
+    bool answers = false;
+};
+
+template <class A>
+constexpr ArgKind argKindOf() {
+    if constexpr (std::is_same_v<A, int>) {
+        return ArgKind::Int;
+    } else if constexpr (std::is_same_v<A, float>) {
+        return ArgKind::Float;
+    } else {
+        static_assert(std::is_same_v<std::decay_t<A>, std::string>,
+                      "operations take an int, a float or a string");
+        return ArgKind::String;
+    }
+}
+
+// The store a static operation works on.
+SettingsStore& settingsOf(World& world);
 
 // A designer field: read from scene data, written out for inspection, copied for template instances.
 struct FieldInfo {
@@ -53,6 +85,7 @@ struct TypeInfo {
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
     std::vector<StaticInfo> statics;
+    std::vector<StaticOperationInfo> staticOperations;
     // What is wrong with a component's designer data beyond a single field, one line per problem; the content
     // check runs it on every loaded component of the type. Empty when the type has nothing to check.
     std::function<std::vector<std::string>(const Component&)> validate;
@@ -60,6 +93,7 @@ struct TypeInfo {
     const FieldInfo* field(std::string_view name) const;
     const OperationInfo* operation(std::string_view name) const;
     const StaticInfo* staticVar(std::string_view name) const;
+    const StaticOperationInfo* staticOperation(std::string_view name) const;
 };
 
 template <class T>
@@ -71,8 +105,14 @@ class TypeRegistry {
 public:
     template <class T>
     TypeBuilder<T> add(std::string name);
+    // A class that is no component but offers static operations or statics by name (PrefsManger); scene files
+    // cannot place it.
+    template <class T>
+    TypeBuilder<T> addClass(std::string name);
 
     const TypeInfo* find(std::string_view name) const;
+    // A component type or a class of addClass.
+    const TypeInfo* findClass(std::string_view name) const;
     const TypeInfo* find(std::type_index type) const;
     const std::vector<std::unique_ptr<TypeInfo>>& types() const { return types_; }
     // Program restart: every registered static back to the value it had when it was registered.
@@ -84,8 +124,10 @@ public:
 private:
     TypeInfo& insert(std::string name, std::type_index type,
                      std::function<std::shared_ptr<Component>()> create);
+    TypeInfo& insertClass(std::string name, std::type_index type);
 
     std::vector<std::unique_ptr<TypeInfo>> types_;
+    std::vector<std::unique_ptr<TypeInfo>> classes_;
     std::unordered_map<std::string, TypeInfo*> byName_;
     std::unordered_map<std::type_index, TypeInfo*> byType_;
     LayerTable layers_;
@@ -135,6 +177,31 @@ public:
         });
     }
 
+    // An operation that answers: its value is the result a scenario can check.
+    template <class R>
+    TypeBuilder& op(std::string name, R (T::*fn)()) {
+        return answering(std::move(name), [fn](Component& c) { return (static_cast<T&>(c).*fn)(); });
+    }
+    template <class R>
+    TypeBuilder& op(std::string name, R (T::*fn)() const) {
+        return answering(std::move(name), [fn](Component& c) { return (static_cast<const T&>(c).*fn)(); });
+    }
+
+    // A static operation over the stored settings: fn(settings, args...).
+    template <class R, class S, class... A>
+    TypeBuilder& staticOp(std::string name, R (*fn)(S&, A...)) {
+        static_assert(std::is_same_v<std::remove_const_t<S>, SettingsStore>,
+                      "static operations take the settings");
+        info_.staticOperations.push_back(StaticOperationInfo{
+            std::move(name),
+            {argKindOf<std::decay_t<A>>()...},
+            [fn](World& world, const std::vector<OpArg>& args) {
+                return callWith(fn, settingsOf(world), args, std::index_sequence_for<A...>{});
+            },
+            !std::is_void_v<R>});
+        return *this;
+    }
+
     template <class V>
     TypeBuilder& staticVar(std::string name, V* variable) {
         using Codec = FieldCodec<V>;
@@ -155,8 +222,26 @@ public:
     }
 
 private:
+    template <class R, class S, class... A, std::size_t... I>
+    static nlohmann::json callWith(R (*fn)(S&, A...), SettingsStore& settings, const std::vector<OpArg>& args,
+                                   std::index_sequence<I...>) {
+        if constexpr (std::is_void_v<R>) {
+            fn(settings, std::get<std::decay_t<A>>(args.at(I))...);
+            return nullptr;
+        } else {
+            return fn(settings, std::get<std::decay_t<A>>(args.at(I))...);
+        }
+    }
+
+    template <class F>
+    TypeBuilder& answering(std::string name, F fn) {
+        add(std::move(name), ArgKind::None, [fn](Component& c, const OpArg&) { fn(c); });
+        info_.operations.back().result = [fn](Component& c, const OpArg&) { return nlohmann::json(fn(c)); };
+        return *this;
+    }
+
     TypeBuilder& add(std::string name, ArgKind arg, std::function<void(Component&, const OpArg&)> call) {
-        info_.operations.push_back(OperationInfo{std::move(name), arg, std::move(call)});
+        info_.operations.push_back(OperationInfo{std::move(name), arg, std::move(call), {}});
         return *this;
     }
     TypeInfo& info_;
@@ -165,6 +250,11 @@ private:
 template <class T>
 TypeBuilder<T> TypeRegistry::add(std::string name) {
     return TypeBuilder<T>(insert(std::move(name), typeid(T), [] { return std::make_shared<T>(); }));
+}
+
+template <class T>
+TypeBuilder<T> TypeRegistry::addClass(std::string name) {
+    return TypeBuilder<T>(insertClass(std::move(name), typeid(T)));
 }
 
 } // namespace sw

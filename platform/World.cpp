@@ -444,19 +444,17 @@ void World::frame() {
         }
     }
     carryOutDestroys();
-    if (settings_.hasPendingWrites()) {
-        settings_.commit();
-    }
+    settings_.tryCommit(); // a failed save stays pending for the next frame
 }
 
 void World::setPaused(bool paused) {
     forEachRunning(
         [&](Component& c) { guard(c, "onApplicationPause", [&] { c.onApplicationPause(paused); }); });
-    settings_.commit();
+    settings_.tryCommit();
 }
 
-void World::quit() {
-    settings_.commit();
+bool World::quit() {
+    return settings_.commitBeforeExit();
 }
 
 bool World::call(Component& target, const OperationInfo& operation, const OpArg& arg) {

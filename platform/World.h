@@ -65,8 +65,9 @@ public:
     void frame();
     // The application pause notification: every active component hears it and the settings are committed.
     void setPaused(bool paused);
-    // Commits the settings; the front end exits afterwards.
-    void quit();
+    // Commits the settings; the front end exits afterwards, with a failure when this returns false (the
+    // settings could not be saved, and the player has been told).
+    [[nodiscard]] bool quit();
 
     // Calls a registered operation with error logging; false when it could not be called.
     bool call(Component& target, const OperationInfo& operation, const OpArg& arg);

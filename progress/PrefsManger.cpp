@@ -1,6 +1,7 @@
 #include "progress/PrefsManger.h"
 
 #include "platform/SettingsStore.h"
+#include "platform/TypeRegistry.h"
 
 #include <array>
 
@@ -102,4 +103,37 @@ int PrefsManger::GetDrillMachineStatus(const sw::SettingsStore& settings) {
 }
 int PrefsManger::GetBladeBlowerStatus(const sw::SettingsStore& settings) {
     return settings.getInt(Vehicle14Pro);
+}
+
+void PrefsManger::registerType(sw::TypeRegistry& registry) {
+    registry.addClass<PrefsManger>("PrefsManger")
+        .staticOp("SetVehicleStatus", &PrefsManger::SetVehicleStatus)
+        .staticOp("SetCraneProStatus", &PrefsManger::SetCraneProStatus)
+        .staticOp("SetBlowerTrucckStatus", &PrefsManger::SetBlowerTrucckStatus)
+        .staticOp("SetDumpTruckGandaProStatus", &PrefsManger::SetDumpTruckGandaProStatus)
+        .staticOp("SetRollerProStatus", &PrefsManger::SetRollerProStatus)
+        .staticOp("SetConcreateMachineProStatus", &PrefsManger::SetConcreateMachineProStatus)
+        .staticOp("SetSandThrowerProStatus", &PrefsManger::SetSandThrowerProStatus)
+        .staticOp("SetDemolishCraneProStatus", &PrefsManger::SetDemolishCraneProStatus)
+        .staticOp("SetNoseCraneProStatus", &PrefsManger::SetNoseCraneProStatus)
+        .staticOp("SetCutterProStatus", &PrefsManger::SetCutterProStatus)
+        .staticOp("SetWaterTankerProStatus", &PrefsManger::SetWaterTankerProStatus)
+        .staticOp("SetHukCraneProStatus", &PrefsManger::SetHukCraneProStatus)
+        .staticOp("SetPourCraneProStatus", &PrefsManger::SetPourCraneProStatus)
+        .staticOp("SetDrillMachineProStatus", &PrefsManger::SetDrillMachineProStatus)
+        .staticOp("SetBladeBlowerProStatus", &PrefsManger::SetBladeBlowerProStatus)
+        .staticOp("GetCraneProStatus", &PrefsManger::GetCraneProStatus)
+        .staticOp("GetBlowerTruckProStatus", &PrefsManger::GetBlowerTruckProStatus)
+        .staticOp("GetDumpTruckGandaProStatus", &PrefsManger::GetDumpTruckGandaProStatus)
+        .staticOp("GetRollerProStatus", &PrefsManger::GetRollerProStatus)
+        .staticOp("GetConcreateMachineProStatus", &PrefsManger::GetConcreateMachineProStatus)
+        .staticOp("GetSandThrowerProStatus", &PrefsManger::GetSandThrowerProStatus)
+        .staticOp("GetDemolishCraneStatus", &PrefsManger::GetDemolishCraneStatus)
+        .staticOp("GetNoseCraneStatus", &PrefsManger::GetNoseCraneStatus)
+        .staticOp("GetCutterStatus", &PrefsManger::GetCutterStatus)
+        .staticOp("GetWaterTankerStatus", &PrefsManger::GetWaterTankerStatus)
+        .staticOp("GetHukCraneStatus", &PrefsManger::GetHukCraneStatus)
+        .staticOp("GetPourCraneStatus", &PrefsManger::GetPourCraneStatus)
+        .staticOp("GetDrillMachineStatus", &PrefsManger::GetDrillMachineStatus)
+        .staticOp("GetBladeBlowerStatus", &PrefsManger::GetBladeBlowerStatus);
 }

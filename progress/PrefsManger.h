@@ -2,6 +2,7 @@
 
 namespace sw {
 class SettingsStore;
+class TypeRegistry;
 } // namespace sw
 
 // Which variant, standard or premium, each vehicle kind uses in the career missions.
@@ -54,4 +55,7 @@ public:
     static int GetPourCraneStatus(const sw::SettingsStore& settings);
     static int GetDrillMachineStatus(const sw::SettingsStore& settings);
     static int GetBladeBlowerStatus(const sw::SettingsStore& settings);
+
+    // Every accessor, callable by name (a scenario checks the garage order with them).
+    static void registerType(sw::TypeRegistry& registry);
 };

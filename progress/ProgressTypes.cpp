@@ -1,13 +1,21 @@
 #include "progress/ProgressTypes.h"
 
+#include "progress/CoinManagerScript.h"
+#include "progress/CoinScript.h"
 #include "progress/Data_Orn.h"
+#include "progress/PrefsManger.h"
 #include "progress/RewardedAdsController.h"
 #include "progress/SoundManager.h"
 
 void registerProgressTypes(sw::TypeRegistry& registry) {
     SoundManager::registerType(registry);
+    PrefsManger::registerType(registry);
 
     // Rewarded-video rewards.
     Data_Orn::registerType(registry);
     RewardedAdsController::registerType(registry);
+
+    // Cash pickups.
+    CoinManagerScript::registerType(registry);
+    CoinScript::registerType(registry);
 }

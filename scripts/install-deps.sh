@@ -10,6 +10,14 @@ packages=(
     libcli11-dev        # command line
     libfmt-dev          # formatting
     libgtest-dev libgmock-dev libbenchmark-dev
+    libsdl2-dev         # the window: video, input, audio
+    libepoxy-dev        # OpenGL function loading
+    libimgui-dev        # on-screen widgets (its SDL2 and OpenGL3 backends build from its example sources)
+    libstb-dev          # PNG screenshots
+    xvfb xauth          # window tests on a machine without a screen
+    libgl1-mesa-dri libglx-mesa0 # Mesa's software OpenGL for them
+    clang libclang-rt-dev  # fuzz targets (libFuzzer)
+    sqlite3             # crash soak reads the store behind the game's back
 )
 
 missing=()

@@ -42,6 +42,7 @@ public:
     void playOneShot(const AudioClip& clip);
     int oneShots() const { return oneShotCount_; }
     int oneShots(const std::string& clipName) const;
+    const std::map<std::string, int>& oneShotsByClip() const { return oneShotsByClip_; }
     const std::string& lastOneShot() const { return lastOneShot_; }
 
     void onEnable() override;

@@ -23,6 +23,8 @@ constexpr float sleepSpeed = 0.1f;
 constexpr float minMass = 1e-4f;
 constexpr float minWheelRadius = 0.01f;
 constexpr float degToRad = std::numbers::pi_v<float> / 180.0f;
+// Braked slower than this (metres per second), a vehicle stands: its tyres hold it where it is.
+constexpr float parkedSpeed = 0.3f;
 
 bool usable(float value) {
     return std::isfinite(value) && value > 0;
@@ -79,14 +81,15 @@ BodyPart::~BodyPart() {
     removeFromWorld();
 }
 
-void BodyPart::prepare(Vec3 gravity, float step) {
-    if (shapeStale) {
+void BodyPart::prepare(Vec3 gravity, float step, float sweep) {
+    if (shapeStale || !(owner.centerOfMassOffset == massOffset_)) {
         rebuildShape();
     } else {
         updateChildPoses();
     }
     applySettings(gravity, step);
-    pullPose();
+    pullPose(sweep);
+    stepFrom = body->getWorldTransform();
     applyPending();
     role.linearVelocity = fromBt(body->getLinearVelocity());
     role.angularVelocity = fromBt(body->getAngularVelocity());
@@ -120,6 +123,8 @@ void BodyPart::rebuildShape() {
     } else {
         centerOfMass = solids.empty() ? Vec3{} : plain / static_cast<float>(solids.size());
     }
+    massOffset_ = owner.centerOfMassOffset;
+    centerOfMass += massOffset_;
     auto next = std::make_unique<btCompoundShape>(true, static_cast<int>(solids.size()));
     const Pose toFrame{-centerOfMass, Quat::identity()};
     for (std::size_t i = 0; i < solids.size(); ++i) {
@@ -231,18 +236,33 @@ void BodyPart::applyMass() {
     }
 }
 
-void BodyPart::pullPose() {
+void BodyPart::pullPose(float sweep) {
+    moved = false;
     Transform& transform = owner.transform();
+    const bool moveOrder = owner.moveTo_ || owner.turnTo_;
     if (owner.moveTo_) {
         transform.setPosition(*std::exchange(owner.moveTo_, std::nullopt));
     }
     if (owner.turnTo_) {
         transform.setRotation(*std::exchange(owner.turnTo_, std::nullopt));
     }
+    if (!moveOrder && !applied_->kinematic && !watch_.changed(transform)) {
+        return;
+    }
     const Pose now = worldPose(transform);
     if (applied_->kinematic) {
-        // Bullet works out the kinematic body's velocity from how far it moved.
-        body->setWorldTransform(toBt(frameOf(now)));
+        // Bullet works out the kinematic body's velocity from how far it moved. A pose set by a script during
+        // a frame is reached at an even pace over the steps until the next frame, so a hook swings its load
+        // the same at any frame rate; a move order is carried out at once.
+        const Pose at = objectPose();
+        const Pose next = moveOrder ? now
+                                    : Pose{lerp(at.position, now.position, sweep),
+                                           slerp(at.rotation, now.rotation, sweep).normalized()};
+        moved = !(next == at);
+        if (moved) {
+            bullet.wakeTouching(*body); // what rests on it goes with it
+        }
+        body->setWorldTransform(toBt(frameOf(next)));
         written_ = now;
         return;
     }
@@ -285,7 +305,11 @@ void BodyPart::pushPose() {
 }
 
 Pose BodyPart::objectPose() const {
-    return fromBt(body->getWorldTransform()) * Pose{-centerOfMass, Quat::identity()};
+    return objectPose(body->getWorldTransform());
+}
+
+Pose BodyPart::objectPose(const btTransform& frame) const {
+    return fromBt(frame) * Pose{-centerOfMass, Quat::identity()};
 }
 
 Pose BodyPart::frameOf(const Pose& objectPose) const {
@@ -318,16 +342,62 @@ void BodyPart::syncVehicle(float step) {
         info.m_suspensionStiffness = std::max(finiteOr0(wheel.spring), 0.0f) / mass;
         info.m_wheelsDampingCompression = std::max(finiteOr0(wheel.damper), 0.0f) / mass;
         info.m_wheelsDampingRelaxation = info.m_wheelsDampingCompression;
-        info.m_frictionSlip = std::max(finiteOr0(wheel.friction), 0.0f);
+        info.m_frictionSlip = std::max(finiteOr0(wheel.sidewaysFriction), 0.0f);
         info.m_maxSuspensionForce = BT_LARGE_FLOAT;
-        info.m_engineForce = finiteOr0(wheel.motorTorque) / radius;
+        // Driving and braking, the tyre pushes no more than its forward grip on the load of the last step.
+        const float grip = std::max(finiteOr0(wheel.forwardFriction), 0.0f) * info.m_wheelsSuspensionForce;
+        info.m_engineForce = std::clamp(finiteOr0(wheel.motorTorque) / radius, -grip, grip);
         // Bullet brakes with an impulse per step.
-        info.m_brake = std::max(finiteOr0(wheel.brakeTorque), 0.0f) / radius * step;
+        info.m_brake = std::min(std::max(finiteOr0(wheel.brakeTorque), 0.0f) / radius, grip) * step;
         info.m_steering = finiteOr0(wheel.steerAngle) * degToRad;
     }
+    // This step's pull of gravity along the ground goes in first, as a solver would have it, so that the
+    // tyres and brakes hold the vehicle against it too and a parked one stands still on a slope. The pull
+    // into the ground stays with Bullet, for the springs.
+    const btVector3 up = ground_ ? toBt(*ground_) : body->getWorldTransform().getBasis().getColumn(1);
+    const btVector3 pull = toBt(applied_->gravity);
+    const btVector3 into = up * pull.dot(up);
+    body->setGravity(into);
+    body->setLinearVelocity(body->getLinearVelocity() + (pull - into) * step * body->getLinearFactor());
     // Suspension and tyre impulses go in before the step rather than after it (as a Bullet action would), so
     // that the velocity read after the step is the vehicle's true one.
     vehicle_->updateVehicle(step);
+    holdParked();
+}
+
+void BodyPart::holdParked() {
+    // Bullet's tyres only damp sideways slip and brake through the contact point, so a braked vehicle would
+    // creep down a slope. Braked wheels at a standstill grip like a parking brake instead: the body's sliding
+    // (this step's pull included) is taken out, up to what the brakes hold.
+    float holding = 0.0f;
+    bool braked = true;
+    btVector3 normal(0, 0, 0);
+    for (int i = 0; i < vehicle_->getNumWheels(); ++i) {
+        const btWheelInfo& info = vehicle_->getWheelInfo(i);
+        if (info.m_raycastInfo.m_isInContact) {
+            holding += info.m_brake;
+            braked = braked && info.m_engineForce == 0 && info.m_brake > 0;
+            normal += info.m_raycastInfo.m_contactNormalWS;
+        }
+    }
+    ground_.reset();
+    if (normal.fuzzyZero()) {
+        return;
+    }
+    normal.normalize();
+    ground_ = fromBt(normal);
+    const btVector3 velocity = body->getLinearVelocity();
+    const btVector3 sliding = velocity - normal * velocity.dot(normal);
+    if (!braked || sliding.length() > parkedSpeed) {
+        return;
+    }
+    btVector3 impulse = -sliding / body->getInvMass();
+    if (impulse.length() > holding) {
+        impulse *= holding / impulse.length();
+    }
+    body->applyCentralImpulse(impulse);
+    const btVector3 turning = body->getAngularVelocity();
+    body->setAngularVelocity(turning - normal * turning.dot(normal));
 }
 
 void BodyPart::readWheels(float step) {
@@ -358,8 +428,9 @@ void BodyPart::buildVehicle() {
     vehicle_ = std::make_unique<btRaycastVehicle>(tuning, body.get(), raycaster_.get());
     vehicle_->setCoordinateSystem(0, 1, 2);
     for (std::size_t i = 0; i < wheels.size(); ++i) {
-        vehicle_->addWheel(btVector3(0, 0, 0), btVector3(0, -1, 0), btVector3(-1, 0, 0), 0.0f, 0.5f, tuning,
-                           false);
+        btWheelInfo& info = vehicle_->addWheel(btVector3(0, 0, 0), btVector3(0, -1, 0), btVector3(-1, 0, 0),
+                                               0.0f, 0.5f, tuning, false);
+        info.m_wheelsSuspensionForce = 0.0f; // Bullet leaves it unset until the wheel first touches down
     }
     // A vehicle stays awake: its wheels hold it up from one step to the next.
     body->forceActivationState(DISABLE_DEACTIVATION);
@@ -372,6 +443,9 @@ void BodyPart::dropVehicle() {
     }
     vehicle_.reset();
     raycaster_.reset();
+    if (applied_) {
+        body->setGravity(toBt(applied_->gravity)); // Bullet pulls it again
+    }
     if (applied_ && !applied_->kinematic) {
         body->forceActivationState(ACTIVE_TAG);
     }

@@ -3,6 +3,7 @@
 #include "platform/physics/BulletOwner.h"
 #include "platform/physics/Pose.h"
 #include "platform/physics/RigidbodyConstraints.h"
+#include "platform/physics/TransformWatch.h"
 
 #include <btBulletDynamicsCommon.h>
 #include <cstdint>
@@ -27,8 +28,9 @@ public:
     BodyPart& operator=(const BodyPart&) = delete;
     ~BodyPart();
 
-    // Before Bullet steps: shape, settings, pose and pending forces brought up to date.
-    void prepare(Vec3 gravity, float step);
+    // Before Bullet steps: shape, settings, pose and pending forces brought up to date; a kinematic body goes
+    // the `sweep` share of the way to its transform's pose.
+    void prepare(Vec3 gravity, float step, float sweep);
     // The compound built again from `solids`, at once.
     void rebuildShape();
     // After Bullet stepped: a moving body's pose into its transform.
@@ -39,6 +41,7 @@ public:
     void readWheels(float step);
 
     Pose objectPose() const;
+    Pose objectPose(const btTransform& frame) const; // of the object, with the body's frame there
     Pose frameOf(const Pose& objectPose) const;
 
     Rigidbody& owner;
@@ -51,6 +54,9 @@ public:
     std::unique_ptr<btRigidBody> body;
     Vec3 centerOfMass;
     std::uint64_t frameVersion = 0; // bumps whenever the centre of mass is worked out again
+    bool moved = false;             // kinematic, and its transform moved it this step
+    btTransform stepFrom = btTransform::getIdentity(); // the body's frame as the last step began
+    int activation = -1; // Bullet's activation state at the end of the last step
     bool shapeStale = true;
     bool vehicleStale = false;
 
@@ -68,18 +74,22 @@ private:
     void updateChildPoses();
     void applySettings(Vec3 gravity, float step);
     void applyMass();
-    void pullPose();
+    void pullPose(float sweep);
     void applyPending();
     void buildVehicle();
+    void holdParked();
     void dropVehicle();
     void addToWorld();
     void removeFromWorld();
 
     std::optional<Settings> applied_;
-    Pose written_; // the object's pose as its transform read after the last write or read
+    Pose written_;         // the object's pose as its transform read after the last write or read
+    TransformWatch watch_; // a body at rest under a transform nobody touched is not read again
     bool inWorld_ = false;
     std::unique_ptr<WheelRaycaster> raycaster_;
     std::unique_ptr<btRaycastVehicle> vehicle_;
+    Vec3 massOffset_;            // the body's centerOfMassOffset the frame was built with
+    std::optional<Vec3> ground_; // the normal the wheels stood on at the last step
 };
 
 } // namespace sw

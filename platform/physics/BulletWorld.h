@@ -18,6 +18,8 @@ public:
 
     btDiscreteDynamicsWorld& world() { return *world_; }
     btCollisionDispatcher& dispatcher() { return *dispatcher_; }
+    // The broadphase's candidate pairs: objects whose bounds meet.
+    btOverlappingPairCache& pairs() { return *broadphase_->getOverlappingPairCache(); }
 
     // Exactly one step of `seconds`.
     void step(float seconds);

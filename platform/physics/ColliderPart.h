@@ -3,6 +3,7 @@
 #include "platform/physics/BulletOwner.h"
 #include "platform/physics/Pose.h"
 #include "platform/physics/ShapeSpec.h"
+#include "platform/physics/TransformWatch.h"
 
 #include <btBulletCollisionCommon.h>
 #include <memory>
@@ -48,6 +49,7 @@ public:
     // Own object: its world pose. Compound part: its pose in the body's object.
     Pose placed;
     std::vector<const Transform*> ancestors; // at the last attachment
+    TransformWatch watch;                    // on its transform, for scenery that stays put
     std::size_t slot = 0;                    // in the physics' list of colliders
 
 private:

@@ -4,6 +4,7 @@
 #include "platform/physics/BulletOwner.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/TriggerOverlap.h"
 
 #include <algorithm>
 
@@ -17,18 +18,35 @@ const BulletOwner* ownerOf(const btCollisionObject* object) {
 
 } // namespace
 
-void ContactTracker::collect(const btCollisionDispatcher& dispatcher) {
+void ContactTracker::collect(const btCollisionDispatcher& dispatcher, btOverlappingPairCache& candidates,
+                             bool sleepersKept) {
+    if (!sleepersKept) {
+        records_.clear();
+        raw_.clear();
+        readContacts(dispatcher, true);
+        sortRecords(sleepers_, sleeperPoints_);
+    }
     records_.clear();
     raw_.clear();
+    readContacts(dispatcher, false);
+    readTriggers(candidates);
+    sortRecords(current_, points_);
+    mergeSleepers();
+}
+
+void ContactTracker::readContacts(const btCollisionDispatcher& dispatcher, bool asleep) {
     const int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
-        const BulletOwner* first = ownerOf(manifold->getBody0());
-        const BulletOwner* second = ownerOf(manifold->getBody1());
-        if (!first || !second) {
+        // Bullet leaves a manifold of two sleeping objects as it was.
+        if (asleep == (manifold->getBody0()->isActive() || manifold->getBody1()->isActive())) {
             continue;
         }
-        const bool trigger = first->trigger || second->trigger;
+        const BulletOwner* first = ownerOf(manifold->getBody0());
+        const BulletOwner* second = ownerOf(manifold->getBody1());
+        if (!first || !second || first->trigger || second->trigger) {
+            continue;
+        }
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold->getContactPoint(p);
             if (point.getDistance() > touchDistance) {
@@ -41,24 +59,72 @@ void ContactTracker::collect(const btCollisionDispatcher& dispatcher) {
             }
             const Vec3 where = fromBt((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
             const bool swapped = c1->id_ < c0->id_;
-            const BulletOwner& ownerA = swapped ? *second : *first;
-            const BulletOwner& ownerB = swapped ? *first : *second;
-            Collider* a = swapped ? c1 : c0;
-            Collider* b = swapped ? c0 : c1;
-            const bool extends = !records_.empty() && records_.back().a == a && records_.back().b == b &&
-                                 records_.back().firstPoint + records_.back().pointCount == raw_.size();
-            if (!extends) {
-                records_.push_back({a->id_, b->id_, trigger, a, b, a->serial_, b->serial_, ownerA.body,
-                                    ownerB.body, ownerA.velocityAt(where), ownerB.velocityAt(where),
-                                    raw_.size(), 0, true});
-            }
-            if (!trigger) {
-                const Vec3 normal = fromBt(point.m_normalWorldOnB); // from body1 towards body0
-                raw_.push_back({where, swapped ? -normal : normal, point.getDistance()});
-                ++records_.back().pointCount;
-            }
+            Pair& pair = record(*c0, *first, *c1, *second, false, where);
+            const Vec3 normal = fromBt(point.m_normalWorldOnB); // from body1 towards body0
+            raw_.push_back({where, swapped ? -normal : normal, point.getDistance()});
+            ++pair.pointCount;
         }
     }
+}
+
+void ContactTracker::readTriggers(btOverlappingPairCache& candidates) {
+    const btBroadphasePairArray& pairs = candidates.getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        const auto* first = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+        const auto* second = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+        readTrigger(*first, *second);
+    }
+}
+
+void ContactTracker::readTrigger(const btCollisionObject& first, const btCollisionObject& second) {
+    const BulletOwner* ownerA = ownerOf(&first);
+    const BulletOwner* ownerB = ownerOf(&second);
+    if (!ownerA || !ownerB || !(ownerA->trigger || ownerB->trigger)) {
+        return;
+    }
+    // A trigger is an object of its own; the other side may be a body's compound of several colliders.
+    const bool compoundA = ownerA->collider == nullptr;
+    const btCollisionObject& single = compoundA ? second : first;
+    const btCollisionObject& other = compoundA ? first : second;
+    const BulletOwner& singleOwner = *ownerOf(&single);
+    const BulletOwner& otherOwner = *ownerOf(&other);
+    const btCollisionShape& shape = *single.getCollisionShape();
+    if (otherOwner.collider) {
+        if (TriggerOverlap::meets(shape, single.getWorldTransform(), *other.getCollisionShape(),
+                                  other.getWorldTransform(), touchDistance)) {
+            record(*singleOwner.collider, singleOwner, *otherOwner.collider, otherOwner, true, {});
+        }
+        return;
+    }
+    const auto& compound = static_cast<const btCompoundShape&>(*other.getCollisionShape());
+    for (int child = 0; child < compound.getNumChildShapes(); ++child) {
+        Collider* part = otherOwner.colliderAt(child);
+        const btTransform at = other.getWorldTransform() * compound.getChildTransform(child);
+        if (part && TriggerOverlap::meets(shape, single.getWorldTransform(), *compound.getChildShape(child),
+                                          at, touchDistance)) {
+            record(*singleOwner.collider, singleOwner, *part, otherOwner, true, {});
+        }
+    }
+}
+
+ContactTracker::Pair& ContactTracker::record(Collider& c0, const BulletOwner& first, Collider& c1,
+                                             const BulletOwner& second, bool trigger, Vec3 where) {
+    const bool swapped = c1.id_ < c0.id_;
+    const BulletOwner& ownerA = swapped ? second : first;
+    const BulletOwner& ownerB = swapped ? first : second;
+    Collider& a = swapped ? c1 : c0;
+    Collider& b = swapped ? c0 : c1;
+    const bool extends = !records_.empty() && records_.back().a == &a && records_.back().b == &b &&
+                         records_.back().trigger == trigger &&
+                         records_.back().firstPoint + records_.back().pointCount == raw_.size();
+    if (!extends) {
+        records_.push_back({a.id_, b.id_, trigger, &a, &b, a.serial_, b.serial_, ownerA.body, ownerB.body,
+                            ownerA.velocityAt(where), ownerB.velocityAt(where), raw_.size(), 0, true});
+    }
+    return records_.back();
+}
+
+void ContactTracker::sortRecords(std::vector<Pair>& pairs, std::vector<ContactPoint>& points) {
     // Sorted by pair; the records of one pair keep the order Bullet found them in. Small keys are sorted, not
     // the records themselves.
     order_.resize(records_.size());
@@ -66,19 +132,45 @@ void ContactTracker::collect(const btCollisionDispatcher& dispatcher) {
         order_[i] = {records_[i].idA, records_[i].idB, records_[i].trigger, static_cast<std::uint32_t>(i)};
     }
     std::sort(order_.begin(), order_.end());
-    current_.clear();
-    points_.clear();
+    pairs.clear();
+    points.clear();
     for (const Order& next : order_) {
-        const Pair& record = records_[next.record];
-        if (current_.empty() || !current_.back().sameKey(record)) {
-            current_.push_back(record);
-            current_.back().firstPoint = points_.size();
-            current_.back().pointCount = 0;
+        const Pair& pair = records_[next.record];
+        if (pairs.empty() || !pairs.back().sameKey(pair)) {
+            pairs.push_back(pair);
+            pairs.back().firstPoint = points.size();
+            pairs.back().pointCount = 0;
         }
-        const auto from = raw_.begin() + static_cast<std::ptrdiff_t>(record.firstPoint);
-        points_.insert(points_.end(), from, from + static_cast<std::ptrdiff_t>(record.pointCount));
-        current_.back().pointCount += record.pointCount;
+        const auto from = raw_.begin() + static_cast<std::ptrdiff_t>(pair.firstPoint);
+        points.insert(points.end(), from, from + static_cast<std::ptrdiff_t>(pair.pointCount));
+        pairs.back().pointCount += pair.pointCount;
     }
+}
+
+void ContactTracker::mergeSleepers() {
+    // Both lists are sorted, and a pair of colliders is in one of them only: one pass puts them together.
+    merged_.clear();
+    mergedPoints_.clear();
+    auto take = [&](const Pair& pair, const std::vector<ContactPoint>& from) {
+        merged_.push_back(pair);
+        merged_.back().firstPoint = mergedPoints_.size();
+        const auto first = from.begin() + static_cast<std::ptrdiff_t>(pair.firstPoint);
+        mergedPoints_.insert(mergedPoints_.end(), first,
+                             first + static_cast<std::ptrdiff_t>(pair.pointCount));
+    };
+    std::size_t awake = 0;
+    std::size_t asleep = 0;
+    while (awake < current_.size() || asleep < sleepers_.size()) {
+        const bool sleeperFirst = awake == current_.size() ||
+                                  (asleep < sleepers_.size() && sleepers_[asleep].before(current_[awake]));
+        if (sleeperFirst) {
+            take(sleepers_[asleep++], sleeperPoints_);
+        } else {
+            take(current_[awake++], points_);
+        }
+    }
+    std::swap(current_, merged_);
+    std::swap(points_, mergedPoints_);
 }
 
 void ContactTracker::deliver() {
@@ -97,9 +189,18 @@ void ContactTracker::deliver() {
     std::swap(previous_, current_);
     std::erase_if(previous_, [&](const Pair& pair) { return !valid(pair); });
     left_.clear();
+    purgeLeft();
 }
 
 void ContactTracker::purgeLeft() {
+    // A body that left no longer hears its colliders' pairs; they carry on, or end, as scenery.
+    for (const Rigidbody* body : bodiesLeft_) {
+        for (Pair& pair : previous_) {
+            pair.bodyA = pair.bodyA == body ? nullptr : pair.bodyA;
+            pair.bodyB = pair.bodyB == body ? nullptr : pair.bodyB;
+        }
+    }
+    bodiesLeft_.clear();
     if (left_.empty()) {
         return;
     }
@@ -130,29 +231,41 @@ bool ContactTracker::valid(const Pair& pair) const {
            pair.a->gameObject().activeInHierarchy() && pair.b->gameObject().activeInHierarchy();
 }
 
+bool ContactTracker::hears(const Pair& pair, const Collider& self, bool began) const {
+    if (!began) {
+        return valid(pair);
+    }
+    // An enter reaches a side that is still there, whatever the other side did in its own enter.
+    const std::uint64_t serial = &self == pair.a ? pair.serialA : pair.serialB;
+    return self.serial_ == serial && self.gameObject().activeInHierarchy();
+}
+
 void ContactTracker::send(const Pair& pair, TriggerPhase phase) {
+    // Memory of both sides lasts the frame, so an enter may name a side that has just gone.
+    const bool began = phase == TriggerPhase::Enter && valid(pair);
     if (pair.trigger) {
-        tellTrigger(pair, phase, *pair.a, pair.bodyA, *pair.b);
-        tellTrigger(pair, phase, *pair.b, pair.bodyB, *pair.a);
+        tellTrigger(pair, phase, began, *pair.a, pair.bodyA, *pair.b);
+        tellTrigger(pair, phase, began, *pair.b, pair.bodyB, *pair.a);
     } else {
-        tellCollision(pair, phase, *pair.a, pair.bodyA);
-        tellCollision(pair, phase, *pair.b, pair.bodyB);
+        tellCollision(pair, phase, began, *pair.a, pair.bodyA);
+        tellCollision(pair, phase, began, *pair.b, pair.bodyB);
     }
 }
 
-void ContactTracker::tellTrigger(const Pair& pair, TriggerPhase phase, Collider& self, Rigidbody* body,
-                                 Collider& other) {
-    if (!valid(pair)) {
+void ContactTracker::tellTrigger(const Pair& pair, TriggerPhase phase, bool began, Collider& self,
+                                 Rigidbody* body, Collider& other) {
+    if (!hears(pair, self, began)) {
         return;
     }
     self.gameObject().sendTrigger(phase, other);
-    if (body && &body->gameObject() != &self.gameObject() && valid(pair)) {
+    if (body && &body->gameObject() != &self.gameObject() && hears(pair, self, began)) {
         body->gameObject().sendTrigger(phase, other);
     }
 }
 
-void ContactTracker::tellCollision(const Pair& pair, TriggerPhase phase, Collider& self, Rigidbody* body) {
-    if (!valid(pair)) {
+void ContactTracker::tellCollision(const Pair& pair, TriggerPhase phase, bool began, Collider& self,
+                                   Rigidbody* body) {
+    if (!hears(pair, self, began)) {
         return;
     }
     const bool isA = &self == pair.a;
@@ -171,7 +284,7 @@ void ContactTracker::tellCollision(const Pair& pair, TriggerPhase phase, Collide
         }
     }
     self.gameObject().sendCollision(phase, collision_);
-    if (body && &body->gameObject() != &self.gameObject() && valid(pair)) {
+    if (body && &body->gameObject() != &self.gameObject() && hears(pair, self, began)) {
         body->gameObject().sendCollision(phase, collision_);
     }
 }

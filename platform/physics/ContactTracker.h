@@ -8,26 +8,39 @@
 #include <vector>
 
 class btCollisionDispatcher;
+class btCollisionObject;
+class btOverlappingPairCache;
 
 namespace sw {
 
 class Collider;
 class Rigidbody;
+struct BulletOwner;
 
 // Turns Bullet's contacts into trigger and collision callbacks. Each step the touching pairs are compared
 // with the previous step's: exits first, then for each pair an enter on its first step and a stay on every
 // step, the first included. Pairs go in the order of their colliders' creation ids, lower id first, and each
 // side is told at its collider's object and then at its body's object, when that is another one. A collider
-// that leaves the physics ends its contacts without an exit.
+// that leaves the physics ends its contacts without an exit. Both sides of a pair that began in a step hear
+// its enter, even when the first side's callback destroys itself; after that, a side that has gone ends the
+// pair. Nothing kept from one step to the next is reached through once its collider or body has left.
 class ContactTracker {
 public:
     // How close two colliders count as touching, in metres.
     static constexpr float touchDistance = 0.005f;
 
-    void collect(const btCollisionDispatcher& dispatcher);
+    // Solid pairs from Bullet's contact points; pairs with a trigger from the broadphase's candidates,
+    // decided by whether their shapes overlap.
+    // `sleepersKept`: no body fell asleep or woke and no collider or body joined or left since the last step,
+    // so the pairs of sleeping objects are the ones read then, and are reused rather than read and sorted
+    // again.
+    void collect(const btCollisionDispatcher& dispatcher, btOverlappingPairCache& candidates,
+                 bool sleepersKept);
     void deliver();
     // The collider that joined with `serial` has left.
     void forget(std::uint64_t serial) { left_.push_back(serial); }
+    // The body has left the physics and may be freed before the next step: no pair may reach it again.
+    void forget(const Rigidbody& body) { bodiesLeft_.push_back(&body); }
 
 private:
     struct Pair {
@@ -55,12 +68,21 @@ private:
         auto operator<=>(const Order&) const = default;
     };
 
+    void readContacts(const btCollisionDispatcher& dispatcher, bool asleep);
+    void readTriggers(btOverlappingPairCache& candidates);
+    void readTrigger(const btCollisionObject& first, const btCollisionObject& second);
+    Pair& record(Collider& c0, const BulletOwner& first, Collider& c1, const BulletOwner& second,
+                 bool trigger, Vec3 where);
+    void sortRecords(std::vector<Pair>& pairs, std::vector<ContactPoint>& points);
+    void mergeSleepers();
     void purgeLeft();
     void markFreshAndExits();
     bool valid(const Pair& pair) const;
+    bool hears(const Pair& pair, const Collider& self, bool began) const;
     void send(const Pair& pair, TriggerPhase phase);
-    void tellTrigger(const Pair& pair, TriggerPhase phase, Collider& self, Rigidbody* body, Collider& other);
-    void tellCollision(const Pair& pair, TriggerPhase phase, Collider& self, Rigidbody* body);
+    void tellTrigger(const Pair& pair, TriggerPhase phase, bool began, Collider& self, Rigidbody* body,
+                     Collider& other);
+    void tellCollision(const Pair& pair, TriggerPhase phase, bool began, Collider& self, Rigidbody* body);
 
     std::vector<Pair> previous_;
     std::vector<Pair> current_;
@@ -69,8 +91,13 @@ private:
     std::vector<Order> order_;
     std::vector<ContactPoint> raw_;    // points of records_
     std::vector<ContactPoint> points_; // points of current_
+    std::vector<Pair> sleepers_;       // pairs of two sleeping (or static) objects, sorted
+    std::vector<ContactPoint> sleeperPoints_;
+    std::vector<Pair> merged_;
+    std::vector<ContactPoint> mergedPoints_;
     std::vector<std::uint64_t> left_;
-    Collision collision_; // handed to each receiver in turn
+    std::vector<const Rigidbody*> bodiesLeft_; // compared, never reached through
+    Collision collision_;                      // handed to each receiver in turn
 };
 
 } // namespace sw

@@ -52,6 +52,10 @@ private:
     std::uint64_t boundVersions_[2] = {0, 0};
     std::optional<Pose> rest_; // this object in the connected body's object (or the world) at rest
     Rigidbody* restConnected_ = nullptr;
+    // Its connected body left the physics: the joint lets go until connectedBody names a body again, rather
+    // than hinging to the empty point where the body was.
+    bool lostConnected_ = false;
+    float tuned_[6] = {}; // limits and motor as last handed to Bullet; a change wakes the bodies
     bool joined_ = false;
     bool complained_ = false;
 };

@@ -73,10 +73,14 @@ void Physics::setGravity(Vec3 gravity) {
 }
 
 void Physics::step(float seconds) {
+    // Scripts set poses for the time of the frame; a kinematic body gets there as this frame's steps catch up
+    // with it.
+    const double left = world_.time().time() - static_cast<double>(steps_) * seconds;
+    const float sweep = left > seconds ? static_cast<float>(seconds / left) : 1.0f;
     ++steps_;
     prepareColliders();
     for (Rigidbody* body : bodies_) {
-        body->part_->prepare(gravity_, seconds);
+        body->part_->prepare(gravity_, seconds, sweep);
     }
     placeRidingTriggers();
     syncJoints(seconds);
@@ -90,8 +94,24 @@ void Physics::step(float seconds) {
     }
     placeRidingTriggers();
     bullet_->refreshContacts();
-    contacts_->collect(bullet_->dispatcher());
+    contacts_->collect(bullet_->dispatcher(), bullet_->pairs(), !sleepersChanged());
     contacts_->deliver();
+}
+
+bool Physics::sleepersChanged() {
+    bool changed = std::exchange(membersChanged_, false);
+    for (Rigidbody* body : bodies_) {
+        BodyPart& part = *body->part_;
+        const int state = part.body->getActivationState();
+        changed = changed || state != part.activation;
+        part.activation = state;
+    }
+    return changed;
+}
+
+float Physics::drawShare() const {
+    const double ahead = world_.time().time() - static_cast<double>(steps_) * Time::fixedStep;
+    return std::clamp(static_cast<float>(ahead / Time::fixedStep), 0.0f, 1.0f);
 }
 
 // --- joining and leaving -----------------------------------------------------------------------------------
@@ -100,6 +120,7 @@ void Physics::add(Collider& collider) {
     if (collider.part_) {
         return;
     }
+    membersChanged_ = true;
     if (collider.id_ == 0) {
         collider.id_ = nextId_++;
     }
@@ -113,6 +134,7 @@ void Physics::remove(Collider& collider) {
     if (!collider.part_) {
         return;
     }
+    membersChanged_ = true;
     detach(collider);
     contacts_->forget(collider.serial_);
     collider.serial_ = 0;
@@ -127,6 +149,7 @@ void Physics::add(Rigidbody& body) {
     if (body.part_) {
         return;
     }
+    membersChanged_ = true;
     body.part_ = std::make_unique<BodyPart>(body, *bullet_);
     bodies_.push_back(&body);
     bodiesChanged_ = true;
@@ -136,7 +159,11 @@ void Physics::remove(Rigidbody& body) {
     if (!body.part_) {
         return;
     }
+    membersChanged_ = true;
     for (HingeJoint* joint : joints_) {
+        if (joint->boundConnected_ == &body) {
+            joint->lostConnected_ = true;
+        }
         if (joint->boundBody_ == &body || joint->boundConnected_ == &body) {
             dropJoint(*joint);
         }
@@ -162,6 +189,7 @@ void Physics::remove(Rigidbody& body) {
         wheel->rpm_ = 0.0f;
         wheel->pose_.reset();
     }
+    contacts_->forget(body);
     std::erase(bodies_, &body);
     body.part_.reset();
     bodiesChanged_ = true;
@@ -222,8 +250,13 @@ void Physics::prepareColliders() {
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         Collider& collider = *colliders_[i];
         resolve(collider, everything);
-        syncShape(collider);
         ColliderPart& part = *collider.part_;
+        // Scenery that did not move and was not changed is not looked at again.
+        const bool moved = part.watch.changed(collider.transform());
+        if (!moved && collider.shape() == part.spec) {
+            continue;
+        }
+        syncShape(collider);
         if (part.object && !part.body) {
             part.place(placementOf(collider));
         }
@@ -264,6 +297,7 @@ void Physics::resolve(WheelCollider& wheel, bool everything) {
 
 void Physics::attach(Collider& collider, Rigidbody* body) {
     ColliderPart& part = *collider.part_;
+    part.watch.forget(); // placed afresh
     part.body = body;
     part.trigger = collider.isTrigger;
     part.resolved = true;
@@ -376,6 +410,10 @@ void Physics::syncJoints(float seconds) {
     for (HingeJoint* joint : joints_) {
         Rigidbody* body = joint->getComponent<Rigidbody>();
         Rigidbody* connected = joint->connectedBody.get();
+        if (joint->lostConnected_ && !connected) {
+            continue;
+        }
+        joint->lostConnected_ = false;
         const bool ready =
             body && body->inPhysics() && connected != body && (!connected || connected->inPhysics());
         if (!ready) {
@@ -399,6 +437,11 @@ void Physics::syncJoints(float seconds) {
             buildJoint(*joint, *body, connected);
         }
         btHingeConstraint& hinge = *joint->constraint_;
+        wakeIfRetuned(*joint);
+        // A kinematic side does not share a sleeping island with the other: when it moves, it wakes it.
+        if (body->part_->moved || (connected && connected->part_->moved)) {
+            wake(hinge);
+        }
         if (joint->useLimits) {
             const float a = joint->minAngle * degToRad;
             const float b = joint->maxAngle * degToRad;
@@ -406,10 +449,12 @@ void Physics::syncJoints(float seconds) {
         } else {
             hinge.setLimit(1.0f, -1.0f); // low above high: free
         }
-        hinge.enableAngularMotor(joint->useMotor, joint->targetVelocity * degToRad,
-                                 std::max(joint->motorForce, 0.0f) * seconds);
         if (joint->useMotor) {
+            hinge.enableAngularMotor(true, joint->targetVelocity * degToRad,
+                                     std::max(joint->motorForce, 0.0f) * seconds);
             body->part_->body->activate(true);
+        } else {
+            dampSwing(hinge, body->angularDrag, seconds);
         }
     }
 }
@@ -449,10 +494,48 @@ void Physics::buildJoint(HingeJoint& joint, Rigidbody& body, Rigidbody* connecte
     joint.boundVersions_[1] = connected ? connected->part_->frameVersion : 0;
 }
 
+void Physics::wakeIfRetuned(HingeJoint& joint) {
+    const float tuned[6] = {joint.useLimits ? 1.0f : 0.0f, joint.minAngle,       joint.maxAngle,
+                            joint.useMotor ? 1.0f : 0.0f,  joint.targetVelocity, joint.motorForce};
+    if (std::equal(std::begin(tuned), std::end(tuned), std::begin(joint.tuned_))) {
+        return;
+    }
+    std::copy(std::begin(tuned), std::end(tuned), std::begin(joint.tuned_));
+    wake(*joint.constraint_);
+}
+
+void Physics::dampSwing(btHingeConstraint& hinge, float drag, float seconds) {
+    // A body's own angular damping hardly slows a swing about a pivot away from its middle, so its
+    // angularDrag works on the swing itself: the hinge's motor, aiming at a standstill, takes out that share
+    // of the swing per step and no more.
+    btRigidBody& body = hinge.getRigidBodyA();
+    const btVector3 axis =
+        body.getWorldTransform().getBasis() * hinge.getFrameOffsetA().getBasis().getColumn(2);
+    const btVector3 pivot = body.getWorldTransform() * hinge.getFrameOffsetA().getOrigin();
+    const btScalar turning =
+        (body.getAngularVelocity() - hinge.getRigidBodyB().getAngularVelocity()).dot(axis);
+    const btScalar spin = axis.dot(body.getInvInertiaTensorWorld() * axis);
+    if (!(drag > 0) || spin <= 0 || body.getInvMass() <= 0) {
+        hinge.enableAngularMotor(false, 0.0f, 0.0f);
+        return;
+    }
+    const btScalar reach = (body.getCenterOfMassPosition() - pivot).cross(axis).length();
+    const btScalar inertia = 1.0f / spin + reach * reach / body.getInvMass();
+    const btScalar share = 1.0f - 1.0f / (1.0f + drag * seconds);
+    hinge.enableAngularMotor(true, 0.0f, share * inertia * std::fabs(turning));
+}
+
+void Physics::wake(btHingeConstraint& hinge) {
+    hinge.getRigidBodyA().activate();
+    hinge.getRigidBodyB().activate();
+}
+
 void Physics::dropJoint(HingeJoint& joint) {
     if (!joint.constraint_) {
         return;
     }
+    // What hung on the joint falls, swings free or follows its other joints.
+    wake(*joint.constraint_);
     bullet_->world().removeConstraint(joint.constraint_.get());
     joint.constraint_.reset();
     joint.boundBody_ = nullptr;

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+class btHingeConstraint;
+
 namespace sw {
 
 class BulletWorld;
@@ -39,6 +41,9 @@ public:
     void setGravity(Vec3 gravity);
     // Steps taken since the world began.
     std::uint64_t stepCount() const { return steps_; }
+    // How far the frame's time has gone past the last step, in steps (0..1): what is drawn is this far from
+    // the pose before the last step to the pose after it.
+    float drawShare() const;
 
 private:
     friend class Collider;
@@ -74,6 +79,11 @@ private:
     void syncJoints(float seconds);
     void buildJoint(HingeJoint& joint, Rigidbody& body, Rigidbody* connected);
     void dropJoint(HingeJoint& joint);
+    // Whether any body fell asleep or woke, or anything joined or left, since the last step.
+    bool sleepersChanged();
+    void wakeIfRetuned(HingeJoint& joint);
+    static void wake(btHingeConstraint& hinge);
+    static void dampSwing(btHingeConstraint& hinge, float drag, float seconds);
 
     World& world_;
     std::unique_ptr<BulletWorld> bullet_;
@@ -87,6 +97,7 @@ private:
     std::uint64_t nextId_ = 1;
     std::uint64_t nextSerial_ = 1;
     bool bodiesChanged_ = false; // a body joined or left: every attachment is looked at again
+    bool membersChanged_ = true; // a collider or body joined or left since the contacts were last read
 };
 
 } // namespace sw

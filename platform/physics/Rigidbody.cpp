@@ -88,6 +88,16 @@ Vec3 Rigidbody::worldCenterOfMass() const {
     return part_ ? fromBt(part_->body->getCenterOfMassPosition()) : transform().position();
 }
 
+Pose Rigidbody::drawnPose() const {
+    if (!part_ || isKinematic) {
+        return worldPose(transform());
+    }
+    const float share = world().physics().drawShare();
+    const Pose from = part_->objectPose(part_->stepFrom);
+    const Pose to = part_->objectPose();
+    return {lerp(from.position, to.position, share), slerp(from.rotation, to.rotation, share).normalized()};
+}
+
 bool Rigidbody::isSleeping() const {
     return part_ && !isKinematic && part_->body->getActivationState() == ISLAND_SLEEPING;
 }
@@ -119,6 +129,7 @@ void Rigidbody::registerType(TypeRegistry& registry) {
         .field("mass", &Rigidbody::mass)
         .field("drag", &Rigidbody::drag)
         .field("angularDrag", &Rigidbody::angularDrag)
+        .field("centerOfMassOffset", &Rigidbody::centerOfMassOffset)
         .field("useGravity", &Rigidbody::useGravity)
         .field("isKinematic", &Rigidbody::isKinematic)
         .field("constraints", &Rigidbody::constraints)

@@ -2,6 +2,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/physics/Pose.h"
 #include "platform/physics/RigidbodyConstraints.h"
 
 #include <memory>
@@ -21,7 +22,8 @@ enum class ForceMode {
 
 // A body the physics moves: it falls, slides and tumbles under gravity and contacts, or, kinematic, follows
 // its transform and pushes others aside. The colliders on its object and below it make up its shape; its
-// centre of mass is their middle. Field changes take effect at the next physics step.
+// centre of mass is their middle, moved by centerOfMassOffset. Field changes take effect at the next physics
+// step.
 class Rigidbody : public Component {
 public:
     Rigidbody();
@@ -29,9 +31,11 @@ public:
     Rigidbody& operator=(const Rigidbody&) = delete;
     ~Rigidbody() override;
 
-    float mass = 1.0f;         // kilograms
-    float drag = 0.0f;         // share of the speed lost per second, roughly
-    float angularDrag = 0.05f; // the same for turning
+    float mass = 1.0f;        // kilograms
+    float drag = 0.0f;        // share of the speed lost per second, roughly
+    float angularDrag = 0.5f; // the same for turning, and for swinging on a hinge: a hanging load settles
+    Vec3 centerOfMassOffset;  // from the middle of its colliders, in its object's axes: low keeps a truck
+                              // upright
     bool useGravity = true;
     bool isKinematic = false;
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
@@ -49,6 +53,9 @@ public:
     void movePosition(Vec3 position);
     void moveRotation(Quat rotation);
     Vec3 worldCenterOfMass() const;
+    // Where to draw the object: between the poses before and after the last step, as far as the frame's time
+    // has gone past it, so that motion is smooth at any frame rate. Game rules read the transform.
+    Pose drawnPose() const;
 
     bool isSleeping() const;
     void wakeUp();

@@ -16,13 +16,14 @@ namespace sw {
 namespace {
 
 constexpr float kmhPerMetrePerSecond = 3.6f;
-// Coasting, the wheels brake this share of brakeForce: the vehicle rolls to a stop instead of for ever.
-constexpr float coastBrake = 0.05f;
+constexpr float gravity = 9.81f;
 // Below this speed (km/h) the vehicle counts as standing: brake turns into reverse, throttle into forward.
 constexpr float standingSpeed = 1.0f;
-// Driving towards a target: the speed it aims at per metre still to go (km/h), and when turning hard.
-constexpr float approachSpeedPerMetre = 3.0f;
+// Driving towards a target: the slowest it creeps in, and how fast when turning hard (km/h); the share of
+// its braking it plans to use, and the share of the arrival distance it plans to stop in.
 constexpr float minApproachSpeed = 3.0f;
+constexpr float plannedBraking = 0.6f;
+constexpr float plannedStop = 0.5f;
 constexpr float turningSpeed = 10.0f;
 constexpr float radToDeg = 180.0f / std::numbers::pi_v<float>;
 
@@ -129,16 +130,22 @@ VehicleController::Controls VehicleController::autopilot(const Rigidbody& body,
     const float turning = wheelbase / tangent;
     const Vec3 circleCentre{local.x >= 0 ? turning : -turning, 0.0f, 0.0f};
     if (wheelbase > 0.1f && distance(local, circleCentre) < turning) {
-        controls.drive = -1.0f;
+        controls.backUp = true;
         controls.steer = -controls.steer;
         return controls;
     }
-    float wanted = std::clamp(approachSpeedPerMetre * remaining, minApproachSpeed, maxSpeed);
+    // Slow enough at every point to stop short of the far side of the arrival circle.
+    const float stopIn = remaining - arrivalDistance * plannedStop;
+    float wanted = std::clamp(stoppingSpeed(body, stopIn), minApproachSpeed, maxSpeed);
     if (std::fabs(bearing) > 60.0f) {
         wanted = std::min(wanted, turningSpeed);
     }
     const float speed = forwardSpeed(body);
-    controls.drive = speed < wanted ? 1.0f : (speed > wanted + minApproachSpeed ? -1.0f : 0.0f);
+    if (speed > wanted) {
+        controls.hold = speed > wanted + standingSpeed; // brakes; holding on is the autopilot's brake
+    } else if (speed < wanted - standingSpeed) {
+        controls.drive = 1.0f;
+    }
     return controls;
 }
 
@@ -147,26 +154,7 @@ void VehicleController::apply(const Controls& controls, const Rigidbody& body,
     const float step = Time::fixedStep;
     steer_ = moveTowards(steer_, controls.steer * maxSteerAngle, steerSpeed * step);
     const float boostScale = controls.boost ? boostFactor : 1.0f;
-    const float speed = forwardSpeed(body);
-    float motor = 0.0f;  // newtons at the tyres, all wheels together
-    float brakes = 0.0f; // likewise
-    if (controls.hold) {
-        brakes = brakeForce;
-    } else if (controls.drive > 0) {
-        if (speed < -standingSpeed) {
-            brakes = brakeForce * controls.drive;
-        } else if (speed < maxSpeed * boostScale) {
-            motor = engineForce * boostScale * controls.drive;
-        }
-    } else if (controls.drive < 0) {
-        if (speed > standingSpeed) {
-            brakes = brakeForce * -controls.drive;
-        } else if (-speed < maxReverseSpeed) {
-            motor = engineForce * controls.drive;
-        }
-    } else {
-        brakes = brakeForce * coastBrake;
-    }
+    const auto [motor, brakes] = power(controls, body, boostScale);
     // The wheels ahead of the middle steer; if they all stand level, they all do.
     float middle = 0.0f;
     std::vector<float> along;
@@ -182,6 +170,59 @@ void VehicleController::apply(const Controls& controls, const Rigidbody& body,
         wheel.brakeTorque = brakes * share * wheel.radius;
         wheel.steerAngle = (level || along[i] > middle + 0.01f) ? steer_ : 0.0f;
     }
+}
+
+std::pair<float, float> VehicleController::power(const Controls& controls, const Rigidbody& body,
+                                                 float boostScale) {
+    const float speed = forwardSpeed(body);
+    const bool standing = std::fabs(speed) < standingSpeed;
+    const bool pressing = controls.drive < 0;
+    // Reverse waits for the brake to be pressed again at a standstill, or held there for a moment.
+    if (!pressing) {
+        reversing_ = false;
+        standingBrake_ = 0.0f;
+    } else if (standing || speed < 0) {
+        standingBrake_ += Time::fixedStep;
+        reversing_ = reversing_ || !braking_ || standingBrake_ >= reverseDelay;
+    } else {
+        reversing_ = false;
+        standingBrake_ = 0.0f;
+    }
+    braking_ = pressing;
+    const bool backing = controls.backUp || (pressing && reversing_);
+    const float amount = controls.backUp ? 1.0f : std::fabs(controls.drive);
+    if (controls.hold) {
+        return {0.0f, brakeForce};
+    }
+    if (backing) {
+        if (speed > standingSpeed) {
+            return {0.0f, brakeForce};
+        }
+        return -speed < maxReverseSpeed ? std::pair{-engineForce * amount, 0.0f}
+                                        : std::pair{0.0f, brakeForce};
+    }
+    if (pressing) {
+        return {0.0f, brakeForce * amount};
+    }
+    if (controls.drive > 0) {
+        if (speed < -standingSpeed) {
+            return {0.0f, brakeForce * amount};
+        }
+        return {speed < maxSpeed * boostScale ? engineForce * boostScale * amount : 0.0f, 0.0f};
+    }
+    if (standing) {
+        return {0.0f, brakeForce}; // parked: held, on a slope too
+    }
+    return {0.0f, std::max(rollingResistance, 0.0f) * body.mass * gravity + std::max(engineBraking, 0.0f)};
+}
+
+float VehicleController::stoppingSpeed(const Rigidbody& body, float metres) const {
+    if (metres <= 0 || !(body.mass > 0)) {
+        return 0.0f;
+    }
+    // The brakes' deceleration, no more than the tyres' grip allows.
+    const float braking = std::min(brakeForce / body.mass, gravity) * plannedBraking;
+    return std::sqrt(2.0f * braking * metres) * kmhPerMetrePerSecond;
 }
 
 std::vector<WheelCollider*> VehicleController::wheels() const {
@@ -225,6 +266,9 @@ void VehicleController::registerType(TypeRegistry& registry) {
         .field("maxSpeed", &VehicleController::maxSpeed)
         .field("maxReverseSpeed", &VehicleController::maxReverseSpeed)
         .field("arrivalDistance", &VehicleController::arrivalDistance)
+        .field("reverseDelay", &VehicleController::reverseDelay)
+        .field("rollingResistance", &VehicleController::rollingResistance)
+        .field("engineBraking", &VehicleController::engineBraking)
         .field("followCameraTarget", &VehicleController::followCameraTarget)
         .op("driveTowardsObject", &VehicleController::driveTowardsObject)
         .op("stopDriving", &VehicleController::stopDriving)

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sw {
@@ -19,8 +20,10 @@ class WheelCollider;
 // The arcade driving of the site's trucks and cars, over Bullet's raycast vehicle. Held inputs (the flags
 // below, the press-and-hold buttons, the keyboard's "Vertical" and "Horizontal" axes) become motor torque,
 // brakes and steering on the WheelColliders below its object, which carries the vehicle's Rigidbody. Every
-// wheel drives; the wheels ahead of the middle steer. Brake slows the vehicle and, once it stands, backs it
-// up; throttle while rolling back brakes first. Disabled, it gives no power and holds the brakes on.
+// wheel drives; the wheels ahead of the middle steer. Brake slows the vehicle to a stop; it backs up once the
+// brake is pressed again while it stands, or held on for reverseDelay; throttle while rolling back brakes
+// first. Let go, it coasts down against rolling resistance and engine braking, and standing it holds the
+// brakes, on a slope too. Disabled, it gives no power and holds the brakes on.
 class VehicleController : public Component {
 public:
     // Held inputs, set by code, a scenario or a test.
@@ -37,14 +40,17 @@ public:
     Ref<Button> boostButton;
     bool useKeyboard = true; // the "Vertical" and "Horizontal" axes drive it too
 
-    float engineForce = 8000.0f;   // newtons at the tyres, all wheels together, at full throttle
-    float brakeForce = 15000.0f;   // newtons at the tyres at full brake
-    float maxSteerAngle = 30.0f;   // degrees
-    float steerSpeed = 90.0f;      // degrees per second the wheels turn towards where they are steered
-    float boostFactor = 1.5f;      // engine force and top speed while boosting
-    float maxSpeed = 60.0f;        // km/h forward
-    float maxReverseSpeed = 15.0f; // km/h backward
-    float arrivalDistance = 1.0f;  // metres: where driveTowards counts as there
+    float engineForce = 8000.0f;      // newtons at the tyres, all wheels together, at full throttle
+    float brakeForce = 15000.0f;      // newtons at the tyres at full brake
+    float maxSteerAngle = 30.0f;      // degrees
+    float steerSpeed = 90.0f;         // degrees per second the wheels turn towards where they are steered
+    float boostFactor = 1.5f;         // engine force and top speed while boosting
+    float maxSpeed = 60.0f;           // km/h forward
+    float maxReverseSpeed = 15.0f;    // km/h backward
+    float arrivalDistance = 1.0f;     // metres: where driveTowards counts as there
+    float reverseDelay = 0.4f;        // seconds the brake is held at a standstill before it backs up
+    float rollingResistance = 0.015f; // share of the vehicle's weight that holds it back while it rolls
+    float engineBraking = 1500.0f;    // newtons the engine holds it back with, coasting
 
     Ref<GameObject>
         followCameraTarget; // what a follow camera aims at on this vehicle; empty: the vehicle itself
@@ -72,18 +78,26 @@ private:
         float drive = 0.0f; // -1 full brake or reverse .. 1 full throttle
         float steer = 0.0f; // -1 left .. 1 right
         bool boost = false;
-        bool hold = false; // brakes full on
+        bool hold = false;   // brakes full on
+        bool backUp = false; // reverse now, braking first if it rolls forward (the autopilot's)
     };
 
     Controls heldControls() const;
     Controls autopilot(const Rigidbody& body, const std::vector<WheelCollider*>& wheels);
     void apply(const Controls& controls, const Rigidbody& body, const std::vector<WheelCollider*>& wheels);
+    // Motor and brake forces at the tyres, all wheels together, newtons.
+    std::pair<float, float> power(const Controls& controls, const Rigidbody& body, float boostScale);
+    // The speed (km/h) from which the vehicle stops within `metres` on its brakes.
+    float stoppingSpeed(const Rigidbody& body, float metres) const;
     std::vector<WheelCollider*> wheels() const;
     float forwardSpeed(const Rigidbody& body) const; // km/h, negative backing up
 
     std::optional<Vec3> target_;
     bool arrived_ = false;
-    float steer_ = 0.0f; // degrees the steering wheels are turned now
+    float steer_ = 0.0f;         // degrees the steering wheels are turned now
+    bool reversing_ = false;     // brake held or pressed again at a standstill: backing up
+    bool braking_ = false;       // brake held on the last step
+    float standingBrake_ = 0.0f; // seconds the brake has been held at a standstill
 };
 
 } // namespace sw

@@ -23,7 +23,9 @@ public:
     float suspensionDistance = 0.3f; // metres of travel
     float spring = 35000.0f;         // newtons per metre
     float damper = 4500.0f;          // newton seconds per metre
-    float friction = 1.5f;           // grip: the most the tyre pushes, as a share of the load on it
+    // Grip: the most the tyre pushes, as a share of the load on it, driving and braking, and sideways.
+    float forwardFriction = 1.5f;
+    float sidewaysFriction = 1.5f;
 
     float motorTorque = 0.0f; // newton metres; positive drives forward
     float brakeTorque = 0.0f; // newton metres

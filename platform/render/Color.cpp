@@ -10,12 +10,14 @@ std::ostream& operator<<(std::ostream& out, Color c) {
 }
 
 void FieldCodec<Color>::read(const nlohmann::json& v, Color& out, const RefResolver&) {
-    const bool numbers =
-        v.is_array() && std::all_of(v.begin(), v.end(), [](const auto& c) { return c.is_number(); });
+    const bool numbers = v.is_array() && std::all_of(v.begin(), v.end(), [](const auto& c) {
+                             return finiteFloat(c).has_value();
+                         });
     if (!numbers || v.size() < 3 || v.size() > 4) {
-        throw FieldError("expected a colour [r, g, b] or [r, g, b, a], found " + v.dump());
+        throw FieldError("expected a colour [r, g, b] or [r, g, b, a], found " + shownValue(v));
     }
-    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.0f};
+    out = {*finiteFloat(v[0]), *finiteFloat(v[1]), *finiteFloat(v[2]),
+           v.size() == 4 ? *finiteFloat(v[3]) : 1.0f};
 }
 
 } // namespace sw

@@ -5,7 +5,9 @@
 namespace sw {
 
 void Renderer::registerType(TypeRegistry& registry) {
-    registry.add<Renderer>("Renderer").field("material", &Renderer::material_);
+    registry.add<Renderer>("Renderer")
+        .field("material", &Renderer::material_)
+        .field("mesh", &Renderer::mesh_);
 }
 
 } // namespace sw

@@ -27,7 +27,7 @@ public:
     // Calls a static method; returns the object it gave back, or none.
     virtual AndroidObject callStatic(const std::string& className, const std::string& method,
                                      const std::vector<AndroidArg>& args = {}) = 0;
-    // Calls a method on an object; a call on none does nothing.
+    // Calls a method on an object; a call on none reaches nothing.
     virtual void call(const AndroidObject& object, const std::string& method,
                       const std::vector<AndroidArg>& args = {}) = 0;
 };

@@ -178,9 +178,12 @@ void HeadlessAdService::show(Format format, const std::string& unit) {
     notify(unit, &Handlers::paid, std::int64_t{0});
 }
 
+// A unit without a banner view has nothing to hide; the request is recorded all the same.
 void HeadlessAdService::hide(const std::string& bannerUnit) {
     record(Format::Banner, "hide", bannerUnit);
-    units_[bannerUnit].visible = false;
+    if (const auto it = units_.find(bannerUnit); it != units_.end()) {
+        it->second.visible = false;
+    }
 }
 
 void HeadlessAdService::destroy(Format format, const std::string& unit) {

@@ -25,12 +25,10 @@ AndroidObject HeadlessAndroidBridge::callStatic(const std::string& className, co
     return AndroidObject{className, nextHandle_++};
 }
 
+// A call on a null object reaches nothing, and is recorded all the same.
 void HeadlessAndroidBridge::call(const AndroidObject& object, const std::string& method,
                                  const std::vector<AndroidArg>& args) {
-    if (!object) {
-        return;
-    }
-    record(object.className, method, args);
+    record(object ? object.className : "null", method, args);
 }
 
 void HeadlessAndroidBridge::record(const std::string& target, const std::string& method,

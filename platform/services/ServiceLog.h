@@ -42,7 +42,7 @@ namespace sw {
 //   haptics.pulse <light|medium|heavy>
 //   android.activity
 //   android.call <class> <method> [<argument>...]   an object argument is written as its class name, none as
-//   null
+//   null; a call on no object has null as its class
 class ServiceLog {
 public:
     void record(std::string_view call, std::initializer_list<std::string_view> arguments = {});

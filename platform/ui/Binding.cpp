@@ -14,7 +14,7 @@ constexpr const char* keys[] = {"target", "component", "operation", "arg"};
 std::string requiredString(const nlohmann::json& v, const char* key) {
     const auto it = v.find(key);
     if (it == v.end() || !it->is_string()) {
-        throw FieldError(std::string("a binding needs \"") + key + "\" (a string), found " + v.dump());
+        throw FieldError(std::string("a binding needs \"") + key + "\" (a string), found " + shownValue(v));
     }
     return it->get<std::string>();
 }
@@ -30,15 +30,15 @@ std::string operationNames(const TypeInfo& type) {
 OpArg readArg(const nlohmann::json& arg, const OperationInfo& op, const std::string& where) {
     switch (op.arg) {
     case ArgKind::None:
-        throw FieldError(where + " takes no argument, found \"arg\": " + arg.dump());
+        throw FieldError(where + " takes no argument, found \"arg\": " + shownValue(arg));
     case ArgKind::Int:
-        if (arg.is_number_integer() && arg.get<long long>() >= INT_MIN && arg.get<long long>() <= INT_MAX) {
-            return arg.get<int>();
+        if (const auto number = wholeNumber(arg)) {
+            return *number;
         }
         break;
     case ArgKind::Float:
-        if (arg.is_number()) {
-            return arg.get<float>();
+        if (const auto number = finiteFloat(arg)) {
+            return *number;
         }
         break;
     case ArgKind::String:
@@ -47,7 +47,7 @@ OpArg readArg(const nlohmann::json& arg, const OperationInfo& op, const std::str
         }
         break;
     }
-    throw FieldError(where + " takes " + argKindName(op.arg) + ", found \"arg\": " + arg.dump());
+    throw FieldError(where + " takes " + argKindName(op.arg) + ", found \"arg\": " + shownValue(arg));
 }
 
 nlohmann::json argText(const OpArg& arg) {
@@ -67,11 +67,11 @@ nlohmann::json argText(const OpArg& arg) {
 Binding Binding::read(const nlohmann::json& v, ArgKind event, const RefResolver& refs) {
     if (!v.is_object()) {
         throw FieldError("expected a binding {\"target\", \"component\", \"operation\", \"arg\"}, found " +
-                         v.dump());
+                         shownValue(v));
     }
     for (const auto& item : v.items()) {
         if (std::find(std::begin(keys), std::end(keys), item.key()) == std::end(keys)) {
-            throw FieldError("unknown key \"" + item.key() + "\" in binding " + v.dump());
+            throw FieldError("unknown key \"" + item.key() + "\" in binding " + shownValue(v));
         }
     }
     Binding binding;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sstream>
 #include <unistd.h>
 
@@ -130,6 +131,33 @@ constexpr const char* siteScene = R"({"objects": [
     {"name": "Lamp", "components": [{"type": "DemoDelayedCall", "fields": {"delay": 0.25}}]}
 ]})";
 
+TEST_F(ScenarioRunnerTest, CallsThatDoNotFitTheirOperationStopTheRun) {
+    struct Case {
+        std::string line;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"call-static PrefsManger SetVehicleStatus 5",
+         "PrefsManger.SetVehicleStatus takes int, int, given int"},
+        {"call-static PrefsManger SetVehicleStatus 5 \"1\"",
+         "PrefsManger.SetVehicleStatus takes int, int, given int, string"},
+        {"call-static PrefsManger SetCraneProStatus true",
+         "PrefsManger.SetCraneProStatus takes int, given true or false"},
+        {"call-static PrefsManger Nothing", "PrefsManger has no static operation \"Nothing\""},
+        {"call-static Nobody Nothing", "no component type or class \"Nobody\""},
+        {"expect-result PrefsManger SetCraneProStatus 1 1",
+         "PrefsManger.SetCraneProStatus gives no answer to expect"},
+        {"expect-result DemoDelayedCall Fire 1", "DemoDelayedCall.Fire gives no answer to expect"},
+    };
+    write("Site.json", siteScene);
+    for (const Case& c : cases) {
+        err_.str("");
+        const auto file = write("call.scenario", "load-file Site.json\n" + c.line + "\n");
+        EXPECT_EQ(run({file}), ScenarioOutcome::Broken) << c.line;
+        EXPECT_EQ(err_.str(), file.string() + ":2: error: " + c.error + "\n") << c.line;
+    }
+}
+
 TEST_F(ScenarioRunnerTest, FailedExpectationsSayWhatWasExpectedAndWhatWasFound) {
     write("Site.json", siteScene);
     struct Case {
@@ -183,6 +211,66 @@ TEST_F(ScenarioRunnerTest, VerboseRunEchoesStepsFramesAndLogLines) {
                           "  frame 16, game time 0.267 s\ndone\n"));
 }
 
+TEST_F(ScenarioRunnerTest, PrintShowsWhatASoundSourceIsDoing) {
+    const auto yard =
+        std::filesystem::path(SITEWORK_SOURCE_DIR) / "tests/scenarios/language/fixtures/Yard.json";
+    const auto file =
+        write("p.scenario", "load-file " + yard.string() +
+                                "\nframes 1\ncall SoundManager PlayCounter\nprint SoundManager\n"
+                                "print SoundManager/Music\nprint-scene\n");
+    EXPECT_EQ(run({file}), ScenarioOutcome::Passed) << err_.str();
+    EXPECT_THAT(out_.str(), HasSubstr("playing: false, time: 0, one-shots: {\"Counter\": 1}\n"));
+    EXPECT_THAT(out_.str(), HasSubstr("playing: true, time: 0.016666668, one-shots: {}\n"));
+    EXPECT_THAT(out_.str(), HasSubstr("listener volume 1\n"));
+}
+
+// Every command of the language has a passing scenario under tests/scenarios/language/ and a wrong twin
+// (NAME.wrong) whose failing lines say what the runner must report: "# fails: expected ..., found ...".
+std::vector<std::string> failuresPromisedBy(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> wanted;
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        const auto at = line.find("# fails: ");
+        if (at != std::string::npos) {
+            wanted.push_back(file.string() + ":" + std::to_string(number) + ": " + line.substr(at + 9));
+        }
+    }
+    return wanted;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST_F(ScenarioRunnerTest, WrongTwinsFailWhereTheySay) {
+    const auto folder = std::filesystem::path(SITEWORK_SOURCE_DIR) / "tests/scenarios/language";
+    int twins = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".wrong") {
+            continue;
+        }
+        ++twins;
+        out_.str("");
+        err_.str("");
+        std::filesystem::remove_all(folder_ / "data");
+        const std::vector<std::string> wanted = failuresPromisedBy(entry.path());
+        ASSERT_FALSE(wanted.empty()) << entry.path() << " promises no failure";
+        EXPECT_TRUE(
+            std::filesystem::exists(std::filesystem::path(entry.path()).replace_extension(".scenario")))
+            << entry.path() << " has no passing twin";
+        EXPECT_EQ(run({entry.path()}), ScenarioOutcome::Failed) << entry.path() << "\n" << err_.str();
+        EXPECT_EQ(linesOf(err_.str()), wanted) << entry.path();
+    }
+    EXPECT_GT(twins, 0);
+}
+
 // The command line.
 
 int commandLine(std::vector<const char*> args, std::ostream& out, std::ostream& err) {
@@ -211,6 +299,9 @@ TEST_F(ScenarioRunnerTest, CommandLineExitCodes) {
         {{"run"}, 2},
         {{"run", "--no-such-option", pass.c_str()}, 2},
         {{"run", "--data-dir", data.c_str(), "--frame-time", "0", pass.c_str()}, 2},
+        {{"run", "--data-dir", data.c_str(), "--frame-time", "nan", pass.c_str()}, 2},
+        {{"run", "--data-dir", data.c_str(), "--frame-time", "1e39", pass.c_str()}, 2},
+        {{"run", "--data-dir", data.c_str(), "--frame-time", "2", pass.c_str()}, 2},
         {{"run", "--data-dir", data.c_str(), missing.c_str()}, 2},
         {{"run", "--data-dir", notAFolder.c_str(), pass.c_str()}, 3},
     };
@@ -228,6 +319,59 @@ TEST_F(ScenarioRunnerTest, UnwritableDataFolderIsAClearError) {
     EXPECT_EQ(commandLine({"run", "--data-dir", notAFolder.c_str(), pass.c_str()}, out, err), 3);
     EXPECT_THAT(err.str(), HasSubstr(notAFolder));
     EXPECT_THAT(out.str(), Not(HasSubstr("PASS")));
+}
+
+// Another program holding the write lock on the data folder's store for as long as it lives.
+class StoreLock {
+public:
+    explicit StoreLock(const std::filesystem::path& dataDir) {
+        sw::SettingsStore(dataDir).setInt("Cash", 1);
+        sqlite3* raw = nullptr;
+        EXPECT_EQ(sqlite3_open((dataDir / "settings.db").c_str(), &raw), SQLITE_OK);
+        db_.reset(raw);
+        EXPECT_EQ(sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+
+private:
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> db_{nullptr, &sqlite3_close};
+};
+
+TEST_F(ScenarioRunnerTest, ASaveThatStillFailsAtQuitOrRestartIsAClearErrorAndAFailingExit) {
+    const struct {
+        const char* steps;
+        const char* result;
+        const char* error;
+    } cases[] = {
+        {"setting-int Cash 5\nframes 2\nexpect-setting-int Cash 5\n", "PASS ",
+         ": error: the settings could not be saved at quit"},
+        {"setting-int Cash 5\nrestart\n", "BROKEN ",
+         ":2: error: the settings could not be saved before the restart"},
+    };
+    for (const auto& c : cases) {
+        const auto file = write("locked.scenario", c.steps);
+        {
+            const StoreLock lock(folder_ / "data");
+            EXPECT_EQ(run({file}), ScenarioOutcome::Broken) << c.steps;
+        }
+        EXPECT_THAT(out_.str(), HasSubstr(c.result + file.string()));
+        EXPECT_THAT(err_.str(), HasSubstr(file.string() + c.error));
+        EXPECT_EQ(storedInt("Cash"), 1) << "the lost write is reported, not saved";
+    }
+}
+
+TEST_F(ScenarioRunnerTest, FrameTimeAndTimeScaleAreBounded) {
+    const struct {
+        const char* step;
+        const char* message;
+    } cases[] = {
+        {"frametime 2", "a frame takes at most 1 s"},
+        {"timescale 1000", "a time scale is at most 100"},
+    };
+    for (const auto& c : cases) {
+        const auto file = write("bounds.scenario", std::string(c.step) + "\nframes 1\n");
+        EXPECT_EQ(run({file}), ScenarioOutcome::Broken) << c.step;
+        EXPECT_THAT(err_.str(), HasSubstr(file.string() + ":1: error: " + c.message));
+    }
 }
 
 } // namespace

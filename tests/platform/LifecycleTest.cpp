@@ -1,6 +1,7 @@
 #include "tests/platform/EngineFixture.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace sw::test {
 namespace {
@@ -195,6 +196,26 @@ TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {
     engine.frames(60);
     EXPECT_EQ(p.fixedUpdates, 50);
     EXPECT_EQ(p.updates, 120) << "frames go on at time scale 0";
+}
+
+TEST_F(LifecycleTest, HugeFrameTimesAndScalesAreCutAndAFrameRunsAtMostItsCapOfSteps) {
+    Probe& p = probe(world.createObject("a"));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    world.time().setFrameTime(1e30f);
+    world.time().setScale(1e30f);
+    EXPECT_EQ(world.time().frameTime(), Time::maxFrameTime);
+    EXPECT_EQ(world.time().scale(), Time::maxScale);
+    world.time().setFrameTime(nan);
+    world.time().setScale(nan);
+    EXPECT_EQ(world.time().frameTime(), Time::maxFrameTime) << "NaN leaves the frame time as it was";
+    EXPECT_EQ(world.time().scale(), Time::maxScale) << "NaN leaves the scale as it was";
+
+    engine.frames(2);
+    EXPECT_EQ(p.fixedUpdates, 2 * Time::maxStepsPerFrame) << "the time beyond the cap is dropped, not owed";
+    world.time().setFrameTime(1.0f / 60.0f);
+    world.time().setScale(1.0f);
+    engine.frames(60);
+    EXPECT_EQ(p.fixedUpdates, 2 * Time::maxStepsPerFrame + 50) << "no catch-up after a capped frame";
 }
 
 TEST(TimeTest, DeltaGameTimeAndFrameCountFollowTheScale) {

@@ -8,6 +8,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "tests/platform/EngineFixture.h"
+#include "tests/platform/SiteMachines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,7 +36,8 @@ public:
         : journal(journal) {}
 
     std::vector<Heard>* journal;
-    Collision lastCollision;
+    Collision lastCollision; // of the last enter
+    Collision lastExit;
 
     void onTriggerEnter(Collider& other) override { trigger(TriggerPhase::Enter, other); }
     void onTriggerStay(Collider& other) override { trigger(TriggerPhase::Stay, other); }
@@ -49,6 +51,9 @@ private:
     void collision(TriggerPhase phase, const Collision& c) {
         if (phase == TriggerPhase::Enter) {
             lastCollision = c;
+        }
+        if (phase == TriggerPhase::Exit) {
+            lastExit = c;
         }
         note("collision", phase, c.gameObject().name());
     }
@@ -218,6 +223,68 @@ INSTANTIATE_TEST_SUITE_P(Paths, TriggerPassTest,
                                            PassCase{"falling", {0, 3, 0}, {0, 0, 0}, true, 19, 22}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Moves its object by a fixed velocity on every physics step: a kinematic pusher.
+class Conveyor : public Component {
+public:
+    Vec3 velocity;
+    void fixedUpdate() override {
+        transform().setPosition(transform().position() + velocity * Time::fixedStep);
+    }
+};
+
+// Bodies that pass through a mission-sized zone, deep inside it for many steps: a crate pushed by a truck, a
+// crate falling from rest inside a tall zone, a truck driven through a zone as wide as it at an angle (the
+// 20° one over the thin line across a zone's middle). Each is in the zone once: one enter, a stay on every
+// step, one exit.
+struct DeepPassCase {
+    const char* name;
+    Vec3 zoneSize;
+    Vec3 zoneAt;
+    const char* mover; // "Crate" or "Truck"
+    float yaw;         // of the truck, degrees
+    float speed;       // of the truck, km/h; 0: no truck, the crate falls
+    float seconds;
+};
+
+class DeepPassTest : public PhysicsTest, public ::testing::WithParamInterface<DeepPassCase> {};
+
+TEST_P(DeepPassTest, OneEnterAStayOnEveryStepAndOneExit) {
+    const DeepPassCase& c = GetParam();
+    listen(zone("Zone", c.zoneAt, c.zoneSize));
+    if (c.speed == 0) {
+        crate("Crate", {0, c.zoneSize.y - 1, 0});
+    } else {
+        ground();
+        const float yaw = c.yaw * 3.14159265f / 180.0f;
+        const Vec3 start = Vec3{-std::sin(yaw), 0, -std::cos(yaw)} * 14.0f;
+        Machine t = truck(world(), start + Vec3{0, 0.6f, 0}, c.yaw);
+        t.controller->maxSpeed = c.speed;
+        t.controller->throttle = true;
+        if (std::string(c.mover) == "Crate") {
+            crate("Crate", start + Vec3{-std::sin(yaw), 0.25f, -std::cos(yaw)} * -4.0f);
+        }
+    }
+    steps(static_cast<int>(c.seconds / Time::fixedStep));
+
+    std::erase_if(journal, [&](const Heard& h) { return h.other != c.mover; });
+    const std::uint64_t enter = firstStep("Zone", TriggerPhase::Enter);
+    const std::uint64_t lastStay = lastStep("Zone", TriggerPhase::Stay);
+    ASSERT_GT(enter, 0u);
+    const std::string expected = "Enter " + std::to_string(enter) + ", Stay " + std::to_string(enter) + ".." +
+                                 std::to_string(lastStay) + ", Exit " + std::to_string(lastStay + 1);
+    EXPECT_EQ(story(journal, "Zone", c.mover), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passes, DeepPassTest,
+    ::testing::Values(
+        DeepPassCase{"PushedCrate", {6, 3, 4}, {0, 1.5f, 0}, "Crate", 0, 10, 9.0f},
+        DeepPassCase{"FallingCrate", {6, 12, 4}, {0, 6, 0}, "Crate", 0, 0, 2.0f},
+        DeepPassCase{"TruckAt5Degrees", {2.4f, 3, 8}, {0, 1.5f, 0}, "Truck", 5, 40, 5.0f},
+        DeepPassCase{"TruckAt20DegreesOverAThinLine", {2.4f, 3, 0.1f}, {0, 1.5f, 0}, "Truck", 20, 10, 10.0f},
+        DeepPassCase{"TruckAt45Degrees", {2.4f, 3, 8}, {0, 1.5f, 0}, "Truck", 45, 10, 12.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PhysicsTest, EnterAndFirstStayComeInTheSameStepEnterFirst) {
     listen(zone("Zone", {0, 0, 0}, {2, 2, 2}));
     ball("Ball", {-4, 0, 0}, {10, 0, 0});
@@ -237,6 +304,17 @@ TEST_F(PhysicsTest, StaysKeepComingWhileABodySleepsInsideATrigger) {
     const std::uint64_t enter = firstStep("Zone", TriggerPhase::Enter);
     EXPECT_EQ(story(journal, "Zone", "Crate"),
               "Enter " + std::to_string(enter) + ", Stay " + std::to_string(enter) + "..200");
+}
+
+TEST_F(PhysicsTest, AZoneWhollyInsideABodyHearsItOnEveryStep) {
+    ground();
+    listen(zone("Zone", {0, 1, 0}, {0.2f, 0.2f, 0.2f}));
+    GameObject& block = object("Block", {0, 1, 0});
+    block.addComponent<BoxCollider>().size = {3, 2, 3};
+    block.addComponent<Rigidbody>();
+    steps(150);
+    ASSERT_TRUE(block.getComponent<Rigidbody>()->isSleeping());
+    EXPECT_EQ(story(journal, "Zone", "Block"), "Enter 1, Stay 1..150");
 }
 
 TEST_F(PhysicsTest, ABodyMovingFromOneZoneToTheNextLeavesTheFirstBeforeItEntersTheSecond) {
@@ -352,6 +430,22 @@ TEST_F(PhysicsTest, ABoxFallingOnTheGroundEntersOnceAndStaysOnEveryStepWhileItRe
     EXPECT_EQ(story(journal, "Ground", "Box"), "Exit 221");
 }
 
+TEST_F(PhysicsTest, SleepingPairsKeepTheirStaysWhileOthersComeAndGo) {
+    listen(ground());
+    listen(crate("Left", {-3, 0.5f, 0}));
+    listen(crate("Right", {3, 0.5f, 0}));
+    steps(200);
+    ASSERT_TRUE(world().find("Left")->getComponent<Rigidbody>()->isSleeping());
+    listen(crate("Dropped", {3, 2.5f, 0})); // lands on Right and wakes it; Left sleeps on
+    steps(60);
+    const std::uint64_t landed = firstStep("Dropped", TriggerPhase::Enter);
+    ASSERT_GT(landed, 200u);
+    EXPECT_EQ(story(journal, "Left", "Ground"), "Enter 1, Stay 1..260");
+    EXPECT_EQ(story(journal, "Right", "Ground"), "Enter 1, Stay 1..260");
+    EXPECT_EQ(story(journal, "Right", "Dropped"),
+              "Enter " + std::to_string(landed) + ", Stay " + std::to_string(landed) + "..260");
+}
+
 TEST_F(PhysicsTest, AChildColliderOfABodyHitsAtItsOwnObjectAndAtTheBodysObject) {
     listen(ground());
     GameObject& cart = object("Cart", {0, 1, 0});
@@ -399,6 +493,61 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"DeactivateItsObject", [](World&, GameObject& b, GameObject&) { b.setActive(false); }},
         EndCase{"DestroyItsObject", [](World& w, GameObject& b, GameObject&) { w.destroy(b); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A body taken away from a collider in contact: the collider carries on as scenery, and what it touched
+// hears the end of the contact at the collider's object alone, never at the freed body.
+struct BodyGoneCase {
+    const char* name;
+    bool trigger;
+};
+
+class BodyGoneTest : public PhysicsTest, public ::testing::WithParamInterface<BodyGoneCase> {};
+
+TEST_P(BodyGoneTest, ABodyDestroyedInContactIsNeverReachedAgain) {
+    ContactProbe& floor = listen(ground());
+    if (GetParam().trigger) {
+        listen(zone("Zone", {0, 0.5f, 0}, {4, 4, 4}));
+    }
+    GameObject& box = crate("Crate", {0, 0.5f, 0});
+    listen(box);
+    steps(30);
+    const std::string other = GetParam().trigger ? "Zone" : "Ground";
+    ASSERT_GT(firstStep("Crate", TriggerPhase::Enter), 0u);
+    world().destroy(*box.getComponent<Rigidbody>());
+    engine.frames(5);
+    EXPECT_GT(lastStep("Crate", TriggerPhase::Exit), 0u) << story(journal, "Crate", other);
+    if (!GetParam().trigger) {
+        EXPECT_EQ(floor.lastExit.rigidbody, nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, BodyGoneTest,
+                         ::testing::Values(BodyGoneCase{"Collision", false}, BodyGoneCase{"Trigger", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A pickup that destroys itself when something enters it.
+class SelfDestroyingPickup : public Component {
+public:
+    void onTriggerEnter(Collider&) override { world().destroy(gameObject()); }
+};
+
+class PickupOrderTest : public PhysicsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PickupOrderTest, TheVehicleHearsThePickupWhicheverWasCreatedFirst) {
+    auto pickup = [&] { zone("Pickup", {0, 0, 0}, {1, 1, 1}).addComponent<SelfDestroyingPickup>(); };
+    if (GetParam()) {
+        pickup();
+    }
+    listen(ball("Vehicle", {0, 0, 0}, {0, 0, 0}));
+    if (!GetParam()) {
+        pickup();
+    }
+    steps(3);
+    EXPECT_EQ(story(journal, "Vehicle", "Pickup"), "Enter 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, PickupOrderTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "PickupFirst" : "VehicleFirst"; });
 
 TEST_F(PhysicsTest, AColliderThatComesBackEntersAgain) {
     listen(zone("Zone", {0, 0, 0}, {4, 4, 4}));
@@ -728,6 +877,158 @@ TEST_F(HingeTest, AHingeBetweenTwoBodiesKeepsThemTogether) {
     const Vec3 anchor = hinge.transform().transformPoint(hinge.anchor);
     EXPECT_TRUE(approxEqual(anchor, Vec3{0.5f, 5, 0}, 0.01f));
 }
+
+// A 500 kg bar hanging 3 m below a kinematic hook.
+class HookTest : public PhysicsTest {
+protected:
+    GameObject* hook = nullptr;
+    GameObject* bar = nullptr;
+    HingeJoint* joint = nullptr;
+
+    void SetUp() override {
+        hook = &object("Hook", {0, 10, 0});
+        hook->addComponent<SphereCollider>().radius = 0.2f;
+        hook->addComponent<Rigidbody>().isKinematic = true;
+        bar = &object("Bar", {0, 7, 0});
+        bar->addComponent<BoxCollider>().size = {0.3f, 3, 0.3f};
+        bar->addComponent<Rigidbody>().mass = 500.0f;
+        joint = &bar->addComponent<HingeJoint>();
+        joint->anchor = {0, 3, 0};
+        joint->connectedBody = hook->getComponent<Rigidbody>();
+    }
+    Rigidbody& load() { return *bar->getComponent<Rigidbody>(); }
+    void sleepThere() {
+        steps(400);
+        ASSERT_TRUE(load().isSleeping());
+    }
+};
+
+TEST_F(HookTest, AStillLoadFollowsItsHookWhenTheHookMoves) {
+    sleepThere();
+    hook->addComponent<Conveyor>().velocity = {1, 0, 0};
+    steps(250);
+    EXPECT_NEAR(bar->transform().position().x, hook->transform().position().x, 1.0f);
+    EXPECT_NEAR(bar->transform().position().y, 7.0f, 0.5f);
+}
+
+TEST_F(HookTest, ASwingingLoadSettlesOnTheDefaultDamping) {
+    steps(1);
+    // Let go at 18° from hanging straight down.
+    const Quat swung = Quat::euler(18, 0, 0);
+    bar->transform().setRotation(swung);
+    bar->transform().setPosition(Vec3{0, 10, 0} + swung * Vec3{0, -3, 0});
+    steps(450);
+    float most = 0.0f;
+    for (int i = 0; i < 50; ++i) {
+        steps(1);
+        most = std::max(most, std::fabs(joint->angle()));
+    }
+    EXPECT_LT(most, 5.0f);
+}
+
+TEST_F(PhysicsTest, TheDrawnPoseMovesEveryFrameThoughStepsComeEveryOneAndAHalf) {
+    GameObject& b = ball("Ball", {0, 0, 0}, {6, 0, 0});
+    steps(3);
+    float last = b.getComponent<Rigidbody>()->drawnPose().position.x;
+    for (int i = 0; i < 12; ++i) {
+        world().frame();
+        const float x = b.getComponent<Rigidbody>()->drawnPose().position.x;
+        // A steady 0.1 m a frame, one step behind the frame's time.
+        EXPECT_NEAR(x - last, 6.0f / 60.0f, 1e-3f);
+        EXPECT_NEAR(x, 6.0f * static_cast<float>(world().time().time() - Time::fixedStep), 1e-3f);
+        last = x;
+    }
+}
+
+// Carries its object 2 m along x in the first second of the game, moved once per frame as scripts move
+// things.
+class Trolley : public Component {
+public:
+    void update() override {
+        const float t = std::min(static_cast<float>(world().time().time()), 1.0f);
+        transform().setPosition({2.0f * t, 10, 0});
+    }
+};
+
+// How far the bar swings when a trolley carries its hook, at a given frame time.
+float swingAtFrameTime(float frameTime) {
+    Engine engine;
+    World& world = *engine.world;
+    world.time().setFrameTime(frameTime);
+    GameObject& hook = world.createObject("Hook");
+    hook.transform().setPosition({0, 10, 0});
+    hook.addComponent<Rigidbody>().isKinematic = true;
+    hook.addComponent<Trolley>();
+    GameObject& bar = world.createObject("Bar");
+    bar.transform().setPosition({0, 7, 0});
+    bar.addComponent<BoxCollider>().size = {0.3f, 3, 0.3f};
+    bar.addComponent<Rigidbody>().mass = 500.0f;
+    auto& joint = bar.addComponent<HingeJoint>();
+    joint.anchor = {0, 3, 0};
+    joint.axis = Vec3::forward();
+    joint.connectedBody = hook.getComponent<Rigidbody>();
+    float most = 0.0f;
+    while (world.time().time() < 4.0) {
+        world.frame();
+        most = std::max(most, std::fabs(joint.angle()));
+    }
+    return most;
+}
+
+TEST(FrameRate, AHookSwingsItsLoadTheSameAtAnyFrameRate) {
+    const float at60 = swingAtFrameTime(1.0f / 60.0f);
+    EXPECT_GT(at60, 3.0f); // it does swing
+    EXPECT_NEAR(swingAtFrameTime(1.0f / 30.0f), at60, 0.5f);
+    EXPECT_NEAR(swingAtFrameTime(1.0f / 120.0f), at60, 0.5f);
+}
+
+TEST_F(HookTest, AHookedPartMovedAsideSwingsBackUnderItsHook) {
+    steps(10);
+    bar->transform().setPosition({2, 8, 0}); // as a scenario's move does
+    steps(400);
+    EXPECT_NEAR(bar->transform().position().x, 0.0f, 0.3f);
+    EXPECT_NEAR(bar->transform().position().y, 7.0f, 0.1f);
+}
+
+TEST_F(HookTest, AFastLiftLeavesNoLastingOffsetAtTheJoint) {
+    steps(5);
+    hook->addComponent<Conveyor>().velocity = {0, 5, 0};
+    steps(50);
+    hook->getComponent<Conveyor>()->setEnabled(false);
+    steps(150);
+    const Vec3 pivot = bar->transform().transformPoint(joint->anchor);
+    EXPECT_LT(distance(pivot, hook->transform().position()), 0.01f);
+}
+
+struct LetGoCase {
+    const char* name;
+    bool swinging;
+    void (*letGo)(World& world, GameObject& hook, HingeJoint& joint);
+};
+
+class LetGoTest : public HookTest, public ::testing::WithParamInterface<LetGoCase> {};
+
+TEST_P(LetGoTest, ALoadLetGoFallsInsteadOfHangingInTheAir) {
+    sleepThere();
+    if (GetParam().swinging) {
+        load().setVelocity({2, 0, 0});
+        steps(10);
+    }
+    GetParam().letGo(world(), *hook, *joint);
+    steps(50);
+    EXPECT_LT(bar->transform().position().y, 3.0f); // fell well over a metre in a second
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LetGoTest,
+    ::testing::Values(
+        LetGoCase{"HookDestroyedAsleep", false, [](World& w, GameObject& h, HingeJoint&) { w.destroy(h); }},
+        LetGoCase{"HookDestroyedSwinging", true, [](World& w, GameObject& h, HingeJoint&) { w.destroy(h); }},
+        LetGoCase{"HookBodyDestroyedSwinging", true,
+                  [](World& w, GameObject& h, HingeJoint&) { w.destroy(*h.getComponent<Rigidbody>()); }},
+        LetGoCase{"JointDisabledAsleep", false,
+                  [](World&, GameObject&, HingeJoint& j) { j.setEnabled(false); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HingeTest, AHingeWithoutABodyIsAnError) {
     object("Loose", {0, 0, 0}).addComponent<HingeJoint>();

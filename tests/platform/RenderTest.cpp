@@ -1,4 +1,5 @@
 #include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TrailRenderer.h"
@@ -159,6 +160,45 @@ TEST_F(RenderTest, RendererMaterialIsItsOwnAndScrollsItsTexture) {
         EXPECT_THROW(read(renderer, "material", value), FieldError) << value;
     }
     EXPECT_EQ(renderer.material().name(), "Chain");
+}
+
+TEST_F(RenderTest, RendererDrawsABuiltInShapeNamedInSceneData) {
+    Renderer& renderer = world.createObject("Drum").addComponent<Renderer>();
+    EXPECT_EQ(renderer.mesh(), PrimitiveMesh::Box);
+    for (const auto& [name, mesh] : {std::pair{"Sphere", PrimitiveMesh::Sphere},
+                                     {"Capsule", PrimitiveMesh::Capsule},
+                                     {"Cylinder", PrimitiveMesh::Cylinder},
+                                     {"Plane", PrimitiveMesh::Plane},
+                                     {"Box", PrimitiveMesh::Box}}) {
+        read(renderer, "mesh", name);
+        EXPECT_EQ(renderer.mesh(), mesh) << name;
+    }
+    EXPECT_THROW(read(renderer, "mesh", "Cone"), FieldError);
+    EXPECT_THROW(read(renderer, "mesh", 1), FieldError);
+    EXPECT_EQ(renderer.mesh(), PrimitiveMesh::Box);
+}
+
+// --- cameras -----------------------------------------------------------------------------------------------
+
+TEST_F(RenderTest, CameraDrawsTheLayersOfItsMaskInItsRectangle) {
+    Camera& radar = world.createObject("Radar Camera").addComponent<Camera>();
+    EXPECT_TRUE(radar.drawsLayer("Radar")) << "an empty mask draws every layer";
+    EXPECT_EQ(radar.rect(), (ViewRect{0, 0, 1, 1}));
+    read(radar, "cullingMask", {"Radar"});
+    EXPECT_TRUE(radar.drawsLayer("Radar"));
+    EXPECT_FALSE(radar.drawsLayer("Invisible"));
+    EXPECT_FALSE(radar.drawsLayer("Default"));
+
+    read(radar, "rect", {{"x", 0.75}, {"width", 0.25}});
+    EXPECT_EQ(radar.rect(), (ViewRect{0.75f, 0, 0.25f, 1})) << "keys left out keep their defaults";
+    const json bad[] = {json::array({0, 0, 1, 1}), {{"x", "left"}}, {{"w", 1}}, {{"height", -0.5}}};
+    for (const json& value : bad) {
+        EXPECT_THROW(read(radar, "rect", value), FieldError) << value;
+    }
+    EXPECT_EQ(radar.rect(), (ViewRect{0.75f, 0, 0.25f, 1}));
+
+    read(radar, "backgroundColor", {0, 0, 0, 0});
+    EXPECT_EQ(radar.backgroundColor().a, 0.0f);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "tests/platform/EngineFixture.h"
 
 #include <fstream>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace sw::test {
@@ -294,6 +295,18 @@ const BadDocument badDocuments[] = {
     {"WrongKindInAList",
      R"({"objects": [{"name": "A", "components": [{"type": "Gauge", "fields": {"steps": [1, "x"]}}]}]})",
      {"field \"steps\": element 1: expected a whole number, found \"x\""}},
+    {"WholeNumberBeyondTheUnsignedRange",
+     R"({"objects": [{"name": "A", "components": [{"type": "Gauge", "fields": {"count": 18446744073709551615}}]}]})",
+     {"field \"count\": expected a whole number, found 18446744073709551615"}},
+    {"FloatBeyondItsRange",
+     R"({"objects": [{"name": "A", "components": [{"type": "Gauge", "fields": {"level": 1e39}}]}]})",
+     {"object \"A\": component Gauge: field \"level\": the number 1e+39 is beyond the float range"}},
+    {"PositionBeyondTheFloatRange",
+     R"({"objects": [{"name": "A", "transform": {"position": [0, -1e39, 0]}}]})",
+     {"object \"A\": transform: \"position\": the number -1e+39 is beyond the float range"}},
+    {"NumberBeyondTheDoubleRange",
+     R"({"objects": [{"name": "A", "components": [{"type": "Gauge", "fields": {"level": 1e400}}]}]})",
+     {"malformed JSON: number overflow parsing '1e400'"}},
     {"Vec2OfThree",
      R"({"objects": [{"name": "A", "components": [{"type": "Gauge", "fields": {"size": [1, 2, 3]}}]}]})",
      {"field \"size\": expected [x, y], found [1,2,3]"}},
@@ -563,6 +576,112 @@ TEST_F(SceneFileTest, CheckReportsUnreadableFilesAndBadBuildLists) {
     EXPECT_NE(problems[1].find("broken.json: malformed JSON: parse error at line 1"), std::string::npos)
         << problems[1];
     EXPECT_NE(problems[2].find("none.json: cannot open the file"), std::string::npos) << problems[2];
+    std::filesystem::remove_all(folder);
+}
+
+// --- hostile files ---------------------------------------------------------------------------------------
+
+std::filesystem::path scratchFile(const std::string& name) {
+    return std::filesystem::temp_directory_path() / ("sitework-" + std::to_string(::getpid()) + "-" + name);
+}
+
+std::string nestedObjects(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) {
+        text += R"({"name": "N", "children": [)";
+    }
+    for (int i = 0; i < depth; ++i) {
+        text += "]}";
+    }
+    return R"({"objects": [)" + text + "]}";
+}
+
+TEST_F(SceneFileTest, DeeplyNestedObjectsAreAProblemNamingTheObjectAndTheDepth) {
+    const auto file = scratchFile("DeeplyNestedObjects.json");
+    const auto limit = SceneLoader::maxObjectDepth;
+    std::ofstream(file) << nestedObjects(limit);
+    EXPECT_NO_THROW(SceneLoader(world).read(file)) << "the limit itself loads";
+
+    const struct {
+        int depth;
+        std::string start;
+        std::string end;
+    } cases[] = {
+        {limit + 1, file.string() + ": object \"N/N/N/",
+         "\"children\": objects nest deeper than " + std::to_string(limit) + " levels"},
+        // Far too deep for the objects to be read at all.
+        {20000, file.string() + ": malformed JSON", "values nest deeper than 512 levels"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(file) << nestedObjects(c.depth);
+        try {
+            SceneLoader(world).read(file);
+            ADD_FAILURE() << c.depth << " loaded";
+        } catch (const SceneError& e) {
+            ASSERT_EQ(e.problems().size(), 1u);
+            EXPECT_THAT(e.problems()[0], ::testing::StartsWith(c.start));
+            EXPECT_THAT(e.problems()[0], ::testing::EndsWith(c.end));
+        }
+    }
+    std::filesystem::remove(file);
+}
+
+TEST_F(SceneFileTest, DeeplyNestedValueIsAProblemNamingTheFileAndTheDepth) {
+    const auto file = scratchFile("DeeplyNestedValueIsAProblemNamingTheFileAndTheDepth.json");
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    std::ofstream(file)
+        << R"({"objects": [{"name": "A", "components": [{"type": "Gauge", "fields": {"steps": )" << deep
+        << "}}]}]}";
+    try {
+        SceneLoader(world).read(file);
+        ADD_FAILURE() << "loaded";
+    } catch (const SceneError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  file.string() + ": malformed JSON: values nest deeper than 512 levels");
+    }
+    std::filesystem::remove(file);
+}
+
+TEST_F(SceneFileTest, ThousandsOfProblemsListTheFirstAndCountTheRest) {
+    const auto file = scratchFile("ThousandsOfProblemsListTheFirstAndCountTheRest.json");
+    std::string objects;
+    for (int i = 0; i < 5000; ++i) {
+        objects += std::string(i == 0 ? "" : ",") + R"({"name": "A", "layer": "Nope"})";
+    }
+    std::ofstream(file) << R"({"objects": [)" << objects << "]}";
+    try {
+        SceneLoader(world).read(file);
+        ADD_FAILURE() << "loaded";
+    } catch (const SceneError& e) {
+        ASSERT_EQ(e.problems().size(), SceneLoader::maxProblems + 1);
+        EXPECT_EQ(e.problems().back(), file.string() + ": and 4900 more problems");
+    }
+    std::filesystem::remove(file);
+}
+
+TEST_F(SceneFileTest, BuildListsThatAreNoJsonFileNameTheFile) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("sitework-lists-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "huge.json") << R"({"scenes": [{"name": "A", "file": "a.json", "index": 1e400}]})";
+    const struct {
+        std::filesystem::path list;
+        std::string problem;
+    } cases[] = {
+        {folder, folder.string() + ": cannot open the file"},
+        {folder / "huge.json", (folder / "huge.json").string() + ": malformed JSON: number overflow"},
+    };
+    for (const auto& c : cases) {
+        try {
+            BuildList::read(c.list);
+            ADD_FAILURE() << c.list << " read";
+        } catch (const SceneError& e) {
+            EXPECT_THAT(e.what(), ::testing::StartsWith(c.problem));
+        }
+        const Lines problems = checkSceneFiles({c.list}, engine.registry);
+        ASSERT_EQ(problems.size(), 1u) << c.list;
+        EXPECT_THAT(problems[0], ::testing::StartsWith(c.problem));
+    }
     std::filesystem::remove_all(folder);
 }
 

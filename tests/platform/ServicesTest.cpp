@@ -140,8 +140,9 @@ TEST_F(ServicesTest, CallsOnAnAndroidObjectAreRecordedWithTheirArguments) {
                        "android.call com.brinehall.EngineInitializer getInstance android.app.Activity",
                        "android.call com.brinehall.EngineInitializer CurrentLoadedScene android.app.Activity "
                        "MainMenu -2 -2",
-                       "android.call com.brinehall.EngineInitializer updateWaitTime 1500"}))
-        << "a call on no object calls nothing";
+                       "android.call com.brinehall.EngineInitializer updateWaitTime 1500",
+                       "android.call null SetHandler android.app.Activity"}))
+        << "a call on no object reaches nothing but is recorded";
 }
 
 TEST_F(ServicesTest, OperatingSystemKeepsItsIdentifierAndTheQuitRequest) {

@@ -15,6 +15,8 @@
 #include <sqlite3.h>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -342,6 +344,46 @@ void writeSettingsWithACorruptPage(const fs::path& file) {
     writeBytes(file, bytes);
 }
 
+constexpr const char* firstFormat = "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL)";
+
+// The first format's key index lacks the row of "C_Level": the old store then wrote every later "C_Level" as
+// a second row, and loading kept the first.
+void writeKeyMissingFromItsIndex(const fs::path& file) {
+    sqlite3_int64 indexPage = 0;
+    {
+        RawConnection db(file);
+        db.exec(firstFormat);
+        db.exec("INSERT INTO settings VALUES ('Cash', 5)");
+        indexPage =
+            db.queryInt("SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_settings_1'");
+    }
+    {
+        RawConnection db(file);
+        db.exec("PRAGMA writable_schema = ON");
+        db.exec("UPDATE sqlite_schema SET sql = 'CREATE TABLE settings (key TEXT NOT NULL, value NOT NULL)' "
+                "WHERE name = 'settings'");
+        db.exec("DELETE FROM sqlite_schema WHERE name = 'sqlite_autoindex_settings_1'");
+    }
+    RawConnection(file).exec("INSERT INTO settings VALUES ('C_Level', 3)");
+    RawConnection db(file);
+    db.exec("PRAGMA writable_schema = ON");
+    db.exec((std::string("UPDATE sqlite_schema SET sql = '") + firstFormat + "' WHERE name = 'settings'")
+                .c_str());
+    db.exec(("INSERT INTO sqlite_schema VALUES ('index', 'sqlite_autoindex_settings_1', 'settings', " +
+             std::to_string(indexPage) + ", NULL)")
+                .c_str());
+}
+
+// Byte 18 of the header is the version of SQLite's file format a writer must know; above 2 SQLite only reads.
+void writeHeaderAskingForANewerWriter(const fs::path& file) {
+    RawConnection(file).exec(
+        "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID; "
+        "INSERT INTO settings VALUES ('a', 1)");
+    std::string bytes = readBytes(file);
+    bytes[18] = 0x7f;
+    writeBytes(file, bytes);
+}
+
 class SettingsStoreUnreadable : public SettingsStoreTest,
                                 public ::testing::WithParamInterface<UnreadableCase> {};
 
@@ -369,13 +411,15 @@ TEST_P(SettingsStoreUnreadable, IsMovedAsideIntactAndTheStoreStartsFresh) {
     EXPECT_EQ(asideFiles().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SettingsStoreUnreadable,
-                         ::testing::Values(UnreadableCase{"Garbage", writeGarbage},
-                                           UnreadableCase{"ForeignDatabase", writeForeignDatabase},
-                                           UnreadableCase{"SettingsTableOfAnotherShape",
-                                                          writeSettingsTableOfAnotherShape},
-                                           UnreadableCase{"CorruptTablePage", writeSettingsWithACorruptPage}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, SettingsStoreUnreadable,
+    ::testing::Values(UnreadableCase{"Garbage", writeGarbage},
+                      UnreadableCase{"ForeignDatabase", writeForeignDatabase},
+                      UnreadableCase{"SettingsTableOfAnotherShape", writeSettingsTableOfAnotherShape},
+                      UnreadableCase{"CorruptTablePage", writeSettingsWithACorruptPage},
+                      UnreadableCase{"KeyMissingFromItsIndex", writeKeyMissingFromItsIndex},
+                      UnreadableCase{"HeaderAskingForANewerWriter", writeHeaderAskingForANewerWriter}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsStoreUnreadableFile, StaleJournalGoesAsideWithTheFile) {
     writeBytes(file(), garbage('x'));
@@ -579,6 +623,13 @@ TEST_F(SettingsStoreDefaultDataDir, NoVariableAtAllIsAClearError) {
         set(name, nullptr);
     }
     EXPECT_THROW(SettingsStore::defaultDataDir(), SettingsError);
+    set("XDG_DATA_HOME", "relative/xdg");
+    try {
+        SettingsStore::defaultDataDir();
+        FAIL() << "found a data folder";
+    } catch (const SettingsError& e) {
+        EXPECT_THAT(e.what(), HasSubstr("XDG_DATA_HOME is not set or not an absolute path"));
+    }
 }
 
 // --- Moving and in memory
@@ -615,6 +666,111 @@ TEST(SettingsStoreInMemory, BehavesLikeTheFileStoreWithoutAFile) {
     EXPECT_FALSE(store.hasKey("Cash"));
     EXPECT_EQ(store.getFloat("sound"), 1.0f);
     EXPECT_EQ(store.getInt("sound", -1), -1);
+}
+
+// --- Saves that fail, and the last save before exit
+// ---------------------------------------------------------
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+TEST_F(SettingsStoreCommit, TryCommitKeepsFailedWritesTellsOnceAndSavesThemLater) {
+    std::ostringstream errors;
+    SettingsStore store(dir, errors);
+    RawConnection locker(file());
+    locker.exec("BEGIN IMMEDIATE");
+    store.setInt("C_Level", 7);
+
+    EXPECT_FALSE(store.tryCommit());
+    store.setInt("Cash", 10);
+    EXPECT_FALSE(store.tryCommit());
+    EXPECT_TRUE(store.hasPendingWrites());
+    EXPECT_EQ(occurrences(errors.str(), "Could not save the settings to " + file().string()), 1u)
+        << errors.str();
+
+    locker.exec("ROLLBACK");
+    EXPECT_TRUE(store.tryCommit());
+    EXPECT_THAT(errors.str(), HasSubstr("saved now"));
+    const SettingsStore reopened(dir);
+    EXPECT_EQ(reopened.getInt("C_Level"), 7);
+    EXPECT_EQ(reopened.getInt("Cash"), 10);
+}
+
+TEST_F(SettingsStoreCommit, TheSaveBeforeExitWaitsOutAShortLock) {
+    SettingsStore store(dir);
+    RawConnection locker(file());
+    locker.exec("BEGIN IMMEDIATE");
+    store.setInt("C_Level", 7);
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        locker.exec("ROLLBACK");
+    });
+    const bool saved = store.commitBeforeExit();
+    release.join();
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(SettingsStore(dir).getInt("C_Level"), 7);
+}
+
+TEST_F(SettingsStoreCommit, TheSaveBeforeExitFailsOnALockThatStaysAndSaysSo) {
+    std::ostringstream errors;
+    SettingsStore store(dir, errors);
+    RawConnection locker(file());
+    locker.exec("BEGIN IMMEDIATE");
+    store.setInt("C_Level", 7);
+    EXPECT_FALSE(store.commitBeforeExit());
+    EXPECT_THAT(errors.str(), HasSubstr(file().string()));
+    locker.exec("ROLLBACK");
+}
+
+// --- Checks at open
+// ------------------------------------------------------------------------------------------
+
+using SettingsStoreCheckedAtOpen = SettingsStoreTest;
+
+TEST_F(SettingsStoreCheckedAtOpen, AStoreOfTheFirstFormatKeepsEveryValueAndGetsOneRowPerKey) {
+    {
+        RawConnection old(file());
+        old.exec(firstFormat);
+        old.exec("INSERT INTO settings VALUES ('C_Level', 3), ('Volume', 0.5), ('Name', 'text'), "
+                 "('Huge', 99999999999)");
+    }
+    std::ostringstream errors;
+    {
+        SettingsStore store(dir, errors);
+        EXPECT_EQ(store.getInt("C_Level"), 3);
+        EXPECT_EQ(store.getFloat("Volume"), 0.5f);
+        store.setInt("C_Level", 7);
+    }
+    EXPECT_EQ(SettingsStore(dir).getInt("C_Level"), 7);
+    EXPECT_TRUE(asideFiles().empty());
+    RawConnection now(file());
+    EXPECT_EQ(now.queryInt("SELECT wr FROM pragma_table_list WHERE name = 'settings'"), 1) << "keyed table";
+    EXPECT_EQ(now.queryInt("SELECT count(*) FROM settings"), 4) << "values it cannot read stay on disk";
+}
+
+TEST_F(SettingsStoreCheckedAtOpen, OnlyARegularFileIsOpenedAsTheStore) {
+    const struct {
+        const char* kind;
+        void (*make)(const fs::path&);
+    } cases[] = {
+        {"folder", [](const fs::path& path) { fs::create_directory(path); }},
+        {"pipe", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+    };
+    for (const auto& c : cases) {
+        c.make(file());
+        try {
+            SettingsStore store(dir);
+            ADD_FAILURE() << "opened a " << c.kind;
+        } catch (const SettingsError& e) {
+            EXPECT_THAT(e.what(), HasSubstr(file().string() + " is not a regular file")) << c.kind;
+        }
+        fs::remove(file());
+    }
 }
 
 } // namespace

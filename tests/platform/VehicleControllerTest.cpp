@@ -6,6 +6,7 @@
 #include "platform/physics/WheelCollider.h"
 #include "platform/ui/Button.h"
 #include "tests/platform/EngineFixture.h"
+#include "tests/platform/SiteMachines.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -203,6 +204,167 @@ TEST_F(VehicleTest, TheFollowCameraAimsAtTheTargetOrTheVehicle) {
     controller->followCameraTarget = cab;
     EXPECT_EQ(&controller->cameraTarget(), &cab);
 }
+
+TEST_F(VehicleTest, BrakeStopsItAndBacksUpOnlyWhenHeldOnOrPressedAgain) {
+    controller->throttle = true;
+    seconds(2.0f);
+    controller->throttle = false;
+    controller->brake = true;
+    for (int i = 0; i < 60 * 6 && forwardSpeed() > 0.5f; ++i) {
+        world().frame();
+    }
+    seconds(controller->reverseDelay * 0.5f);
+    EXPECT_GT(forwardSpeed(), -1.0f); // stopped, not yet backing
+    seconds(2.0f);
+    EXPECT_LT(forwardSpeed(), -3.0f); // held on: backing
+
+    controller->brake = false;
+    seconds(4.0f);
+    ASSERT_LT(controller->currentSpeed(), 1.0f);
+    controller->brake = true; // pressed again, standing
+    seconds(0.5f);
+    EXPECT_LT(forwardSpeed(), -1.0f);
+}
+
+TEST_F(VehicleTest, ForwardGripLimitsDrivingAndSidewaysGripLimitsTurning) {
+    for (WheelCollider* wheel : wheels) {
+        wheel->forwardFriction = 0.1f;
+    }
+    controller->throttle = true;
+    seconds(2.0f);
+    EXPECT_LT(controller->currentSpeed(), 0.1f * 9.81f * 2.0f * 3.6f + 1.0f); // a tenth of g at most
+    for (WheelCollider* wheel : wheels) {
+        wheel->forwardFriction = 1.5f;
+        wheel->sidewaysFriction = 0.05f;
+    }
+    seconds(3.0f);
+    controller->right = true;
+    const float heading = truck->transform().eulerAngles().y;
+    seconds(1.0f);
+    // On ice it hardly turns: a grippy truck at this speed turns tens of degrees in a second.
+    EXPECT_LT(std::fabs(truck->transform().eulerAngles().y - heading), 10.0f);
+}
+
+TEST(VehicleTuning, ALowCentreOfMassKeepsATruckUprightAtFullLock) {
+    auto roll = [](Vec3 offset) {
+        Engine engine;
+        engine.world->createObject("Ground").addComponent<GroundCollider>();
+        Machine t = truck(*engine.world, {0, 0.7f, 0});
+        t.body->centerOfMassOffset = offset;
+        t.controller->throttle = true;
+        engine.frames(240);
+        t.controller->right = true;
+        float most = 0.0f;
+        for (int i = 0; i < 180; ++i) {
+            engine.world->frame();
+            const float z = t.object->transform().eulerAngles().z;
+            most = std::max(most, std::min(z, 360.0f - z));
+        }
+        return most;
+    };
+    // The body box's middle is 1.55 m above the ground; 0.9 m lower is where a laden truck's weight sits.
+    EXPECT_GT(roll({}), 10.0f);
+    EXPECT_LT(roll({0, -0.9f, 0}), 5.0f);
+}
+
+// The site's machines on a 10° slope of site ground.
+class SlopeTest : public ::testing::Test {
+protected:
+    Engine engine;
+    const Quat tilt = Quat::euler(10, 0, 0);
+
+    World& world() { return *engine.world; }
+    void seconds(float s) {
+        for (int i = 0; i < static_cast<int>(s * 60.0f); ++i) {
+            world().frame();
+        }
+    }
+    Machine truckOnSlope(float yaw) {
+        GameObject& slope = world().createObject("Slope");
+        slope.transform().setRotation(tilt);
+        slope.transform().setPosition(tilt * Vec3{0, -0.5f, 0});
+        slope.addComponent<BoxCollider>().size = {200, 1, 200};
+        Machine t = truck(world(), tilt * Vec3{0, 0.7f, 0});
+        t.object->transform().setRotation(tilt * Quat::euler(0, yaw, 0));
+        return t;
+    }
+};
+
+struct ParkCase {
+    const char* name;
+    float yaw; // 0 faces downhill
+    bool disabled;
+};
+
+class ParkOnSlopeTest : public SlopeTest, public ::testing::WithParamInterface<ParkCase> {};
+
+TEST_P(ParkOnSlopeTest, AParkedTruckHoldsStillForHalfAMinute) {
+    Machine t = truckOnSlope(GetParam().yaw);
+    seconds(2.0f);
+    if (GetParam().disabled) {
+        t.controller->setEnabled(false);
+        seconds(1.0f);
+    }
+    const Vec3 parked = t.object->transform().position();
+    seconds(30.0f);
+    EXPECT_LT(distance(t.object->transform().position(), parked), 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ParkOnSlopeTest,
+                         ::testing::Values(ParkCase{"Downhill", 0, false}, ParkCase{"Uphill", 180, false},
+                                           ParkCase{"Across", 90, false},
+                                           ParkCase{"DisabledDownhill", 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SlopeTest, HoldingBrakeUphillBacksDownNoFasterThanTheReverseCap) {
+    Machine t = truckOnSlope(180);
+    seconds(2.0f);
+    t.controller->brake = true;
+    float fastest = 0.0f;
+    for (int i = 0; i < 60 * 10; ++i) {
+        world().frame();
+        fastest = std::max(fastest, t.controller->currentSpeed());
+    }
+    EXPECT_LT(fastest, t.controller->maxReverseSpeed + 2.0f);
+    EXPECT_GT(t.controller->currentSpeed(), 5.0f); // it does back down
+}
+
+// A truck and a car sent to a point 50 m away, whichever way it lies: each stops within its arrival distance.
+struct ArrivalCase {
+    const char* name;
+    bool heavy;
+    Vec3 target;
+};
+
+class ArrivalTest : public ::testing::TestWithParam<ArrivalCase> {};
+
+TEST_P(ArrivalTest, ItStopsWithinItsArrivalDistance) {
+    Engine engine;
+    World& world = *engine.world;
+    world.createObject("Ground").addComponent<GroundCollider>();
+    Machine m = GetParam().heavy ? truck(world, {0, 0.7f, 0}) : car(world, {0, 0.6f, 0});
+    engine.frames(60);
+    const Vec3 target = GetParam().target;
+    m.controller->driveTowards(target);
+    for (int i = 0; i < 60 * 60 && !m.controller->hasArrived(); ++i) {
+        world.frame();
+    }
+    ASSERT_TRUE(m.controller->hasArrived());
+    engine.frames(180);
+    Vec3 offset = target - m.object->transform().position();
+    offset.y = 0;
+    EXPECT_LE(offset.length(), m.controller->arrivalDistance);
+    EXPECT_LT(m.controller->currentSpeed(), 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, ArrivalTest,
+                         ::testing::Values(ArrivalCase{"TruckAhead", true, {0, 0, 50}},
+                                           ArrivalCase{"TruckBehind", true, {0, 0, -50}},
+                                           ArrivalCase{"TruckAside", true, {50, 0, 0}},
+                                           ArrivalCase{"CarAhead", false, {0, 0, 50}},
+                                           ArrivalCase{"CarBehind", false, {0, 0, -50}},
+                                           ArrivalCase{"CarAside", false, {50, 0, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WheelColliderAlone, AWheelWithoutABodyIsAnErrorAndHangsAtRest) {
     Engine engine;

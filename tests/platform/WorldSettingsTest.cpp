@@ -1,7 +1,10 @@
 #include "tests/platform/EngineFixture.h"
 
 #include <filesystem>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sstream>
 
 namespace sw::test {
 namespace {
@@ -49,8 +52,31 @@ TEST_F(WorldSettingsTest, PauseAndQuitCommitWhatIsPending) {
     world.setPaused(true);
     EXPECT_EQ(onDisk("Controls"), 2);
     settings.setInt("Controls", 3);
-    world.quit();
+    EXPECT_TRUE(world.quit());
     EXPECT_EQ(onDisk("Controls"), 3);
+}
+
+TEST_F(WorldSettingsTest, ASaveThatFailsAtAFrameEndOrPauseStaysPendingAndTheFrameGoesOn) {
+    TypeRegistry registry;
+    std::ostringstream errors;
+    SettingsStore settings(dir, errors);
+    HeadlessServices services;
+    World world(registry, settings, services);
+    world.createObject("saver").addComponent<Saver>().writesLeft = 2;
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "settings.db").c_str(), &raw), SQLITE_OK);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> locker(raw, &sqlite3_close);
+    ASSERT_EQ(sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    EXPECT_NO_THROW(world.frame());
+    EXPECT_NO_THROW(world.setPaused(true));
+    EXPECT_TRUE(settings.hasPendingWrites());
+    EXPECT_THAT(errors.str(), ::testing::HasSubstr("Could not save the settings"));
+
+    sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
+    world.frame();
+    EXPECT_FALSE(settings.hasPendingWrites());
+    EXPECT_EQ(onDisk("Cash"), 200);
 }
 
 } // namespace

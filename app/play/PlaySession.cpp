@@ -1,0 +1,164 @@
+#include "app/play/PlaySession.h"
+
+#include "app/play/WindowCommands.h"
+#include "app/ScenarioParser.h"
+#include "app/ScenarioRunner.h"
+
+#include <chrono>
+#include <ostream>
+#include <thread>
+
+namespace sitework {
+
+namespace {
+
+constexpr int brokenExit = static_cast<int>(ScenarioOutcome::Broken);
+
+// The named scene of the build list, or a scene file; empty: the build list's first.
+bool loadStartScene(GameHost& host, const std::string& scene, std::ostream& err) {
+    sw::SceneManager& scenes = host.world().scenes();
+    bool loaded = false;
+    if (scene.empty()) {
+        const sw::BuildEntry* first = scenes.buildList().at(0);
+        if (!first) {
+            err << "sitework play: the build list is empty; name a scene or a scene file with --scene\n";
+            return false;
+        }
+        loaded = scenes.loadScene(first->name);
+    } else if (std::filesystem::path(scene).extension() == ".json") {
+        loaded = scenes.loadSceneFile(scene);
+    } else {
+        loaded = scenes.loadScene(scene);
+    }
+    scenes.processRequests();
+    if (!loaded || !scenes.activeScene()) {
+        err << "sitework play: scene \"" << scene << "\" does not load (see the log above)\n";
+        return false;
+    }
+    return true;
+}
+
+// Paced to 60 frames a second; the game itself always steps a fixed frame time.
+void playUntilClosed(PlaySession& session) {
+    using Clock = std::chrono::steady_clock;
+    const auto period = std::chrono::microseconds(1000000 / 60);
+    auto next = Clock::now();
+    while (session.frame()) {
+        next += period;
+        std::this_thread::sleep_until(next);
+        if (Clock::now() > next + period) {
+            next = Clock::now(); // a slow frame does not make the next ones rush
+        }
+    }
+}
+
+int playScript(PlaySession& session, const PlayOptions& options, std::ostream& out, std::ostream& err) {
+    const ScenarioCommands commands = windowCommands(session);
+    Scenario scenario;
+    try {
+        scenario = ScenarioParser(commands).parseFile(options.script);
+    } catch (const ScenarioError& e) {
+        err << e.what() << '\n';
+        return static_cast<int>(ScenarioOutcome::Malformed);
+    }
+    return static_cast<int>(ScenarioRunner(session.host(), commands, {out, err, false}).run(scenario));
+}
+
+} // namespace
+
+PlaySession::PlaySession(GameHost& host, sw::FrontEnd& window)
+    : host_(host)
+    , window_(window) {}
+
+int PlaySession::launch(const PlayOptions& options, std::ostream& out, std::ostream& err) {
+    if (!sw::FrontEnd::displayPresent()) {
+        err << "sitework play: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); play headless with "
+               "`sitework run SCENARIO`\n";
+        return brokenExit;
+    }
+    try {
+        GameHostOptions hostOptions;
+        hostOptions.dataDir = options.dataDir;
+        hostOptions.contentDir = options.contentDir;
+        hostOptions.errors = &err;
+        GameHost host(hostOptions);
+        sw::FrontEndOptions windowOptions;
+        windowOptions.soundsDir = options.contentDir / "sounds";
+        windowOptions.vsync = options.frames == 0;
+        sw::FrontEnd window(windowOptions);
+        PlaySession session(host, window);
+        int code = 0;
+        if (!options.script.empty()) {
+            code = playScript(session, options, out, err);
+        } else if (!loadStartScene(host, options.scene, err)) {
+            return brokenExit;
+        }
+        if (options.frames > 0) {
+            session.frames(options.frames);
+        } else if (options.script.empty()) {
+            playUntilClosed(session);
+        }
+        if (!options.screenshot.empty()) {
+            session.screenshot(options.screenshot);
+        }
+        // Closing the window, or the game's own quit: the settings are committed.
+        host.world().quit();
+        return code;
+    } catch (const std::exception& e) {
+        err << "sitework play: " << e.what() << '\n';
+        return brokenExit;
+    }
+}
+
+bool PlaySession::frame() {
+    if (!open_) {
+        return false;
+    }
+    sw::World& world = host_.world();
+    open_ = window_.pumpEvents(world);
+    if (!open_) {
+        return false;
+    }
+    world.frame();
+    for (const std::string& key : std::exchange(taps_, {})) {
+        window_.pushKey(key, false);
+    }
+    window_.draw(world);
+    window_.present();
+    open_ = !host_.services().os().quitRequested();
+    return open_;
+}
+
+void PlaySession::frames(int count) {
+    for (int i = 0; i < count && frame(); ++i) {
+    }
+}
+
+void PlaySession::settle() {
+    open_ = open_ && window_.pumpEvents(host_.world());
+    window_.draw(host_.world());
+    window_.present();
+}
+
+void PlaySession::screenshot(const std::filesystem::path& file) {
+    window_.draw(host_.world());
+    window_.screenshot(file);
+    window_.present();
+}
+
+std::array<int, 3> PlaySession::pixel(int x, int y) {
+    window_.draw(host_.world());
+    const std::array<int, 3> rgb = window_.pixel(x, y);
+    window_.present();
+    return rgb;
+}
+
+bool PlaySession::tapKey(const std::string& key) {
+    if (!window_.pushKey(key, true)) {
+        return false;
+    }
+    taps_.push_back(key);
+    return true;
+}
+
+} // namespace sitework

@@ -1,0 +1,137 @@
+#include "app/play/WindowCommands.h"
+
+#include "app/play/PlaySession.h"
+#include "app/ScenarioRunner.h"
+#include "platform/ui/Slider.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fmt/format.h>
+#include <map>
+
+namespace sitework {
+
+namespace {
+
+using P = ScenarioParam;
+
+const sw::ScreenRect& onScreen(ScenarioRunner& runner, PlaySession& session, const std::string& path) {
+    const sw::ScreenRect* rect = session.window().widgets().rectOf(runner.object(path));
+    if (!rect) {
+        runner.fail(path + " is not on screen");
+    }
+    return *rect;
+}
+
+void advance(ScenarioRunner& runner, PlaySession& session, int frames) {
+    if (frames < 0) {
+        runner.fail("cannot go back in time");
+    }
+    session.frames(frames);
+}
+
+void seconds(ScenarioRunner& runner, PlaySession& session, float seconds) {
+    const double frames = std::round(seconds / runner.world().time().frameTime());
+    if (frames > 1e7) {
+        runner.fail(fmt::format("{} s are too many frames", seconds));
+    }
+    advance(runner, session,
+            seconds > 0.0f ? std::max(static_cast<int>(frames), 1) : static_cast<int>(frames));
+}
+
+void click(ScenarioRunner& runner, PlaySession& session, const std::string& path) {
+    const sw::Vec2 at = onScreen(runner, session, path).centre();
+    session.window().pushMouseButton(at, true);
+    session.settle();
+    session.window().pushMouseButton(at, false);
+    session.settle();
+}
+
+void mouseOn(ScenarioRunner& runner, PlaySession& session, const std::string& path, bool down) {
+    session.window().pushMouseButton(onScreen(runner, session, path).centre(), down);
+    session.settle();
+}
+
+// Grabs the handle where it is and drags it to where the value sits on the track.
+void drag(ScenarioRunner& runner, PlaySession& session, const std::string& path, float value) {
+    const sw::Slider& slider = runner.engineComponent<sw::Slider>(path, "Slider");
+    const sw::ScreenRect rect = onScreen(runner, session, path);
+    const float range = slider.maxValue() - slider.minValue();
+    auto along = [&](float v) {
+        const float part = range > 0 ? std::clamp((v - slider.minValue()) / range, 0.0f, 1.0f) : 0.0f;
+        return sw::Vec2{rect.x + part * rect.width, rect.centre().y};
+    };
+    session.window().pushMouseButton(along(slider.value()), true);
+    session.settle();
+    session.window().pushMouseMove(along(value));
+    session.settle();
+    session.window().pushMouseButton(along(value), false);
+    session.settle();
+}
+
+void key(ScenarioRunner& runner, bool known, const std::string& name) {
+    if (!known) {
+        runner.fail("no key \"" + name + "\" on the keyboard");
+    }
+}
+
+void expectPixel(ScenarioRunner& runner, PlaySession& session, const ScenarioStep& step) {
+    const int x = step.integer(0), y = step.integer(1);
+    if (x < 0 || y < 0 || x >= session.window().width() || y >= session.window().height()) {
+        runner.fail(fmt::format("pixel ({}, {}) is outside the window", x, y));
+    }
+    const int tolerance = step.has(5) ? step.integer(5) : 8;
+    const std::array<int, 3> want{step.integer(2), step.integer(3), step.integer(4)};
+    const std::array<int, 3> got = session.pixel(x, y);
+    bool held = true;
+    for (std::size_t i = 0; i < 3; ++i) {
+        held = held && std::abs(got[i] - want[i]) <= tolerance;
+    }
+    runner.expect(
+        held,
+        fmt::format("pixel ({}, {}) within {} of ({}, {}, {})", x, y, tolerance, want[0], want[1], want[2]),
+        fmt::format("({}, {}, {})", got[0], got[1], got[2]));
+}
+
+} // namespace
+
+ScenarioCommands windowCommands(PlaySession& session) {
+    PlaySession* s = &session;
+    const std::map<std::string, ScenarioHandler> played = {
+        {"frames", [s](ScenarioRunner& r, const ScenarioStep& step) { advance(r, *s, step.integer(0)); }},
+        {"seconds", [s](ScenarioRunner& r, const ScenarioStep& step) { seconds(r, *s, step.number(0)); }},
+        {"click", [s](ScenarioRunner& r, const ScenarioStep& step) { click(r, *s, step.text(0)); }},
+        {"press", [s](ScenarioRunner& r, const ScenarioStep& step) { mouseOn(r, *s, step.text(0), true); }},
+        {"release",
+         [s](ScenarioRunner& r, const ScenarioStep& step) { mouseOn(r, *s, step.text(0), false); }},
+        {"slider",
+         [s](ScenarioRunner& r, const ScenarioStep& step) { drag(r, *s, step.text(0), step.number(1)); }},
+        {"tap-key",
+         [s](ScenarioRunner& r, const ScenarioStep& step) { key(r, s->tapKey(step.text(0)), step.text(0)); }},
+        {"hold-key", [s](ScenarioRunner& r,
+                         const ScenarioStep& step) { key(r, s->holdKey(step.text(0)), step.text(0)); }},
+        {"release-key", [s](ScenarioRunner& r,
+                            const ScenarioStep& step) { key(r, s->releaseKey(step.text(0)), step.text(0)); }},
+    };
+    const ScenarioCommands standard = ScenarioCommands::standard();
+    ScenarioCommands commands;
+    for (const ScenarioCommand& command : standard.all()) {
+        const auto windowed = played.find(command.name);
+        commands.add(command.name, command.params, windowed == played.end() ? command.run : windowed->second);
+    }
+    commands.add("screenshot", {P::word("FILE")},
+                 [s](ScenarioRunner&, const ScenarioStep& step) { s->screenshot(step.text(0)); });
+    commands.add("expect-pixel",
+                 {P::integer("X"), P::integer("Y"), P::integer("R"), P::integer("G"), P::integer("B"),
+                  P::integer("TOLERANCE").orNothing()},
+                 [s](ScenarioRunner& r, const ScenarioStep& step) { expectPixel(r, *s, step); });
+    commands.add("expect-sounds", {P::integer("COUNT")}, [s](ScenarioRunner& r, const ScenarioStep& step) {
+        const std::size_t playing = s->window().sound().voices();
+        r.expect(playing == static_cast<std::size_t>(step.integer(0)),
+                 fmt::format("{} sounds playing", step.integer(0)), std::to_string(playing));
+    });
+    return commands;
+}
+
+} // namespace sitework

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/ScenarioCommands.h"
+
+namespace sitework {
+
+class PlaySession;
+
+// The scenario language played in the window: frames are drawn and shown, and the player's steps (click,
+// press, release, slider, keys) go through the window's event queue as a player's mouse and keyboard would,
+// at the widget's rectangle on screen. Adds `screenshot FILE`, `expect-pixel X Y R G B [TOLERANCE]` and
+// `expect-sounds COUNT` (sounds the window plays now).
+ScenarioCommands windowCommands(PlaySession& session);
+
+} // namespace sitework

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "frontend/DrawList.h"
+#include "frontend/SceneRenderer.h"
+#include "frontend/SoundPlayer.h"
+#include "frontend/WidgetOverlay.h"
+#include "platform/Math.h"
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <SDL.h>
+#include <stdexcept>
+#include <string>
+
+struct ImFont;
+
+namespace sw {
+
+class World;
+
+// The window cannot be opened: no display, or no OpenGL 3.3.
+class FrontEndError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct FrontEndOptions {
+    int width = 1280;
+    int height = 720;
+    std::filesystem::path soundsDir = "content/sounds";
+    bool vsync = true;
+};
+
+// The game in a window: an SDL window with an OpenGL 3.3 core context showing the world (SceneRenderer), its
+// widgets (WidgetOverlay, through Dear ImGui) and its sounds (SoundPlayer); keys, mouse and window events
+// come from SDL's event queue into the engine. It decides nothing the headless game would decide differently.
+class FrontEnd {
+public:
+    explicit FrontEnd(FrontEndOptions options);
+    FrontEnd(const FrontEnd&) = delete;
+    FrontEnd& operator=(const FrontEnd&) = delete;
+    ~FrontEnd();
+
+    // DISPLAY or WAYLAND_DISPLAY is set.
+    static bool displayPresent();
+
+    // Takes the window's events: keys into the world's input, the mouse for the widgets, focus and minimising
+    // as the application pause notification. False once the window was closed: the caller quits the world.
+    bool pumpEvents(World& world);
+    // Draws the world's cameras and widgets and follows its sounds; the widgets' mouse input reaches the game
+    // here, between frames.
+    void draw(World& world);
+    // Shows the drawn frame.
+    void present();
+    // The drawn frame, before present.
+    void screenshot(const std::filesystem::path& file) const;
+    // A pixel of the drawn frame, before present: red, green, blue 0..255.
+    std::array<int, 3> pixel(int x, int y) const;
+
+    // Input through the window's own event queue, as a player's would arrive.
+    void pushMouseMove(Vec2 at);
+    void pushMouseButton(Vec2 at, bool down);
+    // False for a key name the keyboard does not have.
+    bool pushKey(const std::string& engineName, bool down);
+
+    int width() const;
+    int height() const;
+    const WidgetOverlay& widgets() const { return widgets_; }
+    const SoundPlayer& sound() const { return *sound_; }
+
+private:
+    struct Mouse {
+        Vec2 at{-1e6f, -1e6f};
+        bool down = false;
+        bool pressed = false; // went down since the last draw: held for at least one frame
+    };
+
+    void handleWindowEvent(const SDL_WindowEvent& event, World& world);
+
+    FrontEndOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    ImFont* font_ = nullptr;
+    std::unique_ptr<SceneRenderer> scene_;
+    WidgetOverlay widgets_;
+    std::unique_ptr<SoundPlayer> sound_;
+    DrawList drawList_;
+    Mouse mouse_;
+    bool paused_ = false;
+};
+
+} // namespace sw

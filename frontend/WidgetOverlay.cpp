@@ -1,0 +1,175 @@
+#include "frontend/WidgetOverlay.h"
+
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <imgui.h>
+
+namespace sw {
+
+namespace {
+
+constexpr float stackedHeight = 40.0f; // canvas units per widget stacked without a RectTransform
+constexpr float stackedWidth = 300.0f;
+constexpr float textSize = 24.0f;
+
+// Greyed widgets fade towards grey.
+ImU32 colour(Color c, bool greyed = false) {
+    const float keep = greyed ? 0.35f : 1.0f, grey = 0.45f * (1.0f - keep);
+    return ImGui::GetColorU32(ImVec4(c.r * keep + grey, c.g * keep + grey, c.b * keep + grey, c.a));
+}
+
+ImVec2 corner(const ScreenRect& r) {
+    return {r.x, r.y};
+}
+
+ImVec2 farCorner(const ScreenRect& r) {
+    return {r.x + r.width, r.y + r.height};
+}
+
+bool isWidget(const GameObject& object) {
+    return object.getComponent<Text>() || object.getComponent<Image>() || object.getComponent<Button>() ||
+           object.getComponent<Slider>();
+}
+
+// A widget placed by no RectTransform stacks in the canvas's column, unless its parent is a widget
+// itself: a button's label fills the button.
+bool stacks(const GameObject& object) {
+    const Transform* parent = object.transform().parent();
+    return isWidget(object) && !object.getComponent<Canvas>() && !(parent && isWidget(parent->gameObject()));
+}
+
+// An invisible ImGui item over the rectangle, so the mouse can press it.
+// True when the mouse went up over it after going down on it: a tap.
+bool hitArea(const void* id, const ScreenRect& rect) {
+    ImGui::SetCursorScreenPos(corner(rect));
+    ImGui::PushID(id);
+    const bool tapped =
+        ImGui::InvisibleButton("widget", ImVec2(std::max(rect.width, 1.0f), std::max(rect.height, 1.0f)));
+    ImGui::PopID();
+    return tapped;
+}
+
+} // namespace
+
+void WidgetOverlay::draw(const std::vector<Canvas*>& canvases, int windowWidth, int windowHeight,
+                         ImFont* font) {
+    layout_ = WidgetLayout(windowWidth, windowHeight);
+    font_ = font;
+    drawn_.clear();
+    holding_.clear();
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(ImVec2(static_cast<float>(windowWidth), static_cast<float>(windowHeight)));
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+    ImGui::Begin("widgets", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
+                     ImGuiWindowFlags_NoNav);
+    for (Canvas* canvas : canvases) {
+        // A nested canvas draws as part of its parent's tree.
+        const Transform* parent = canvas->gameObject().transform().parent();
+        if (!(parent && parent->gameObject().getComponent<Canvas>())) {
+            Flow flow;
+            drawObject(canvas->gameObject(), layout_.canvas(), flow);
+        }
+    }
+    ImGui::End();
+    ImGui::PopStyleVar();
+    // A button the mouse no longer holds lets go; one pressed by other means is left alone.
+    for (Ref<Button>& button : held_) {
+        const bool still = std::any_of(holding_.begin(), holding_.end(),
+                                       [&](const Ref<Button>& b) { return b.get() == button.get(); });
+        if (button && !still) {
+            button->release();
+        }
+    }
+    held_ = std::move(holding_);
+}
+
+const ScreenRect* WidgetOverlay::rectOf(const GameObject& object) const {
+    auto it = drawn_.find(&object);
+    return it == drawn_.end() ? nullptr : &it->second;
+}
+
+void WidgetOverlay::drawObject(GameObject& object, const ScreenRect& parent, Flow& flow) {
+    if (!object.activeInHierarchy()) {
+        return;
+    }
+    ScreenRect rect = parent;
+    if (const RectTransform* placed = object.getComponent<RectTransform>()) {
+        rect = layout_.place(*placed, parent);
+    } else if (stacks(object)) {
+        const float s = layout_.scale();
+        const ScreenRect canvas = layout_.canvas();
+        rect = {canvas.x + 8 * s, canvas.y + 8 * s + flow.next, stackedWidth * s, (stackedHeight - 6) * s};
+        flow.next += stackedHeight * s;
+    }
+    drawWidgets(object, rect);
+    drawn_[&object] = rect;
+    for (Transform* child : object.transform().children()) {
+        drawObject(child->gameObject(), rect, flow);
+    }
+}
+
+void WidgetOverlay::drawWidgets(GameObject& object, const ScreenRect& rect) {
+    ImDrawList& draw = *ImGui::GetWindowDrawList();
+    Button* button = object.getComponent<Button>();
+    const bool greyed = button && (!button->interactable() || !button->enabled());
+    if (const Image* image = object.getComponent<Image>(); image && image->enabled()) {
+        // A bar fills from its left edge.
+        ScreenRect filled = rect;
+        filled.width = rect.width * image->fillAmount();
+        draw.AddRectFilled(corner(filled), farCorner(filled), colour(image->color(), greyed));
+    } else if (button) {
+        draw.AddRectFilled(corner(rect), farCorner(rect), colour({0.85f, 0.62f, 0.12f, 1}, greyed), 6.0f);
+    }
+    if (Slider* slider = object.getComponent<Slider>(); slider && slider->enabled()) {
+        const float range = slider->maxValue() - slider->minValue();
+        const float part = range > 0 ? (slider->value() - slider->minValue()) / range : 0.0f;
+        const float mid = rect.y + rect.height / 2;
+        draw.AddRectFilled({rect.x, mid - 4}, {rect.x + rect.width, mid + 4},
+                           colour({0.2f, 0.2f, 0.2f, 0.9f}));
+        draw.AddRectFilled({rect.x, mid - 4}, {rect.x + rect.width * part, mid + 4},
+                           colour({0.95f, 0.75f, 0.2f, 1}));
+        draw.AddCircleFilled({rect.x + rect.width * part, mid}, std::max(rect.height / 2.5f, 6.0f),
+                             colour({0.95f, 0.95f, 0.95f, 1}));
+        hitArea(slider, rect);
+        if (ImGui::IsItemActive() && rect.width > 0) {
+            const float t = std::clamp((ImGui::GetIO().MousePos.x - rect.x) / rect.width, 0.0f, 1.0f);
+            slider->setValue(slider->minValue() + t * range);
+        }
+    }
+    if (const Text* text = object.getComponent<Text>(); text && text->enabled() && !text->text().empty()) {
+        const float size = textSize * layout_.scale();
+        const ImVec2 extent = font_->CalcTextSizeA(size, FLT_MAX, 0.0f, text->text().c_str());
+        // Centred in its rectangle; a text wider than that starts at its left edge.
+        const float left = extent.x <= rect.width ? rect.x + (rect.width - extent.x) / 2 : rect.x;
+        const ImVec2 at{left, rect.y + (rect.height - extent.y) / 2};
+        draw.AddText(font_, size, {at.x + 1, at.y + 1}, IM_COL32(0, 0, 0, 200), text->text().c_str());
+        draw.AddText(font_, size, at, colour(Color::white(), greyed), text->text().c_str());
+    }
+    if (button) {
+        playButton(*button, rect);
+    }
+}
+
+void WidgetOverlay::playButton(Button& button, const ScreenRect& rect) {
+    if (hitArea(&button, rect)) {
+        button.click();
+    }
+    if (ImGui::IsItemActive()) {
+        if (!button.pressed()) {
+            button.press();
+        }
+        holding_.emplace_back(&button);
+    }
+}
+
+} // namespace sw

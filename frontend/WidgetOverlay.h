@@ -1,0 +1,45 @@
+#pragma once
+
+#include "frontend/ScreenRect.h"
+#include "frontend/WidgetLayout.h"
+#include "platform/Ref.h"
+
+#include <map>
+#include <vector>
+
+struct ImFont;
+
+namespace sw {
+
+class Button;
+class GameObject;
+class Canvas;
+
+// Draws every active canvas's widgets through ImGui, in the order of the widget tree, and plays the mouse on
+// them: a click on a button is a tap, a button held under the mouse is a held press-and-hold button, a drag
+// on a slider writes its value. A widget without a RectTransform stacks below its parent's top left.
+class WidgetOverlay {
+public:
+    // Call between ImGui::NewFrame and ImGui::Render.
+    void draw(const std::vector<Canvas*>& canvases, int windowWidth, int windowHeight, ImFont* font);
+
+    // Where the widget object was drawn in the last frame; nothing when it was not.
+    const ScreenRect* rectOf(const GameObject& object) const;
+
+private:
+    struct Flow {
+        float next = 0.0f; // pixels below the parent's top the next stacked widget goes
+    };
+
+    void drawObject(GameObject& object, const ScreenRect& parent, Flow& flow);
+    void drawWidgets(GameObject& object, const ScreenRect& rect);
+    void playButton(Button& button, const ScreenRect& rect);
+
+    WidgetLayout layout_{1280, 720};
+    ImFont* font_ = nullptr;
+    std::map<const GameObject*, ScreenRect> drawn_;
+    std::vector<Ref<Button>> held_;    // held under the mouse in the last frame
+    std::vector<Ref<Button>> holding_; // held in this one
+};
+
+} // namespace sw

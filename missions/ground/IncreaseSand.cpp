@@ -1,0 +1,56 @@
+#include "missions/ground/IncreaseSand.h"
+
+#include "missions/ground/GroundCheck.h"
+#include "missions/ground/SandFillerFreeMode.h"
+#include "missions/ground/SandFillerScript.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/World.h"
+
+namespace {
+
+constexpr float fullHeight = 0.26f;
+constexpr float riseSpeed = 0.7f;
+constexpr float riseWait = 0.01f;
+
+} // namespace
+
+void IncreaseSand::registerType(sw::TypeRegistry& registry) {
+    registry.add<IncreaseSand>("IncreaseSand")
+        .field("child", &IncreaseSand::child)
+        .field("col", &IncreaseSand::col)
+        .validate([](const IncreaseSand& bed) {
+            return GroundCheck::both(
+                GroundCheck::childrenNeeded(bed, 1),
+                GroundCheck::counterInLevel(bed, {"SandFillerScript", "SandFillerFreeMode"}));
+        });
+}
+
+void IncreaseSand::start() {
+    if (sw::Transform* surface = transform().child(0)) {
+        child = surface->gameObject();
+    }
+    col = getComponent<sw::BoxCollider>();
+}
+
+// Every entry counts and starts one more rise, so several may run at once. Free-mode beds count in free
+// mode's counter when the scene has no career one.
+void IncreaseSand::onTriggerEnter(sw::Collider& other) {
+    if (!other.gameObject().compareTag("Dest")) {
+        return;
+    }
+    slot_.report(*this, {SandFillerScript::Instance.get(), SandFillerFreeMode::Instance.get()});
+    startRoutine(MoveUp());
+}
+
+sw::Routine IncreaseSand::MoveUp() {
+    while (child && child->transform().localPosition().y < fullHeight) {
+        sw::Transform& surface = child->transform();
+        const sw::Vec3 at = surface.localPosition();
+        surface.setLocalPosition({at.x, at.y + riseSpeed * world().time().deltaTime(), at.z});
+        if (surface.localPosition().y >= fullHeight && col) {
+            col->setEnabled(false);
+        }
+        co_await sw::waitSeconds(riseWait);
+    }
+    co_await sw::nextFrame();
+}

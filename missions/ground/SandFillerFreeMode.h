@@ -1,0 +1,18 @@
+#pragma once
+
+#include "missions/ground/WorkCounter.h"
+
+namespace sw {
+class TypeRegistry;
+} // namespace sw
+
+// Counts the sand beds filled in free mode; there is no bar and nothing to complete.
+class SandFillerFreeMode : public WorkCounter {
+public:
+    static sw::Ref<SandFillerFreeMode> Instance;
+
+    static void registerType(sw::TypeRegistry& registry);
+
+    void start() override;
+    void FillingSand() override;
+};

@@ -1,0 +1,32 @@
+#include "missions/ground/SandFillerScript.h"
+
+#include "career/GamePlayScript.h"
+#include "missions/ground/GroundCheck.h"
+#include "platform/TypeRegistry.h"
+#include "platform/ui/Image.h"
+
+sw::Ref<SandFillerScript> SandFillerScript::Instance;
+
+void SandFillerScript::registerType(sw::TypeRegistry& registry) {
+    registry.add<SandFillerScript>("SandFillerScript")
+        .staticVar("Instance", &Instance)
+        .field("filler", &SandFillerScript::filler)
+        .field<int>("fillingsand", &SandFillerScript::fillingsand)
+        .field("totalVal", &SandFillerScript::totalVal)
+        .field("FillVal", &SandFillerScript::FillVal)
+        .op("FillingSand", &SandFillerScript::FillingSand)
+        .validate([](const SandFillerScript& counter) { return GroundCheck::unitsNeeded(counter.totalVal); });
+}
+
+void SandFillerScript::start() {
+    Instance = this;
+    fillingsand = 0;
+    FillVal = 0.0f;
+    if (const GamePlayScript* controller = GamePlayScript::instance.get()) {
+        filler = controller->filler;
+    }
+}
+
+void SandFillerScript::FillingSand() {
+    countTowards(filler, totalVal);
+}

@@ -1,0 +1,60 @@
+#include "missions/ground/SnowCleanScript.h"
+
+#include "career/GamePlayScript.h"
+#include "missions/ground/GroundCheck.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/Image.h"
+#include "platform/World.h"
+
+namespace {
+
+constexpr float clearingSpeed = 1.0f; // the truck must move faster than this, in metres per second
+
+} // namespace
+
+void SnowCleanScript::registerType(sw::TypeRegistry& registry) {
+    registry.add<SnowCleanScript>("SnowCleanScript")
+        .field("ispark", &SnowCleanScript::ispark)
+        .field("isComplete", &SnowCleanScript::isComplete)
+        .field("filler", &SnowCleanScript::filler)
+        .field("val", &SnowCleanScript::val)
+        .field("rb", &SnowCleanScript::rb)
+        .validate([](const SnowCleanScript& truck) {
+            return GroundCheck::unset(
+                {{"rb", bool(truck.rb), "the truck's speed cannot be read, so nothing is cleared"}});
+        });
+}
+
+void SnowCleanScript::start() {
+    if (const GamePlayScript* controller = GamePlayScript::instance.get()) {
+        filler = controller->Stonefiller;
+    }
+}
+
+// Standing still clears nothing, and leaving the area keeps the bar where it is.
+void SnowCleanScript::update() {
+    if (ispark && rb && rb->speed() > clearingSpeed && filler) {
+        filler->setFillAmount(filler->fillAmount() + val * world().time().deltaTime());
+    }
+}
+
+void SnowCleanScript::onTriggerStay(sw::Collider& other) {
+    world().log().info("stay");
+    if (!other.gameObject().compareTag("Respawn")) {
+        return;
+    }
+    ispark = true;
+    if (filler && filler->fillAmount() == 1.0f && !isComplete) {
+        isComplete = true;
+        if (GamePlayScript* controller = GamePlayScript::instance.get()) {
+            controller->ShowGameComplete();
+        }
+    }
+}
+
+void SnowCleanScript::onTriggerExit(sw::Collider& other) {
+    if (other.gameObject().compareTag("Respawn")) {
+        ispark = false;
+    }
+}

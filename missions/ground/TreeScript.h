@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/Component.h"
+
+namespace sw {
+class TypeRegistry;
+} // namespace sw
+
+// A tree to be moved: counted once when it reaches the target area.
+class TreeScript : public sw::Component {
+public:
+    static void registerType(sw::TypeRegistry& registry);
+
+    void start() override;
+    void onTriggerEnter(sw::Collider& other) override;
+};

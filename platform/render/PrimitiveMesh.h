@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/EnumField.h"
+
+namespace sw {
+
+// The built-in shapes a renderer draws until the site has models of its own.
+enum class PrimitiveMesh { Box, Sphere, Capsule, Cylinder, Plane };
+
+template <>
+struct EnumNames<PrimitiveMesh> {
+    static constexpr const char* kind = "mesh";
+    static constexpr const char* names[] = {"Box", "Sphere", "Capsule", "Cylinder", "Plane"};
+};
+
+} // namespace sw
