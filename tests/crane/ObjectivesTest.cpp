@@ -5,11 +5,16 @@
 #include "missions/crane/EnanleDustEffect.h"
 #include "missions/crane/MakeChild.h"
 #include "missions/crane/ParentScript.h"
+#include "missions/crane/SteelBarRoof.h"
 #include "missions/crane/StonesScript.h"
+#include "missions/crane/TrainBar.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Renderer.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "tests/HostedGame.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +86,50 @@ TEST_F(ObjectivesTest, TheSlowCollapseIsCalledByNameAndCompletesFourSecondsLater
     seconds(3.9f);
     EXPECT_FALSE(completed());
     seconds(0.2f);
+    EXPECT_TRUE(completed());
+}
+
+// A bar with its body, touching a slot with a full placement bar.
+struct BarInSlot {
+    sw::GameObject* bar;
+    sw::GameObject* slot;
+    sw::Collider* slotVolume;
+};
+
+TEST_F(ObjectivesTest, ATrainBarLiesFlatAndTakesItsSlotsMarkerAndTheFourthRoofOrTrainBarCompletes) {
+    const auto place = [&]<class Bar>(const std::string& name) {
+        sw::GameObject& slot = object(name + "Slot");
+        slot.setTag("barPos");
+        auto& volume = slot.addComponent<sw::BoxCollider>();
+        object("Marker", &slot).addComponent<sw::Renderer>();
+        sw::GameObject& bar = object(name);
+        bar.transform().setPosition({3, 2, 1});
+        bar.addComponent<sw::Rigidbody>();
+        auto& placed = bar.addComponent<Bar>();
+        frames(1);
+        placed.onTriggerStay(volume);
+        controller().Stonefiller->setFillAmount(1.0f);
+        placed.onTriggerStay(volume);
+        frames(1);
+        return BarInSlot{&bar, &slot, &volume};
+    };
+    const BarInSlot train = place.template operator()<TrainBar>("Train");
+    EXPECT_EQ(controller().TotalobjectsCounterText->text(), "/ 4");
+    EXPECT_EQ(train.bar->transform().parent(), &train.slot->transform());
+    EXPECT_TRUE(sw::approxEqual(train.bar->transform().localEulerAngles(), {0, 0, 0}));
+    EXPECT_EQ(train.slot->transform().childCount(), 1u) << "the marker went, the bar is its only child";
+    EXPECT_EQ(train.slot->getComponent<sw::BoxCollider>(), nullptr);
+
+    const BarInSlot roof = place.template operator()<SteelBarRoof>("Roof");
+    EXPECT_NEAR(roof.bar->transform().localEulerAngles().x, 90.0f, 1e-3f);
+    EXPECT_NE(roof.slot->transform().find("Marker"), nullptr)
+        << "a roof slot keeps its marker, without its look";
+    EXPECT_EQ(roof.slot->transform().find("Marker")->gameObject().getComponent<sw::Renderer>(), nullptr);
+    EXPECT_EQ(controller().SteelBarCount, 2);
+    EXPECT_FALSE(completed());
+    place.template operator()<TrainBar>("Train3");
+    place.template operator()<SteelBarRoof>("Roof4");
+    EXPECT_EQ(controller().SteelBarCount, 4);
     EXPECT_TRUE(completed());
 }
 
