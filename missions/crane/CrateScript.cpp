@@ -41,7 +41,7 @@ void CrateScript::onTriggerExit(sw::Collider& other) {
 }
 
 void CrateScript::rest(sw::GameObject& crate, const char* tag, bool& delivered) {
-    if (!crate.compareTag(tag) || delivered || !filler || destroyed()) {
+    if (!crate.compareTag(tag) || delivered || !filler) {
         return;
     }
     filler->setFillAmount(filler->fillAmount() + fillPerStep);
