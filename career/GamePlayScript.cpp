@@ -73,7 +73,8 @@ void GamePlayScript::registerType(sw::TypeRegistry& registry) {
         .staticVar("GameStart", &GameStart)
         .staticVar("GameComplete", &GameComplete)
         .staticVar("isgameover", &isgameover)
-        .staticVar("currentTime", &currentTime);
+        .staticVar("currentTime", &currentTime)
+        .resetOnRestart(&OnProWatchVideoVehicle);
     type.field("LevelTime", &GamePlayScript::LevelTime)
         .field("doubleCoins", &GamePlayScript::doubleCoins)
         .field("TotalCoinsText", &GamePlayScript::TotalCoinsText)

@@ -40,6 +40,10 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && owner_->activeInHierarchy();
 }
 
+bool Component::silenced() const {
+    return destroyed_ || (owner_ && owner_->destroying());
+}
+
 void Component::invoke(const std::string& operation, float seconds) {
     const OperationInfo* info = type_ ? type_->operation(operation) : nullptr;
     if (!info || info->arg != ArgKind::None) {

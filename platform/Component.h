@@ -2,9 +2,11 @@
 
 #include "platform/Routine.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace sw {
 
@@ -35,6 +37,8 @@ public:
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
     bool destroyed() const { return destroyed_; }
+    // Destroyed, or on an object being destroyed: the engine calls nothing more on it.
+    bool silenced() const;
 
     template <class T>
     T* getComponent() const;
@@ -69,6 +73,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class TypeRegistry;
     friend class World;
 
     GameObject* owner_ = nullptr;
@@ -78,6 +83,24 @@ private:
     bool started_ = false;
     bool live_ = false; // enable delivered, disable not yet
     bool destroyed_ = false;
+    bool dying_ = false;       // its object is being destroyed
+    unsigned phases_ = ~0u;    // the per-frame phases its type overrides; every one until told
+    std::uint64_t serial_ = 0; // creation order, for starts
+};
+
+// The per-frame phases a component type overrides, as bits; the frame visits a component only in those.
+struct FramePhases {
+    static constexpr unsigned fixedUpdate = 1;
+    static constexpr unsigned update = 2;
+    static constexpr unsigned lateUpdate = 4;
+
+    template <class T>
+    static constexpr unsigned of() {
+        using Hook = void (Component::*)();
+        return (std::is_same_v<decltype(&T::fixedUpdate), Hook> ? 0u : fixedUpdate) |
+               (std::is_same_v<decltype(&T::update), Hook> ? 0u : update) |
+               (std::is_same_v<decltype(&T::lateUpdate), Hook> ? 0u : lateUpdate);
+    }
 };
 
 } // namespace sw

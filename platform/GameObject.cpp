@@ -22,7 +22,11 @@ void GameObject::setActive(bool active) {
 }
 
 Scene* GameObject::scene() const {
-    return scene_;
+    return scene_.lock().get();
+}
+
+void GameObject::setScene(Scene* scene) {
+    scene_ = scene ? scene->weak_from_this() : std::weak_ptr<Scene>();
 }
 
 std::string GameObject::path() const {
@@ -92,24 +96,30 @@ void GameObject::sendCollision(TriggerPhase phase, const Collision& collision) {
 
 void GameObject::parentChanged() {
     if (const Transform* parent = transform_.parent()) {
-        if (scene_) {
-            std::erase(scene_->roots_, this);
+        if (Scene* own = scene()) {
+            std::erase(own->roots_, this);
         }
-        Scene* scene = parent->gameObject().scene_;
+        Scene* scene = parent->gameObject().scene();
         std::function<void(GameObject&)> adopt = [&](GameObject& object) {
-            object.scene_ = scene;
+            object.setScene(scene);
             for (Transform* child : object.transform_.children()) {
                 adopt(child->gameObject());
             }
         };
         adopt(*this);
-    } else if (scene_ &&
-               std::find(scene_->roots_.begin(), scene_->roots_.end(), this) == scene_->roots_.end()) {
-        scene_->roots_.push_back(this);
+    } else if (Scene* own = scene();
+               own && std::find(own->roots_.begin(), own->roots_.end(), this) == own->roots_.end()) {
+        own->roots_.push_back(this);
     }
-    if (live_) {
-        world_.refreshActivation(*this);
+    if (!live_) {
+        return;
     }
+    // Moved under an object being destroyed: it goes with it.
+    if (const Transform* parent = transform_.parent(); parent && parent->gameObject().destroying_) {
+        world_.destroy(*this);
+        return;
+    }
+    world_.refreshActivation(*this);
 }
 
 } // namespace sw

@@ -70,6 +70,7 @@ private:
     friend class SceneLoader;
 
     void parentChanged();
+    void setScene(Scene* scene);
     template <class F>
     void notifyRunning(const char* what, F&& callback);
     Component& attach(std::shared_ptr<Component> component);
@@ -83,7 +84,7 @@ private:
     bool live_ = false;     // registered with the world (false while staged or a template)
     bool template_ = false; // never wakes; copied by instantiate
     bool destroying_ = false;
-    Scene* scene_ = nullptr; // the scene of a root object; children take their root's
+    std::weak_ptr<Scene> scene_; // the scene of a root object; children take their root's
     Transform transform_;
     std::vector<std::shared_ptr<Component>> components_;
 };
@@ -96,7 +97,9 @@ namespace sw {
 
 template <class T, class... Args>
 T& GameObject::addComponent(Args&&... args) {
-    auto component = std::make_shared<T>(std::forward<Args>(args)...);
+    // A separate allocation, so a destroyed component's memory goes with it even while Refs point at it.
+    std::shared_ptr<T> component(std::make_unique<T>(std::forward<Args>(args)...));
+    component->phases_ = FramePhases::of<T>();
     T& added = *component;
     attach(std::move(component));
     return added;

@@ -9,8 +9,8 @@ namespace sw {
 
 class GameObject;
 
-// A loaded scene: its root objects in order, and the templates its file declared.
-class Scene {
+// A loaded scene: its root objects in order, and the templates its file declared. Objects hold it weakly.
+class Scene : public std::enable_shared_from_this<Scene> {
 public:
     Scene(std::string name, int buildIndex)
         : name_(std::move(name))
@@ -31,6 +31,7 @@ private:
     int buildIndex_;
     std::vector<GameObject*> roots_;
     std::vector<std::shared_ptr<GameObject>> templates_;
+    bool unloading_ = false; // what is made in it now goes with it
 };
 
 } // namespace sw

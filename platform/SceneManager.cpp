@@ -60,11 +60,18 @@ const BuildEntry* BuildList::at(int index) const {
 
 // --- scenes ------------------------------------------------------------------------------------------------
 
+namespace {
+// Its own allocation: an unloaded scene's memory goes with it, whatever weak handles remain.
+std::shared_ptr<Scene> makeScene(std::string name, int buildIndex) {
+    return std::shared_ptr<Scene>(std::make_unique<Scene>(std::move(name), buildIndex));
+}
+} // namespace
+
 SceneManager::SceneManager(World& world)
     : world_(world)
-    , kept_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
+    , kept_(makeScene("DontDestroyOnLoad", -1)) {
     // Objects made before any scene loads live in an untitled scene, as in a fresh editor scene.
-    scenes_.push_back(std::make_unique<Scene>("Untitled", -1));
+    scenes_.push_back(makeScene("Untitled", -1));
     active_ = scenes_.back().get();
 }
 
@@ -108,9 +115,12 @@ bool SceneManager::loadSceneFile(const std::filesystem::path& file, LoadMode mod
 }
 
 void SceneManager::processRequests() {
-    auto requests = std::exchange(requests_, {});
-    for (const auto& request : requests) {
+    // Requests made while these load wait for the next frame. Each leaves the queue only once it has been
+    // carried out, so nothing thrown on the way loses it.
+    for (std::size_t count = requests_.size(); count > 0; --count) {
+        const Request request = requests_.front();
         carryOut(request);
+        requests_.erase(requests_.begin());
     }
 }
 
@@ -118,7 +128,7 @@ bool SceneManager::carryOut(const Request& request) {
     StagedScene staged;
     try {
         staged = SceneLoader(world_).read(request.file);
-    } catch (const SceneError& e) {
+    } catch (const std::exception& e) {
         world_.log().error(std::string("scene \"") + request.name + "\" not loaded: " + e.what());
         return false;
     }
@@ -126,7 +136,7 @@ bool SceneManager::carryOut(const Request& request) {
     if (request.mode == LoadMode::Single) {
         unloadAllBut(nullptr);
     }
-    scenes_.push_back(std::make_unique<Scene>(request.name, request.index));
+    scenes_.push_back(makeScene(request.name, request.index));
     Scene& scene = *scenes_.back();
     scene.templates_ = std::move(staged.templates);
     if (request.mode == LoadMode::Single || !active_) {
@@ -153,6 +163,7 @@ void SceneManager::unloadAllBut(const Scene* keep) {
 }
 
 void SceneManager::unload(Scene& scene) {
+    scene.unloading_ = true;
     const std::vector<GameObject*> roots = scene.roots_;
     for (GameObject* root : roots) {
         world_.destroy(*root);
@@ -178,14 +189,15 @@ Scene* SceneManager::sceneByName(std::string_view name) const {
 }
 
 void SceneManager::moveRoot(GameObject& root, Scene* scene) {
-    if (root.scene_ == scene) {
+    Scene* from = root.scene();
+    if (from == scene) {
         return;
     }
-    if (root.scene_) {
-        std::erase(root.scene_->roots_, &root);
+    if (from) {
+        std::erase(from->roots_, &root);
     }
     std::function<void(GameObject&)> adopt = [&](GameObject& object) {
-        object.scene_ = scene;
+        object.setScene(scene);
         for (Transform* child : object.transform().children()) {
             adopt(child->gameObject());
         }

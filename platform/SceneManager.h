@@ -60,7 +60,7 @@ public:
     Scene* activeScene() const { return active_; }
     bool setActiveScene(Scene& scene);
     Scene* sceneByName(std::string_view name) const;
-    const std::vector<std::unique_ptr<Scene>>& loadedScenes() const { return scenes_; }
+    const std::vector<std::shared_ptr<Scene>>& loadedScenes() const { return scenes_; }
     // Holds the objects kept across loads.
     Scene& keptScene() { return *kept_; }
 
@@ -85,8 +85,8 @@ private:
 
     World& world_;
     BuildList buildList_;
-    std::vector<std::unique_ptr<Scene>> scenes_;
-    std::unique_ptr<Scene> kept_;
+    std::vector<std::shared_ptr<Scene>> scenes_;
+    std::shared_ptr<Scene> kept_;
     Scene* active_ = nullptr;
     std::vector<Request> requests_;
     std::vector<std::function<void(Scene&)>> loadListeners_;

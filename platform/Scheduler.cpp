@@ -26,10 +26,18 @@ void Scheduler::start(Component& owner, Routine routine) {
     resume(started);
 }
 
+void Scheduler::stop(Sequence& sequence) {
+    if (sequence.resuming) {
+        sequence.stopped = true;
+        return;
+    }
+    sequence.routine = Routine(); // destroys the frame and its locals now
+}
+
 void Scheduler::stopRoutines(const Component& owner) {
     for (auto& sequence : sequences_) {
         if (sequence->ownerKey == &owner) {
-            sequence->stopped = true;
+            stop(*sequence);
         }
     }
 }
@@ -38,7 +46,16 @@ void Scheduler::stopRoutines(const GameObject& object) {
     for (auto& sequence : sequences_) {
         const Component* owner = sequence->owner.get();
         if (!owner || &owner->gameObject() == &object) {
-            sequence->stopped = true;
+            stop(*sequence);
+        }
+    }
+}
+
+void Scheduler::stopDestroyed() {
+    for (auto& sequence : sequences_) {
+        const Component* owner = sequence->owner.get();
+        if (!owner || owner->silenced()) {
+            stop(*sequence);
         }
     }
 }
@@ -81,20 +98,23 @@ bool Scheduler::ready(const Sequence& sequence, bool endOfFrame) const {
 
 void Scheduler::resume(Sequence& sequence) {
     Component* owner = sequence.owner.get();
-    if (!owner || owner->destroyed() || !owner->gameObject().activeInHierarchy()) {
-        sequence.stopped = true;
+    if (!owner || owner->silenced() || !owner->gameObject().activeInHierarchy()) {
+        stop(sequence);
         return;
     }
+    sequence.resuming = true;
     try {
         sequence.routine.resume();
     } catch (const std::exception& e) {
         world_.log().error(owner->typeName() + " timed sequence: " + e.what());
         sequence.stopped = true;
+    }
+    sequence.resuming = false;
+    if (sequence.stopped || sequence.routine.done()) {
+        sequence.routine = Routine();
         return;
     }
-    if (!sequence.routine.done()) {
-        park(sequence);
-    }
+    park(sequence);
 }
 
 void Scheduler::resumeReady(bool endOfFrame) {
@@ -106,7 +126,7 @@ void Scheduler::resumeReady(bool endOfFrame) {
             resume(sequence);
         }
     }
-    std::erase_if(sequences_, [](const auto& s) { return s->stopped || s->routine.done(); });
+    std::erase_if(sequences_, [](const auto& s) { return s->routine.done(); });
 }
 
 void Scheduler::fireCalls() {
@@ -120,7 +140,7 @@ void Scheduler::fireCalls() {
         return a.due != b.due ? a.due < b.due : a.order < b.order;
     });
     for (const Call& call : due) {
-        if (Component* owner = call.owner.get(); owner && !owner->destroyed()) {
+        if (Component* owner = call.owner.get(); owner && !owner->silenced()) {
             world_.call(*owner, *call.operation, {});
         }
     }

@@ -26,9 +26,13 @@ public:
     void invoke(Component& owner, const OperationInfo& operation, float seconds);
     bool isInvoking(const Component& owner, std::string_view operation) const;
 
+    // A stopped sequence's coroutine frame goes at once (or, for the one running, as soon as it yields), so
+    // its locals never outlive their owner.
     void start(Component& owner, Routine routine);
     void stopRoutines(const Component& owner);
     void stopRoutines(const GameObject& object);
+    // Stops every sequence of a destroyed component in one pass, before destroyed components are released.
+    void stopDestroyed();
     std::size_t runningRoutines() const;
 
     void destroyLater(GameObject& object, float seconds);
@@ -52,7 +56,8 @@ private:
         Routine routine;
         double due = 0.0;
         std::uint64_t frame = 0;
-        bool stopped = false;
+        bool resuming = false; // its frame is on the stack and cannot be destroyed yet
+        bool stopped = false;  // asked to stop while resuming
     };
     struct LateDestroy {
         Ref<GameObject> object;
@@ -60,6 +65,7 @@ private:
         double due;
     };
 
+    void stop(Sequence& sequence);
     void park(Sequence& sequence);
     bool ready(const Sequence& sequence, bool endOfFrame) const;
     void resume(Sequence& sequence);

@@ -6,27 +6,62 @@
 
 namespace sw {
 
+void Transform::markChanged() {
+    ++version_;
+    markStale();
+}
+
+void Transform::markStale() {
+    if (changed_) {
+        return;
+    }
+    changed_ = true;
+    for (Transform* child : children_) {
+        child->markStale();
+    }
+}
+
+void Transform::refresh() const {
+    if (!changed_) {
+        return;
+    }
+    if (parent_) {
+        parent_->refresh();
+        worldPosition_ = parent_->transformPoint(localPosition_);
+        worldRotation_ = (parent_->worldRotation_ * localRotation_).normalized();
+        worldScale_ = scale(parent_->worldScale_, localScale_);
+    } else {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    changed_ = false;
+}
+
 Vec3 Transform::position() const {
-    return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
+    refresh();
+    return worldPosition_;
 }
 
 void Transform::setPosition(Vec3 position) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(position) : position;
-    ++version_;
+    markChanged();
 }
 
 Quat Transform::rotation() const {
-    return parent_ ? (parent_->rotation() * localRotation_).normalized() : localRotation_;
+    refresh();
+    return worldRotation_;
 }
 
 void Transform::setRotation(Quat rotation) {
     localRotation_ =
         parent_ ? (parent_->rotation().inverse() * rotation).normalized() : rotation.normalized();
-    ++version_;
+    markChanged();
 }
 
 Vec3 Transform::lossyScale() const {
-    return parent_ ? scale(parent_->lossyScale(), localScale_) : localScale_;
+    refresh();
+    return worldScale_;
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
@@ -90,7 +125,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         localScale_ = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                        divide(worldScale.z, parentScale.z)};
     }
-    ++version_;
+    markChanged();
     owner_.parentChanged();
 }
 
@@ -135,7 +170,24 @@ void Transform::unlink() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
-    ++version_;
+    markChanged();
+}
+
+void Transform::leaveParent() {
+    parent_ = nullptr;
+    markChanged();
+}
+
+void Transform::releaseChildren() {
+    for (Transform* child : children_) {
+        child->parent_ = nullptr;
+        child->markChanged();
+    }
+    children_.clear();
+}
+
+void Transform::dropDeparted() {
+    std::erase_if(children_, [this](const Transform* child) { return child->parent_ != this; });
 }
 
 } // namespace sw

@@ -25,20 +25,23 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(Vec3 position) {
         localPosition_ = position;
-        ++version_;
+        markChanged();
     }
     Quat localRotation() const { return localRotation_; }
     void setLocalRotation(Quat rotation) {
         localRotation_ = rotation.normalized();
-        ++version_;
+        markChanged();
     }
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(Vec3 scale) {
         localScale_ = scale;
-        ++version_;
+        markChanged();
     }
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(Quat::euler(degrees)); }
+    void setLocalEulerAngles(Vec3 degrees) {
+        localRotation_ = Quat::euler(degrees);
+        markChanged();
+    }
 
     Vec3 position() const;
     void setPosition(Vec3 position);
@@ -84,6 +87,17 @@ private:
     friend class GameObject;
     friend class World;
     void unlink();
+    // Leaves its parent without unlinking (the parent forgets it later, with dropDeparted).
+    void leaveParent();
+    // Its own pose changed: counted, and its world pose and every descendant's worked out again on the next read.
+    void markChanged();
+    void markStale();
+    // Works out the world pose from the parent's, once per change.
+    void refresh() const;
+    // Every child at once, each left without a parent.
+    void releaseChildren();
+    // Forgets the children that have left this parent without unlinking themselves.
+    void dropDeparted();
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
@@ -91,6 +105,12 @@ private:
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::one();
+    // The world pose, worked out on the first read after a change. A transform that is up to date has up to
+    // date ancestors, so marking stops at a descendant already marked.
+    mutable Vec3 worldPosition_;
+    mutable Quat worldRotation_;
+    mutable Vec3 worldScale_ = Vec3::one();
+    mutable bool changed_ = true;
     std::uint64_t version_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,7 @@ float applyEase(Ease ease, float t) {
 void Tweens::value(Component& owner, float from, float to, float seconds, Ease ease,
                    std::function<void(float)> step, std::function<void()> done) {
     tweens_.push_back(
-        {Ref<GameObject>(owner.gameObject()), seconds, 0.0f, ease,
+        {Ref<GameObject>(owner.gameObject()), Ref<Component>(owner), true, seconds, 0.0f, ease,
          [from, to, step = std::move(step)](float t) { step(t >= 1.0f ? to : from + (to - from) * t); },
          std::move(done)});
 }
@@ -34,7 +35,12 @@ void Tweens::value(Component& owner, float from, float to, float seconds, Ease e
 void Tweens::scale(GameObject& target, Vec3 from, Vec3 to, float seconds, Ease ease,
                    std::function<void()> done) {
     Ref<GameObject> ref(target);
-    tweens_.push_back({ref, seconds, 0.0f, ease,
+    tweens_.push_back({ref,
+                       {},
+                       false,
+                       seconds,
+                       0.0f,
+                       ease,
                        [ref, from, to](float t) {
                            if (GameObject* object = ref.get()) {
                                object->transform().setLocalScale(t >= 1.0f ? to : from + (to - from) * t);
@@ -43,8 +49,34 @@ void Tweens::scale(GameObject& target, Vec3 from, Vec3 to, float seconds, Ease e
                        std::move(done)});
 }
 
-void Tweens::stop(const GameObject& owner) {
-    std::erase_if(tweens_, [&](const Tween& t) { return t.owner.get() == &owner; });
+std::size_t Tweens::running() const {
+    return static_cast<std::size_t>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const Tween& t) { return t.live(); }));
+}
+
+bool Tweens::Tween::live() const {
+    const GameObject* object = target.get();
+    if (!object || object->destroying()) {
+        return false;
+    }
+    const Component* component = owner.get();
+    return !ownedByComponent || (component && !component->silenced());
+}
+
+bool Tweens::step(Tween& tween, float deltaTime) {
+    tween.elapsed += deltaTime;
+    const float fraction = tween.seconds <= 0.0f ? 1.0f : std::min(tween.elapsed / tween.seconds, 1.0f);
+    try {
+        tween.apply(fraction >= 1.0f ? 1.0f : applyEase(tween.ease, fraction));
+        if (fraction >= 1.0f && tween.done) {
+            tween.done();
+        }
+    } catch (const std::exception& e) {
+        const Component* owner = tween.owner.get();
+        log_.error((owner ? owner->typeName() + " " : std::string()) + "tween: " + e.what());
+        return false;
+    }
+    return fraction < 1.0f;
 }
 
 void Tweens::update(float deltaTime) {
@@ -52,19 +84,10 @@ void Tweens::update(float deltaTime) {
     std::vector<Tween> stepping;
     stepping.swap(tweens_);
     for (Tween& tween : stepping) {
-        if (!tween.owner) {
-            continue;
+        // Checked before each step: an earlier step may have destroyed this one's owner.
+        if (tween.live() && step(tween, deltaTime)) {
+            tweens_.push_back(std::move(tween));
         }
-        tween.elapsed += deltaTime;
-        const float fraction = tween.seconds <= 0.0f ? 1.0f : std::min(tween.elapsed / tween.seconds, 1.0f);
-        tween.apply(fraction >= 1.0f ? 1.0f : applyEase(tween.ease, fraction));
-        if (fraction >= 1.0f) {
-            if (tween.done) {
-                tween.done();
-            }
-            continue;
-        }
-        tweens_.push_back(std::move(tween));
     }
 }
 

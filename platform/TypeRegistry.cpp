@@ -97,6 +97,9 @@ void TypeRegistry::resetStatics() const {
             for (const auto& variable : type->statics) {
                 variable.reset();
             }
+            for (const auto& reset : type->restartResets) {
+                reset();
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Component.h"
 #include "platform/FieldCodec.h"
 #include "platform/Layers.h"
 
@@ -86,6 +87,8 @@ struct TypeInfo {
     std::vector<OperationInfo> operations;
     std::vector<StaticInfo> statics;
     std::vector<StaticOperationInfo> staticOperations;
+    // Class-wide values that are not read by name (a notification's subscribers), reset on a restart too.
+    std::vector<std::function<void()>> restartResets;
     // What is wrong with a component's designer data beyond a single field, one line per problem; the content
     // check runs it on every loaded component of the type. Empty when the type has nothing to check.
     std::function<std::vector<std::string>(const Component&)> validate;
@@ -115,7 +118,8 @@ public:
     const TypeInfo* findClass(std::string_view name) const;
     const TypeInfo* find(std::type_index type) const;
     const std::vector<std::unique_ptr<TypeInfo>>& types() const { return types_; }
-    // Program restart: every registered static back to the value it had when it was registered.
+    // Program restart: every registered static, and every value registered to reset on a restart, back to the
+    // value it had when it was registered.
     void resetStatics() const;
 
     LayerTable& layers() { return layers_; }
@@ -214,6 +218,13 @@ public:
         return *this;
     }
 
+    // A class-wide value scenarios do not read by name, put back to its program-start value on a restart.
+    template <class V>
+    TypeBuilder& resetOnRestart(V* variable) {
+        info_.restartResets.push_back([variable, initial = *variable] { *variable = initial; });
+        return *this;
+    }
+
     TypeBuilder& validate(std::function<std::vector<std::string>(const T&)> check) {
         info_.validate = [check = std::move(check)](const Component& c) {
             return check(static_cast<const T&>(c));
@@ -249,7 +260,11 @@ private:
 
 template <class T>
 TypeBuilder<T> TypeRegistry::add(std::string name) {
-    return TypeBuilder<T>(insert(std::move(name), typeid(T), [] { return std::make_shared<T>(); }));
+    return TypeBuilder<T>(insert(std::move(name), typeid(T), [] {
+        std::shared_ptr<Component> component(std::make_unique<T>());
+        component->phases_ = FramePhases::of<T>();
+        return component;
+    }));
 }
 
 template <class T>

@@ -14,6 +14,7 @@ World::World(const TypeRegistry& registry, SettingsStore& settings, Services& se
     , settings_(settings)
     , services_(services)
     , scheduler_(*this)
+    , tweens_(log_)
     , scenes_(*this)
     , physics_(std::make_unique<Physics>(*this)) {
     services_.attach(*this);
@@ -33,7 +34,8 @@ World::~World() {
 // --- objects -----------------------------------------------------------------------------------------------
 
 std::shared_ptr<GameObject> World::stageObject(std::string name) {
-    return std::make_shared<GameObject>(*this, std::move(name));
+    // Not make_shared: a destroyed object's memory must go at the end of its frame, whatever Refs remain.
+    return std::shared_ptr<GameObject>(std::make_unique<GameObject>(*this, std::move(name)));
 }
 
 std::shared_ptr<Component> World::stageComponent(GameObject& object, const TypeInfo& type) {
@@ -42,13 +44,19 @@ std::shared_ptr<Component> World::stageComponent(GameObject& object, const TypeI
     return component;
 }
 
+Scene& World::sceneFor(const Transform* parent) {
+    Scene* scene = parent ? parent->gameObject().scene() : nullptr;
+    return scene ? *scene : *scenes_.activeScene();
+}
+
 GameObject& World::createObject(std::string name, Transform* parent) {
     auto object = stageObject(std::move(name));
+    Scene& scene = sceneFor(parent);
     if (parent) {
-        object->scene_ = parent->gameObject().scene_;
+        object->setScene(&scene);
         object->transform().setParent(parent, false);
     }
-    commitStaged({object}, parent ? *parent->gameObject().scene_ : *scenes_.activeScene());
+    commitStaged({object}, scene);
     return *object;
 }
 
@@ -61,14 +69,14 @@ GameObject& World::instantiate(const GameObject& original, Vec3 position, Quat r
     auto copies = copyHierarchy(original);
     GameObject& root = *copies.front();
     root.setName(original.name() + "(Clone)");
-    Scene* scene = parent ? parent->gameObject().scene_ : scenes_.activeScene();
-    root.scene_ = scene;
+    Scene& scene = sceneFor(parent);
+    root.setScene(&scene);
     if (parent) {
         root.transform().setParent(parent, false);
     }
     root.transform().setPosition(position);
     root.transform().setRotation(rotation);
-    commitStaged(copies, *scene);
+    commitStaged(copies, scene);
     return root;
 }
 
@@ -136,26 +144,34 @@ std::vector<std::shared_ptr<GameObject>> World::copyHierarchy(const GameObject& 
 }
 
 void World::commitStaged(const std::vector<std::shared_ptr<GameObject>>& objects, Scene& scene) {
-    std::vector<GameObject*> tops; // objects whose parent was live before: where waking starts
     for (const auto& object : objects) {
-        const Transform* parent = object->transform().parent();
-        if (!parent) {
-            object->scene_ = &scene;
+        if (!object->transform().parent()) {
+            object->setScene(&scene);
             scene.roots_.push_back(object.get());
         } else {
-            object->scene_ = object->transform().root().gameObject().scene_;
-        }
-        if (!parent || parent->gameObject().live_) {
-            tops.push_back(object.get());
+            object->setScene(object->transform().root().gameObject().scene());
         }
         object->live_ = true;
         objects_.push_back(object);
         for (const auto& component : object->components_) {
-            behaviours_.push_back(component.get());
+            enlist(*component);
         }
     }
-    for (GameObject* top : tops) {
-        refreshActivation(*top);
+    // Made in a scene that is unloading, or under an object being destroyed: it goes with them, unwoken.
+    for (const auto& object : objects) {
+        const Transform* parent = object->transform().parent();
+        if (scene.unloading_ || (parent && parent->gameObject().destroying_)) {
+            markDestroying(*object);
+        }
+    }
+    // Every object reads active before the first one wakes, so lookups from awake see all of them.
+    for (const auto& object : objects) {
+        object->activeInHierarchy_ = belongsActive(*object);
+    }
+    for (const auto& object : objects) {
+        if (object->activeInHierarchy()) {
+            wake(*object);
+        }
     }
 }
 
@@ -168,7 +184,6 @@ void World::destroy(GameObject& object, float delay) {
         return;
     }
     markDestroying(object);
-    pendingObjectDestroys_.push_back(Ref<GameObject>(object));
 }
 
 void World::destroy(Component& component, float delay) {
@@ -188,13 +203,34 @@ void World::dontDestroyOnLoad(GameObject& object) {
     scenes_.moveRoot(root, &scenes_.keptScene());
 }
 
+namespace {
+// Whether the object's path from its root is `path`, compared name by name from the end, building no string.
+bool hasPath(const GameObject& object, std::string_view path) {
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        const std::string& name = t->gameObject().name();
+        if (!path.ends_with(name)) {
+            return false;
+        }
+        path.remove_suffix(name.size());
+        if (!t->parent()) {
+            return path.empty();
+        }
+        if (!path.ends_with('/')) {
+            return false;
+        }
+        path.remove_suffix(1);
+    }
+    return false;
+}
+} // namespace
+
 GameObject* World::find(std::string_view nameOrPath) const {
     const bool isPath = nameOrPath.find('/') != std::string_view::npos;
     for (const auto& object : objects_) {
         if (!object->activeInHierarchy()) {
             continue;
         }
-        if (isPath ? object->path() == nameOrPath : object->name() == nameOrPath) {
+        if (isPath ? hasPath(*object, nameOrPath) : object->name() == nameOrPath) {
             return object.get();
         }
     }
@@ -227,7 +263,8 @@ void World::componentAttached(Component& component) {
     if (!object.live_) {
         return;
     }
-    behaviours_.push_back(&component);
+    enlist(component);
+    component.dying_ = object.destroying_;
     if (!object.activeInHierarchy()) {
         return;
     }
@@ -238,11 +275,32 @@ void World::componentAttached(Component& component) {
     }
 }
 
-void World::refreshActivation(GameObject& object) {
+void World::enlist(Component& component) {
+    component.serial_ = nextSerial_++;
+    behaviours_.push_back(&component);
+    const std::pair<unsigned, std::vector<Component*>*> phases[] = {
+        {FramePhases::fixedUpdate, &fixedUpdates_},
+        {FramePhases::update, &updates_},
+        {FramePhases::lateUpdate, &lateUpdates_}};
+    for (const auto& [phase, list] : phases) {
+        if (component.phases_ & phase) {
+            list->push_back(&component);
+        }
+    }
+}
+
+bool World::belongsActive(const GameObject& object) {
     const Transform* parent = object.transform().parent();
     const bool parentActive = parent ? parent->gameObject().activeInHierarchy_ : true;
-    const bool active =
-        object.live_ && !object.template_ && !object.destroying_ && object.activeSelf_ && parentActive;
+    return object.live_ && !object.template_ && !object.destroying_ && object.activeSelf_ && parentActive;
+}
+
+void World::refreshActivation(GameObject& object) {
+    // An object being destroyed is silent as it stands until it goes.
+    if (object.destroying_) {
+        return;
+    }
+    const bool active = belongsActive(object);
     if (active == object.activeInHierarchy_) {
         return;
     }
@@ -308,6 +366,9 @@ void World::setComponentEnabled(Component& component, bool enabled) {
 
 void World::deliverEnable(Component& component) {
     component.live_ = true;
+    if (!component.started_) {
+        unstarted_.push_back(&component);
+    }
     guard(component, "onEnable", [&] { component.onEnable(); });
 }
 
@@ -317,16 +378,26 @@ void World::deliverDisable(Component& component) {
 }
 
 void World::markDestroying(GameObject& object) {
+    if (object.destroying_) {
+        return;
+    }
+    // Each one is queued: a child taken from under its parent before the end of the frame still goes.
     object.destroying_ = true;
+    for (const auto& component : object.components_) {
+        component->dying_ = true;
+    }
+    pendingObjectDestroys_.push_back(Ref<GameObject>(object));
     for (Transform* child : object.transform().children()) {
         markDestroying(child->gameObject());
     }
 }
 
-void World::tearDown(GameObject& object) {
+void World::tearDown(GameObject& object, const Transform* goingParent) {
     const std::vector<Transform*> children = object.transform().children();
     for (Transform* child : children) {
-        tearDown(child->gameObject());
+        if (child->gameObject().live_ && child->parent() == &object.transform()) {
+            tearDown(child->gameObject(), &object.transform());
+        }
     }
     for (const auto& component : object.components_) {
         if (component->live_) {
@@ -339,25 +410,50 @@ void World::tearDown(GameObject& object) {
         }
         component->destroyed_ = true;
     }
-    scheduler_.stopRoutines(object);
-    tweens_.stop(object);
     object.activeInHierarchy_ = false;
     object.live_ = false;
-    object.transform().unlink();
-    if (object.scene_) {
-        std::erase(object.scene_->roots_, &object);
+    // What is still below was destroyed with it and goes on its own entry; children of a parent that goes
+    // as well leave it all at once rather than one by one.
+    object.transform().releaseChildren();
+    Transform* parent = object.transform().parent();
+    if (parent && parent != goingParent) {
+        // A parent that stays loses its departed children in one pass at the end.
+        object.transform().leaveParent();
+        parentsLosingChildren_.push_back(parent);
+    } else if (Scene* scene = object.scene(); !parent && scene) {
+        scenesLosingRoots_.push_back(scene);
+    }
+}
+
+namespace {
+template <class T>
+std::vector<T*> uniqueOf(std::vector<T*> list) {
+    std::sort(list.begin(), list.end());
+    list.erase(std::unique(list.begin(), list.end()), list.end());
+    return list;
+}
+} // namespace
+
+void World::dropDeparted() {
+    for (Transform* parent : uniqueOf(std::exchange(parentsLosingChildren_, {}))) {
+        parent->dropDeparted();
+    }
+    for (Scene* scene : uniqueOf(std::exchange(scenesLosingRoots_, {}))) {
+        std::erase_if(scene->roots_, [](const GameObject* root) { return !root->live_; });
     }
 }
 
 void World::carryOutDestroys() {
-    std::vector<std::shared_ptr<GameObject>> graveyard;
+    if (pendingObjectDestroys_.empty() && pendingComponentDestroys_.empty()) {
+        return; // most frames: no pass over the lists at all
+    }
     std::vector<std::shared_ptr<Component>> removed;
     // onDestroy may destroy more; keep going until nothing is pending.
     while (!pendingObjectDestroys_.empty() || !pendingComponentDestroys_.empty()) {
         auto objects = std::exchange(pendingObjectDestroys_, {});
         for (const auto& ref : objects) {
             if (GameObject* object = ref.get(); object && object->live_) {
-                tearDown(*object);
+                tearDown(*object, nullptr);
             }
         }
         auto components = std::exchange(pendingComponentDestroys_, {});
@@ -372,7 +468,6 @@ void World::carryOutDestroys() {
             if (component->awoken_) {
                 guard(*component, "onDestroy", [&] { component->onDestroy(); });
             }
-            scheduler_.stopRoutines(*component);
             auto& list = component->gameObject().components_;
             auto it =
                 std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
@@ -382,42 +477,64 @@ void World::carryOutDestroys() {
             }
         }
     }
-    std::erase_if(behaviours_, [](const Component* c) { return c->destroyed_; });
-    // In one pass: erasing one by one is quadratic when a whole scene goes.
+    // Everything below is one pass over each list: erasing one by one is quadratic when a whole scene goes.
+    dropDeparted();
+    scheduler_.stopDestroyed();
+    for (auto* list : {&behaviours_, &fixedUpdates_, &updates_, &lateUpdates_, &unstarted_}) {
+        std::erase_if(*list, [](const Component* c) { return c->destroyed_; });
+    }
     const auto dead =
         std::stable_partition(objects_.begin(), objects_.end(), [](const auto& o) { return o->live_; });
-    graveyard.assign(std::make_move_iterator(dead), std::make_move_iterator(objects_.end()));
+    // Released here, with their components: a use after destroy is a use after free the sanitizers see.
     objects_.erase(dead, objects_.end());
 }
 
 // --- the frame ---------------------------------------------------------------------------------------------
 
 template <class F>
-void World::forEachRunning(F&& callback) {
+void World::forEachEnabled(F&& callback) {
     const std::size_t count = behaviours_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = behaviours_[i];
-        if (component->live_ && component->started_ && !component->destroyed_ &&
-            component->gameObject().activeInHierarchy()) {
+        if (component->live_ && !component->destroyed_ && component->gameObject().activeInHierarchy()) {
+            callback(*component);
+        }
+    }
+}
+
+template <class F>
+void World::forEachRunning(const std::vector<Component*>& phase, F&& callback) {
+    // Components enlisted during the phase wait for the next frame; destroyed ones leave the list at its end.
+    const std::size_t count = phase.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = phase[i];
+        // Enabled (live) implies an active object; only its being destroyed needs a look of its own.
+        if (component->live_ && component->started_ && !component->destroyed_ && !component->dying_) {
             callback(*component);
         }
     }
 }
 
 void World::runStarts() {
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        Component* component = behaviours_[i];
+    // In creation order; those enabled by a start start in the same pass.
+    std::sort(unstarted_.begin(), unstarted_.end(),
+              [](const Component* a, const Component* b) { return a->serial_ < b->serial_; });
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+        Component* component = unstarted_[i];
         if (component->live_ && !component->started_ && !component->destroyed_ &&
             component->gameObject().activeInHierarchy()) {
             component->started_ = true;
             guard(*component, "start", [&] { component->start(); });
         }
     }
+    // What was not started (disabled again meanwhile) comes back with its next enable.
+    std::erase_if(unstarted_, [](const Component* c) { return c->started_ || !c->live_; });
 }
 
 void World::runPhysicsSteps(int steps) {
     for (int i = 0; i < steps; ++i) {
-        forEachRunning([&](Component& c) { guard(c, "fixedUpdate", [&] { c.fixedUpdate(); }); });
+        forEachRunning(fixedUpdates_,
+                       [&](Component& c) { guard(c, "fixedUpdate", [&] { c.fixedUpdate(); }); });
         physics_->step(Time::fixedStep);
     }
 }
@@ -428,10 +545,10 @@ void World::frame() {
     const int steps = time_.beginFrame();
     runStarts();
     runPhysicsSteps(steps);
-    forEachRunning([&](Component& c) { guard(c, "update", [&] { c.update(); }); });
+    forEachRunning(updates_, [&](Component& c) { guard(c, "update", [&] { c.update(); }); });
     scheduler_.update();
     tweens_.update(time_.deltaTime());
-    forEachRunning([&](Component& c) { guard(c, "lateUpdate", [&] { c.lateUpdate(); }); });
+    forEachRunning(lateUpdates_, [&](Component& c) { guard(c, "lateUpdate", [&] { c.lateUpdate(); }); });
 
     scheduler_.endOfFrame();
     carryOutDestroys();
@@ -442,13 +559,16 @@ void World::frame() {
         } catch (const std::exception& e) {
             log_.error(std::string("service notification: ") + e.what());
         }
+        // What a handler destroyed is gone before the next one runs, so a handler holding a Ref to it finds
+        // it empty instead of calling into a destroyed component.
+        carryOutDestroys();
     }
-    carryOutDestroys();
     settings_.tryCommit(); // a failed save stays pending for the next frame
 }
 
 void World::setPaused(bool paused) {
-    forEachRunning(
+    // Started or not: a component enabled this frame hears it too.
+    forEachEnabled(
         [&](Component& c) { guard(c, "onApplicationPause", [&] { c.onApplicationPause(paused); }); });
     settings_.tryCommit();
 }

@@ -51,7 +51,8 @@ public:
     void destroy(Component& component, float delay = 0.0f);
     void dontDestroyOnLoad(GameObject& object);
 
-    // Active objects only, like the usual engine lookups. `find` takes a name or a path "Root/Child".
+    // Active objects only, like the usual engine lookups. `find` takes a name or a path "Root/Child". Each
+    // looks through every object: fine in awake, start or on a button press, not every frame (keep a Ref).
     GameObject* find(std::string_view nameOrPath) const;
     GameObject* findWithTag(std::string_view tag) const;
     std::vector<GameObject*> findObjectsWithTag(std::string_view tag) const;
@@ -63,7 +64,8 @@ public:
 
     // One frame, in the engine's fixed order.
     void frame();
-    // The application pause notification: every active component hears it and the settings are committed.
+    // The application pause notification: every enabled component of an active object hears it, started or
+    // not, and the settings are committed.
     void setPaused(bool paused);
     // Commits the settings; the front end exits afterwards, with a failure when this returns false (the
     // settings could not be saved, and the player has been told).
@@ -108,7 +110,10 @@ private:
     friend class Component;
     friend class SceneManager;
 
+    // Where a new object goes: its parent's scene, or the active one.
+    Scene& sceneFor(const Transform* parent);
     void componentAttached(Component& component);
+    static bool belongsActive(const GameObject& object);
     void refreshActivation(GameObject& object);
     void wake(GameObject& object);
     void sleep(GameObject& object);
@@ -118,11 +123,15 @@ private:
     void registerLive(GameObject& object);
     void markDestroying(GameObject& object);
     void carryOutDestroys();
-    void tearDown(GameObject& object);
+    void tearDown(GameObject& object, const Transform* goingParent);
+    void dropDeparted();
     void runStarts();
     void runPhysicsSteps(int steps);
     template <class F>
-    void forEachRunning(F&& callback);
+    void forEachEnabled(F&& callback);
+    template <class F>
+    void forEachRunning(const std::vector<Component*>& phase, F&& callback);
+    void enlist(Component& component);
 
     const TypeRegistry& registry_;
     SettingsStore& settings_;
@@ -138,8 +147,17 @@ private:
     Tweens tweens_;
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::vector<Component*> behaviours_; // live components in the order they were added
+    // Per phase, the live components whose type overrides it, in the same order: a frame visits no others.
+    std::vector<Component*> fixedUpdates_;
+    std::vector<Component*> updates_;
+    std::vector<Component*> lateUpdates_;
+    std::vector<Component*> unstarted_; // enabled, not started yet
+    std::uint64_t nextSerial_ = 0;
     std::vector<Ref<GameObject>> pendingObjectDestroys_;
     std::vector<Ref<Component>> pendingComponentDestroys_;
+    // Lists that lost entries to this frame's destroys, cut in one pass at the end: one by one is quadratic.
+    std::vector<Transform*> parentsLosingChildren_;
+    std::vector<Scene*> scenesLosingRoots_;
     std::vector<std::function<void()>> notifications_;
     SceneManager scenes_;
     std::unique_ptr<Physics> physics_;

@@ -101,8 +101,11 @@ int PlaySession::launch(const PlayOptions& options, std::ostream& out, std::ostr
         if (!options.screenshot.empty()) {
             session.screenshot(options.screenshot);
         }
-        // Closing the window, or the game's own quit: the settings are committed.
-        host.world().quit();
+        // Closing the window, or the game's own quit: the settings are committed, or the exit says they were not.
+        if (!host.world().quit()) {
+            err << "sitework play: the settings could not be saved at quit\n";
+            return code == 0 ? brokenExit : code;
+        }
         return code;
     } catch (const std::exception& e) {
         err << "sitework play: " << e.what() << '\n';

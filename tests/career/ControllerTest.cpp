@@ -49,5 +49,14 @@ TEST(ProWatchVideo, ASubscriberMayLeaveWhileItHears) {
     EXPECT_EQ(heard, 3);
 }
 
+TEST(ProWatchVideo, ARestartForgetsEverySubscriber) {
+    sw::TypeRegistry registry;
+    GamePlayScript::registerType(registry);
+    const int screen = 0;
+    GamePlayScript::OnProWatchVideoVehicle.subscribe(&screen, [] {});
+    registry.resetStatics();
+    EXPECT_EQ(GamePlayScript::OnProWatchVideoVehicle.subscribers(), 0u);
+}
+
 } // namespace
 } // namespace career::test

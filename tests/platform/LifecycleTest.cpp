@@ -9,9 +9,9 @@ namespace {
 using Journal = std::vector<std::string>;
 
 struct LifecycleTest : ::testing::Test {
+    Journal journal; // outlives the world, whose teardown still reports to it
     Engine engine{{&Probe::registerType}};
     World& world = *engine.world;
-    Journal journal;
 
     Probe& probe(GameObject& object) { return object.addComponent<Probe>(&journal); }
     // An inactive object with a probe, so the probe is attached before anything wakes.
@@ -186,6 +186,46 @@ TEST_F(LifecycleTest, FrameRunsStartPhysicsUpdateSequencesLateInOrder) {
     engine.frames(2);
     EXPECT_EQ(journal, (Journal{"start", "fixed", "fixed", "update", "late", "fixed", "fixed", "update",
                                 "sequence", "late"}));
+}
+
+// In its per-frame callback, changes the components after it in the frame's order.
+struct Meddler : Component {
+    Ref<Probe> disable;
+    Ref<Probe> enable;
+    Ref<Probe> destroy;
+    void update() override {
+        disable->setEnabled(false);
+        enable->setEnabled(true);
+        world().destroy(*destroy);
+    }
+};
+
+TEST_F(LifecycleTest, ComponentsChangedDuringThePhaseThatVisitsThemFollowAtOnce) {
+    Meddler& meddler = world.createObject("meddler").addComponent<Meddler>();
+    Probe& disabled = probe(world.createObject("disabled"));
+    Probe& enabled = probe(world.createObject("enabled"));
+    Probe& destroyed = probe(world.createObject("destroyed"));
+    destroyed.journalFrames = true; // it is freed at the end of the frame: the journal tells
+    world.frame();
+    enabled.setEnabled(false);
+    meddler.disable = disabled;
+    meddler.enable = enabled;
+    meddler.destroy = destroyed;
+    world.frame();
+    EXPECT_EQ(disabled.updates, 1) << "disabled before its turn: no update";
+    EXPECT_EQ(enabled.updates, 2) << "enabled before its turn: updated in the same pass";
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "destroyed:update"), 1)
+        << "destroyed before its turn: silent at once";
+}
+
+TEST(FramePhasesTest, ATypeIsVisitedInThePhasesItOrAnyBaseOverrides) {
+    struct Late : Probe {
+        void lateUpdate() override {}
+    };
+    EXPECT_EQ(FramePhases::of<Component>(), 0u);
+    EXPECT_EQ(FramePhases::of<Probe>(), FramePhases::fixedUpdate | FramePhases::update);
+    EXPECT_EQ(FramePhases::of<Late>(),
+              FramePhases::fixedUpdate | FramePhases::update | FramePhases::lateUpdate);
 }
 
 TEST_F(LifecycleTest, FixedStepsFollowScaledTime) {

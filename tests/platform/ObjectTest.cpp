@@ -37,6 +37,10 @@ TEST_F(ObjectTest, FindsActiveObjectsByNamePathTagAndType) {
     EXPECT_EQ(world.find("Text"), &text);
     EXPECT_EQ(world.find("Canvas/Text"), &text);
     EXPECT_EQ(world.find("Nope/Text"), nullptr);
+    for (const char* near :
+         {"anvas/Text", "XCanvas/Text", "Canvas/Tex", "Canvas//Text", "/Canvas/Text", "Text/"}) {
+        EXPECT_EQ(world.find(near), nullptr) << near;
+    }
     EXPECT_EQ(world.find("Hidden"), nullptr) << "lookups see active objects only";
     EXPECT_EQ(world.findObjectsWithTag("Player"), (std::vector<GameObject*>{&text}));
     EXPECT_EQ(world.findWithTag("Player"), &text) << "the first active object with the tag";

@@ -6,6 +6,7 @@ namespace sw::test {
 namespace {
 
 struct SchedulerTest : ::testing::Test {
+    std::vector<std::string> journal; // outlives the world, whose teardown still reports to it
     Engine engine{{&Probe::registerType}};
     World& world = *engine.world;
 };
@@ -47,7 +48,6 @@ TEST_F(SchedulerTest, UnknownOperationIsALoggedErrorNotACall) {
 }
 
 TEST_F(SchedulerTest, CallsDueInTheSameFrameFireInTheirDueOrder) {
-    std::vector<std::string> journal;
     Probe& late = world.createObject("late").addComponent<Probe>();
     Probe& early = world.createObject("early").addComponent<Probe>();
     world.frame();

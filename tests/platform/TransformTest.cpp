@@ -26,6 +26,44 @@ TEST_F(TransformTest, WorldPoseComposesThroughTheParent) {
     EXPECT_TRUE(approxEqual(child.localPosition(), Vec3{0, 2, 0}));
 }
 
+TEST_F(TransformTest, EveryChangeAboveReachesAWorldPoseReadBefore) {
+    struct Case {
+        const char* change;
+        void (*apply)(Transform& root, Transform& middle);
+        Vec3 expected;
+    };
+    const Case cases[] = {
+        {"root moved",
+         [](Transform& r, Transform&) {
+             r.setLocalPosition({5, 0, 0});
+         },
+         {5, 1, 2}},
+        {"root scaled",
+         [](Transform& r, Transform&) {
+             r.setLocalScale({2, 2, 2});
+         },
+         {1, 2, 4}},
+        {"root turned", [](Transform& r, Transform&) { r.rotate(Vec3::up(), 90.0f); }, {3, 1, 0}},
+        {"middle moved in the world",
+         [](Transform&, Transform& m) {
+             m.setPosition({0, 0, 0});
+         },
+         {0, 1, 0}},
+        {"middle detached", [](Transform&, Transform& m) { m.setParent(nullptr, false); }, {0, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        Transform& root = make("root");
+        root.setLocalPosition({1, 0, 0});
+        Transform& middle = make("middle", &root);
+        middle.setLocalPosition({0, 0, 2});
+        Transform& leaf = make("leaf", &middle);
+        leaf.setLocalPosition({0, 1, 0});
+        ASSERT_TRUE(approxEqual(leaf.position(), Vec3{1, 1, 2})) << leaf.position();
+        c.apply(root, middle);
+        EXPECT_TRUE(approxEqual(leaf.position(), c.expected)) << c.change << ": " << leaf.position();
+    }
+}
+
 TEST_F(TransformTest, ParentingKeepsTheWorldPoseWhenAskedAndTheLocalValuesOtherwise) {
     Transform& parent = make("parent");
     parent.setPosition({5, 0, 0});

@@ -1,6 +1,7 @@
 #include "tests/platform/EngineFixture.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -77,6 +78,40 @@ TEST_F(WorldSettingsTest, ASaveThatFailsAtAFrameEndOrPauseStaysPendingAndTheFram
     world.frame();
     EXPECT_FALSE(settings.hasPendingWrites());
     EXPECT_EQ(onDisk("Cash"), 200);
+}
+
+// Another program holding the store's write lock, as a second copy of the game would.
+class WriteLock {
+public:
+    explicit WriteLock(const std::filesystem::path& file) {
+        EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+    ~WriteLock() { sqlite3_close(db_); }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+TEST_F(WorldSettingsTest, ARequestedLoadSurvivesASaveThatFails) {
+    TypeRegistry registry;
+    SettingsStore settings(dir);
+    HeadlessServices services;
+    World world(registry, settings, services);
+    const auto scene = dir / "Yard.json";
+    std::ofstream(scene) << R"({"objects": [{"name": "Gate"}]})";
+    {
+        const WriteLock lock(dir / "settings.db");
+        settings.setInt("Cash", 100);
+        world.scenes().loadSceneFile(scene);
+        EXPECT_NO_THROW(world.frame());
+    }
+    world.frame();
+    EXPECT_EQ(world.scenes().activeScene()->name(), "Yard");
+    EXPECT_NE(world.find("Gate"), nullptr);
+    EXPECT_EQ(onDisk("Cash"), 100);
 }
 
 } // namespace
