@@ -2,9 +2,13 @@
 #include "missions/crane/BombScript.h"
 #include "missions/crane/BuildingHealth.h"
 #include "missions/crane/ChildScript.h"
+#include "missions/crane/CraneHuk.h"
 #include "missions/crane/EnanleDustEffect.h"
+#include "missions/crane/ForkLifter.h"
 #include "missions/crane/MakeChild.h"
 #include "missions/crane/ParentScript.h"
+#include "missions/crane/PendulamCrane.h"
+#include "missions/crane/ProCraneScript.h"
 #include "missions/crane/SteelBarRoof.h"
 #include "missions/crane/StonesScript.h"
 #include "missions/crane/TrainBar.h"
@@ -87,6 +91,30 @@ TEST_F(ObjectivesTest, TheSlowCollapseIsCalledByNameAndCompletesFourSecondsLater
     EXPECT_FALSE(completed());
     seconds(0.2f);
     EXPECT_TRUE(completed());
+}
+
+TEST_F(ObjectivesTest, EachRigShowsItsControlsAndHidesTheOthers) {
+    GamePlayScript& mission = controller();
+    const auto shown = [&](const sw::Ref<sw::GameObject>& panel) { return panel->activeSelf(); };
+    const auto start = [&]<class Rig>() {
+        sw::GameObject& machine = object("Machine");
+        machine.addComponent<Rig>();
+        frames(1);
+        world().destroy(machine);
+        frames(1);
+    };
+    start.template operator()<ProCraneScript>();
+    EXPECT_TRUE(shown(mission.CraneControls));
+    start.template operator()<ForkLifter>();
+    EXPECT_TRUE(shown(mission.LifterControls));
+    EXPECT_FALSE(shown(mission.CraneControls));
+    start.template operator()<PendulamCrane>();
+    EXPECT_TRUE(shown(mission.PendulamCrane));
+    EXPECT_FALSE(shown(mission.LifterControls));
+    EXPECT_FALSE(shown(mission.HukSlider));
+    start.template operator()<CraneHuk>();
+    EXPECT_TRUE(shown(mission.PendulamCrane));
+    EXPECT_TRUE(shown(mission.HukSlider));
 }
 
 // A bar with its body, touching a slot with a full placement bar.
