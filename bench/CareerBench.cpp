@@ -21,7 +21,9 @@ const fs::path contentDir = fs::path(SITEWORK_SOURCE_DIR) / "content";
 std::vector<fs::path> careerAutopilots() {
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(contentDir / "autopilot")) {
-        if (entry.path().filename().string().starts_with("mission")) {
+        // Only the playable ones: a draft that waits for a control is kept as mission*.scenario.pending.
+        if (entry.path().filename().string().starts_with("mission") &&
+            entry.path().extension() == ".scenario") {
             files.push_back(entry.path());
         }
     }
