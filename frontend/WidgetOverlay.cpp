@@ -122,11 +122,13 @@ void WidgetOverlay::drawWidgets(GameObject& object, const ScreenRect& rect) {
     ImDrawList& draw = *ImGui::GetWindowDrawList();
     Button* button = object.getComponent<Button>();
     const bool greyed = button && (!button->interactable() || !button->enabled());
+    // A button's face has round corners.
+    const float rounding = button ? 6.0f * layout_.scale() : 0.0f;
     if (const Image* image = object.getComponent<Image>(); image && image->enabled()) {
         // A bar fills from its left edge.
         ScreenRect filled = rect;
         filled.width = rect.width * image->fillAmount();
-        draw.AddRectFilled(corner(filled), farCorner(filled), colour(image->color(), greyed));
+        draw.AddRectFilled(corner(filled), farCorner(filled), colour(image->color(), greyed), rounding);
     } else if (button) {
         draw.AddRectFilled(corner(rect), farCorner(rect), colour({0.85f, 0.62f, 0.12f, 1}, greyed), 6.0f);
     }
@@ -147,16 +149,45 @@ void WidgetOverlay::drawWidgets(GameObject& object, const ScreenRect& rect) {
         }
     }
     if (const Text* text = object.getComponent<Text>(); text && text->enabled() && !text->text().empty()) {
-        const float size = textSize * layout_.scale();
-        const ImVec2 extent = font_->CalcTextSizeA(size, FLT_MAX, 0.0f, text->text().c_str());
-        // Centred in its rectangle; a text wider than that starts at its left edge.
-        const float left = extent.x <= rect.width ? rect.x + (rect.width - extent.x) / 2 : rect.x;
-        const ImVec2 at{left, rect.y + (rect.height - extent.y) / 2};
-        draw.AddText(font_, size, {at.x + 1, at.y + 1}, IM_COL32(0, 0, 0, 200), text->text().c_str());
-        draw.AddText(font_, size, at, colour(Color::white(), greyed), text->text().c_str());
+        drawText(text->text(), rect, greyed);
     }
     if (button) {
         playButton(*button, rect);
+    }
+}
+
+void WidgetOverlay::drawText(const std::string& words, const ScreenRect& rect, bool greyed) {
+    ImDrawList& draw = *ImGui::GetWindowDrawList();
+    const float size = textSize * layout_.scale();
+    // A text wider than its rectangle breaks between words into lines; each line is centred, and the lines
+    // together stand in the middle of the rectangle. A word wider than the rectangle starts at its left edge.
+    std::vector<std::pair<const char*, const char*>> lines;
+    const char* const end = words.c_str() + words.size();
+    for (const char* from = words.c_str(); from < end;) {
+        const char* to = rect.width > 0
+                             ? font_->CalcWordWrapPositionA(size / font_->FontSize, from, end, rect.width)
+                             : end;
+        if (to == from) {
+            ++to; // always take one character, so a line makes progress
+        }
+        const char* last = to;
+        while (last > from && (last[-1] == ' ' || last[-1] == '\n')) {
+            --last;
+        }
+        lines.emplace_back(from, last);
+        from = to;
+        while (from < end && (*from == ' ' || *from == '\n')) {
+            ++from;
+        }
+    }
+    const float lineHeight = size;
+    float y = rect.y + (rect.height - lineHeight * static_cast<float>(lines.size())) / 2;
+    for (const auto& [from, to] : lines) {
+        const float width = font_->CalcTextSizeA(size, FLT_MAX, 0.0f, from, to).x;
+        const float left = width <= rect.width ? rect.x + (rect.width - width) / 2 : rect.x;
+        draw.AddText(font_, size, {left + 1, y + 1}, IM_COL32(0, 0, 0, 200), from, to);
+        draw.AddText(font_, size, {left, y}, colour(Color::white(), greyed), from, to);
+        y += lineHeight;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Ref.h"
 
 #include <map>
+#include <string>
 #include <vector>
 
 struct ImFont;
@@ -33,6 +34,7 @@ private:
 
     void drawObject(GameObject& object, const ScreenRect& parent, Flow& flow);
     void drawWidgets(GameObject& object, const ScreenRect& rect);
+    void drawText(const std::string& words, const ScreenRect& rect, bool greyed);
     void playButton(Button& button, const ScreenRect& rect);
 
     WidgetLayout layout_{1280, 720};
