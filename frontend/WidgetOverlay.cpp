@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <imgui.h>
+#include <iterator>
 
 namespace sw {
 
@@ -46,15 +47,15 @@ bool stacks(const GameObject& object) {
     return isWidget(object) && !object.getComponent<Canvas>() && !(parent && isWidget(parent->gameObject()));
 }
 
-// An invisible ImGui item over the rectangle, so the mouse can press it.
-// True when the mouse went up over it after going down on it: a tap.
-bool hitArea(const void* id, const ScreenRect& rect) {
-    ImGui::SetCursorScreenPos(corner(rect));
-    ImGui::PushID(id);
-    const bool tapped =
-        ImGui::InvisibleButton("widget", ImVec2(std::max(rect.width, 1.0f), std::max(rect.height, 1.0f)));
-    ImGui::PopID();
-    return tapped;
+// A picture inside a button is part of the button (its glow, its lock); any other one covers what lies under
+// it.
+bool insideButton(const GameObject& object) {
+    for (const Transform* up = object.transform().parent(); up; up = up->parent()) {
+        if (up->gameObject().getComponent<Button>()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -65,6 +66,7 @@ void WidgetOverlay::draw(const std::vector<Canvas*>& canvases, int windowWidth, 
     font_ = font;
     drawn_.clear();
     holding_.clear();
+    targets_.clear();
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(ImVec2(static_cast<float>(windowWidth), static_cast<float>(windowHeight)));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
@@ -72,12 +74,17 @@ void WidgetOverlay::draw(const std::vector<Canvas*>& canvases, int windowWidth, 
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
                      ImGuiWindowFlags_NoNav);
-    for (Canvas* canvas : canvases) {
-        // A nested canvas draws as part of its parent's tree.
-        const Transform* parent = canvas->gameObject().transform().parent();
-        if (!(parent && parent->gameObject().getComponent<Canvas>())) {
-            Flow flow;
-            drawObject(canvas->gameObject(), layout_.canvas(), flow);
+    // First where every widget lies, so that one drawn early knows whether a later one covers the mouse; then
+    // the drawing and the mouse.
+    for (const bool measure : {true, false}) {
+        measuring_ = measure;
+        for (Canvas* canvas : canvases) {
+            // A nested canvas draws as part of its parent's tree.
+            const Transform* parent = canvas->gameObject().transform().parent();
+            if (!(parent && parent->gameObject().getComponent<Canvas>())) {
+                Flow flow;
+                drawObject(canvas->gameObject(), layout_.canvas(), flow);
+            }
         }
     }
     ImGui::End();
@@ -91,6 +98,46 @@ void WidgetOverlay::draw(const std::vector<Canvas*>& canvases, int windowWidth, 
         }
     }
     held_ = std::move(holding_);
+}
+
+void WidgetOverlay::measure(const GameObject& object, const ScreenRect& rect) {
+    const Button* button = object.getComponent<Button>();
+    if (const Image* image = object.getComponent<Image>();
+        image && image->enabled() && !button && !insideButton(object)) {
+        targets_.push_back({image, rect});
+    }
+    if (const Slider* slider = object.getComponent<Slider>(); slider && slider->enabled()) {
+        targets_.push_back({slider, rect});
+    }
+    if (button) {
+        targets_.push_back({button, rect});
+    }
+}
+
+bool WidgetOverlay::covered(const void* id) const {
+    const ImVec2 mouse = ImGui::GetIO().MousePos;
+    auto it = std::find_if(targets_.begin(), targets_.end(), [&](const Target& t) { return t.id == id; });
+    return it != targets_.end() && std::any_of(std::next(it), targets_.end(), [&](const Target& t) {
+               return t.rect.contains({mouse.x, mouse.y});
+           });
+}
+
+WidgetOverlay::Hit WidgetOverlay::hitArea(const void* id, const ScreenRect& rect) {
+    // The widget drawn on top takes the mouse: one under a later widget is left out, so the mouse passes it
+    // by.
+    if (covered(id)) {
+        return {};
+    }
+    // An invisible ImGui item over the rectangle, so the mouse can press it; tapped when the mouse went up
+    // over it after going down on it.
+    ImGui::SetCursorScreenPos(corner(rect));
+    ImGui::PushID(id);
+    Hit hit;
+    hit.tapped =
+        ImGui::InvisibleButton("widget", ImVec2(std::max(rect.width, 1.0f), std::max(rect.height, 1.0f)));
+    hit.active = ImGui::IsItemActive();
+    ImGui::PopID();
+    return hit;
 }
 
 const ScreenRect* WidgetOverlay::rectOf(const GameObject& object) const {
@@ -119,6 +166,10 @@ void WidgetOverlay::drawObject(GameObject& object, const ScreenRect& parent, Flo
 }
 
 void WidgetOverlay::drawWidgets(GameObject& object, const ScreenRect& rect) {
+    if (measuring_) {
+        measure(object, rect);
+        return;
+    }
     ImDrawList& draw = *ImGui::GetWindowDrawList();
     Button* button = object.getComponent<Button>();
     const bool greyed = button && (!button->interactable() || !button->enabled());
@@ -142,8 +193,7 @@ void WidgetOverlay::drawWidgets(GameObject& object, const ScreenRect& rect) {
                            colour({0.95f, 0.75f, 0.2f, 1}));
         draw.AddCircleFilled({rect.x + rect.width * part, mid}, std::max(rect.height / 2.5f, 6.0f),
                              colour({0.95f, 0.95f, 0.95f, 1}));
-        hitArea(slider, rect);
-        if (ImGui::IsItemActive() && rect.width > 0) {
+        if (hitArea(slider, rect).active && rect.width > 0) {
             const float t = std::clamp((ImGui::GetIO().MousePos.x - rect.x) / rect.width, 0.0f, 1.0f);
             slider->setValue(slider->minValue() + t * range);
         }
@@ -192,10 +242,11 @@ void WidgetOverlay::drawText(const std::string& words, const ScreenRect& rect, b
 }
 
 void WidgetOverlay::playButton(Button& button, const ScreenRect& rect) {
-    if (hitArea(&button, rect)) {
+    const Hit hit = hitArea(&button, rect);
+    if (hit.tapped) {
         button.click();
     }
-    if (ImGui::IsItemActive()) {
+    if (hit.active) {
         if (!button.pressed()) {
             button.press();
         }

@@ -72,9 +72,12 @@ def title(obj, words, rect=None):
     apply(head, rect or at("tc", 0, -14, 560, 50), label=words)
 
 
-def lay(scene, layout):
+def lay(scene, layout, canvases=(), first=None):
+    """canvases: objects drawn as canvases of their own; first: the object drawn before every other one."""
     path = "content/scenes/" + scene + ".json"
     data = json.load(open(path))
+    if first:
+        data["objects"].sort(key=lambda o: o["name"] != first)
     roots = {o["name"]: o for o in data["objects"]}
     for where, spec in layout:
         root, _, rest = where.partition("/")
@@ -84,6 +87,8 @@ def lay(scene, layout):
         apply(obj, **spec)
         if heading:
             title(obj, heading)
+    for where in canvases:
+        component(find(roots[where.partition("/")[0]], where), "Canvas")
     with open(path, "w") as out:
         out.write(json.dumps(data, indent=1, ensure_ascii=False) + "\n")
 
@@ -101,6 +106,7 @@ def row(i, n, y=20, w=170, h=70, gap=20):
 
 # ---------------------------------------------------------------- main menu
 lay("MainMenu", [
+    ("Canvas", dict(title="SITEWORK")),
     ("Canvas/Cash", dict(rect=at("tr", -20, -20, 240, 56), colour=STRIP)),
     ("Canvas/Play", dict(rect=at("bc", 0, 50, 320, 96), label="PLAY", colour=GREEN)),
     ("Canvas/Video", dict(rect=at("br", -20, 20, 260, 64), label="Free cash video", colour=PURPLE)),
@@ -155,7 +161,7 @@ for n in range(1, 31):
 lay("LevelSelection", [
     ("Canvas/Loading", dict(rect=span(0, 0, 1, 1), colour=[0, 0, 0, 0.8], label="Loading...")),
     ("Canvas/LoadingOnBack", dict(rect=span(0, 0, 1, 1), colour=[0, 0, 0, 0.8], label="Loading...")),
-    ("Canvas/MainPanel", dict(rect=span(0, 0, 1, 1), colour=[0.1, 0.14, 0.2, 0.55], title="Choose a mission")),
+    ("Canvas/MainPanel", dict(rect=span(0, 0, 1, 1), colour=[0.1, 0.14, 0.2, 1], title="Choose a mission")),
     ("Canvas/MainPanel/Row", dict(rect={"anchorMin": [0.5, 0.56], "anchorMax": [0.5, 0.56], "pivot": [1, 0.5],
                                         "sizeDelta": [5785, 220]})),
     *levels,
@@ -171,12 +177,12 @@ lay("LevelSelection", [
     # The garage's own panel: laid out for the garage screen.
     ("Garage/UI/Cash", dict(rect=at("tr", -20, -20, 240, 56), colour=STRIP)),
     ("Garage/UI/Price", dict(rect=at("bc", 0, 120, 300, 50))),
-    ("Garage/UI/Acc", dict(rect=at("tl", 20, -100, 260, 20), colour=GREEN)),
-    ("Garage/UI/Handling", dict(rect=at("tl", 20, -130, 260, 20), colour=BLUE)),
-    ("Garage/UI/Power", dict(rect=at("tl", 20, -160, 260, 20), colour=RED)),
-    ("Garage/UI/AccPro", dict(rect=at("tl", 20, -190, 260, 20), colour=GREEN)),
-    ("Garage/UI/HandlingPro", dict(rect=at("tl", 20, -220, 260, 20), colour=BLUE)),
-    ("Garage/UI/PowerPro", dict(rect=at("tl", 20, -250, 260, 20), colour=RED)),
+    ("Garage/UI/Acc", dict(rect=at("tl", 20, -100, 300, 26), colour=GREEN, text="Acceleration")),
+    ("Garage/UI/Handling", dict(rect=at("tl", 20, -132, 300, 26), colour=BLUE, text="Handling")),
+    ("Garage/UI/Power", dict(rect=at("tl", 20, -164, 300, 26), colour=RED, text="Power")),
+    ("Garage/UI/AccPro", dict(rect=at("tl", 20, -210, 300, 26), colour=GREEN, text="Premium acceleration")),
+    ("Garage/UI/HandlingPro", dict(rect=at("tl", 20, -242, 300, 26), colour=BLUE, text="Premium handling")),
+    ("Garage/UI/PowerPro", dict(rect=at("tl", 20, -274, 300, 26), colour=RED, text="Premium power")),
     ("Garage/UI/Buy", dict(rect=at("bc", 0, 30, 260, 80), label="Buy", colour=GREEN)),
     ("Garage/UI/Select", dict(rect=at("bc", 0, 30, 260, 80), label="Select", colour=GREEN)),
     ("Garage/UI/SelectPro", dict(rect=at("br", -24, 24, 240, 80), label="Premium", colour=PURPLE)),
@@ -193,7 +199,7 @@ lay("LevelSelection", [
     ("Garage/UI/BuyDialog/No", dict(rect=row(1, 2), label="No", colour=GREY)),
     ("Garage/UI/NotEnoughCash", dict(rect=dialog(520, 260), colour=PANEL, title="Not enough cash")),
     ("Garage/UI/NotEnoughCash/Ok", dict(rect=row(0, 1, w=200), label="OK", colour=GREEN)),
-])
+], canvases=["Garage/UI"], first="Garage")  # the garage's panel lies under the mission list
 
 # ---------------------------------------------------------------- a mission's screen
 C = "Canvas/Controls/"
@@ -208,7 +214,7 @@ lay("GamePlay", [
     ("Canvas/TimeText", dict(rect=at("tc", 0, -14, 200, 54), colour=STRIP)),
     ("Canvas/PauseButton", dict(rect=at("tl", 20, -14, 76, 60), label="II", colour=GREY)),
     ("Canvas/levelText", dict(rect=at("tl", 110, -14, 200, 60))),
-    ("Canvas/TotalCashText", dict(rect=at("tr", -20, -14, 220, 40))),
+    ("Canvas/TotalCashText", dict(rect=at("tr", -20, -14, 220, 40), colour=STRIP)),
     ("Canvas/CashText", dict(rect=at("tr", -20, -56, 220, 36))),
     ("Canvas/CountObjectPanel", dict(rect=at("tc", 0, -74, 160, 44))),
     ("Canvas/CountObjectPanel/objectsCounter", dict(rect=span(0, 0, 0.45, 1))),
@@ -222,7 +228,8 @@ lay("GamePlay", [
     ("Canvas/StoneFillerBg/Stonefiller", dict(colour=[0.6, 0.45, 0.25, 1])),
     ("Canvas/HealthbarObj", dict(rect=at("tr", -20, -188, 240, 16))),
     ("Canvas/HealthbarObj/healthbar", dict(colour=RED)),
-    ("Canvas/TapToBegin", dict(rect=at("bc", 0, 130, 280, 70), label="Tap to begin", colour=GREEN)),
+    # The tap to begin is the whole screen, under every other widget, and shows nothing.
+    ("Canvas/TapToBegin", dict(rect=span(0, 0, 1, 1), colour=[0, 0, 0, 0])),
     ("Canvas/Controls", dict(rect=span(0, 0, 1, 1))),
     (C + "CarControls", dict(rect=at("br", -20, 20, 480, 260))),
     (C + "CarControls/Left", dict(rect=at("bl", 0, 0, 90, 110), label="<", colour=GREY)),
