@@ -72,8 +72,9 @@ def title(obj, words, rect=None):
     apply(head, rect or at("tc", 0, -14, 560, 50), label=words)
 
 
-def lay(scene, layout, canvases=(), first=None):
-    """canvases: objects drawn as canvases of their own; first: the object drawn before every other one."""
+def lay(scene, layout, canvases=(), first=None, last=()):
+    """canvases: objects drawn as canvases of their own; first: the object drawn before every other one; last:
+    widgets drawn after their siblings, in this order (so they lie on top)."""
     path = "content/scenes/" + scene + ".json"
     data = json.load(open(path))
     if first:
@@ -89,6 +90,11 @@ def lay(scene, layout, canvases=(), first=None):
             title(obj, heading)
     for where in canvases:
         component(find(roots[where.partition("/")[0]], where), "Canvas")
+    for where in last:
+        parent = find(roots[where.partition("/")[0]], where.rpartition("/")[0])
+        moved = find(roots[where.partition("/")[0]], where)
+        parent["children"].remove(moved)
+        parent["children"].append(moved)
     with open(path, "w") as out:
         out.write(json.dumps(data, indent=1, ensure_ascii=False) + "\n")
 
@@ -147,7 +153,7 @@ lay("MainMenu", [
     ("Canvas/Offers/Cash1000", dict(rect=row(1, 3, y=110, w=190, h=90), label="+1000", colour=PURPLE)),
     ("Canvas/Offers/Cash1500", dict(rect=row(2, 3, y=110, w=190, h=90), label="+1500", colour=PURPLE)),
     ("Canvas/Offers/Close", dict(rect=row(0, 1, w=200, h=64), label="Close", colour=GREY)),
-])
+], last=["Canvas/ExitDialog", "Canvas/RateDialog", "Canvas/Privacy", "Canvas/Loading"])
 
 # ---------------------------------------------------------------- level list
 levels = []
