@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -24,6 +25,8 @@ class Component;
 using OpArg = std::variant<std::monostate, int, float, std::string>;
 enum class ArgKind { None, Int, Float, String };
 const char* argKindName(ArgKind kind);
+// The kind of value an argument holds.
+ArgKind kindOf(const OpArg& arg);
 
 class SettingsStore;
 class World;
@@ -94,7 +97,15 @@ struct TypeInfo {
     std::function<std::vector<std::string>(const Component&)> validate;
 
     const FieldInfo* field(std::string_view name) const;
+    // An operation may have several forms of one name, one per argument kind. The first form of the name:
     const OperationInfo* operation(std::string_view name) const;
+    // The form taking exactly `arg`:
+    const OperationInfo* operation(std::string_view name, ArgKind arg) const;
+    // The form an argument like `arg` calls: the one taking its kind, else, for a whole number, the one
+    // taking a float.
+    const OperationInfo* formFor(std::string_view name, const OpArg& arg) const;
+    // What the forms of `name` take, for messages: "int", "no argument or int".
+    std::string argsOf(std::string_view name) const;
     const StaticInfo* staticVar(std::string_view name) const;
     const StaticOperationInfo* staticOperation(std::string_view name) const;
 };
@@ -252,6 +263,9 @@ private:
     }
 
     TypeBuilder& add(std::string name, ArgKind arg, std::function<void(Component&, const OpArg&)> call) {
+        if (info_.operation(name, arg)) {
+            throw std::logic_error(info_.name + "." + name + " registered twice taking " + argKindName(arg));
+        }
         info_.operations.push_back(OperationInfo{std::move(name), arg, std::move(call), {}});
         return *this;
     }

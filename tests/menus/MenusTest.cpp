@@ -224,6 +224,13 @@ TEST(MenusCheck, ReportsUnknownKindsAndRecordKeys) {
     EXPECT_TRUE(reports(problems, "unknown key \"Speed\" in VehicleSpecification record"));
 }
 
+// Both forms of RewardedAd bind (the fixture scenes' offer buttons); an argument neither takes is reported.
+TEST(MenusCheck, ReportsABindingNoFormOfItsOperationTakes) {
+    const auto problems = problemsOf("tests/menus/fixtures/faulty/BadBinding.json");
+    EXPECT_TRUE(reports(problems, "OfferPanel.RewardedAd takes no argument or int, found \"arg\": \"nine\""));
+    EXPECT_TRUE(reports(problems, "OfferPanel.RewardedAd takes no argument or int, found \"arg\": 0.5"));
+}
+
 TEST(MenusCheck, FixtureScenesAreClean) {
     for (const std::string& problem : problemsOf("tests/menus/fixtures/scenes.json")) {
         ADD_FAILURE() << problem;
