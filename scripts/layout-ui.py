@@ -11,7 +11,7 @@ RED = [0.78, 0.22, 0.18, 1]
 BLUE = [0.2, 0.45, 0.8, 1]
 GREY = [0.35, 0.38, 0.42, 1]
 PURPLE = [0.55, 0.3, 0.7, 1]
-PANEL = [0.08, 0.1, 0.14, 0.9]
+PANEL = [0.08, 0.1, 0.14, 0.96]
 STRIP = [0.05, 0.06, 0.08, 0.55]
 
 CORNERS = {"tl": (0, 1), "tc": (0.5, 1), "tr": (1, 1), "cl": (0, 0.5), "c": (0.5, 0.5), "cr": (1, 0.5),
@@ -72,9 +72,10 @@ def title(obj, words, rect=None):
     apply(head, rect or at("tc", 0, -14, 560, 50), label=words)
 
 
-def lay(scene, layout, canvases=(), first=None, last=()):
+def lay(scene, layout, canvases=(), first=None, last=(), early=()):
     """canvases: objects drawn as canvases of their own; first: the object drawn before every other one; last:
-    widgets drawn after their siblings, in this order (so they lie on top)."""
+    widgets drawn after their siblings, in this order (so they lie on top); early: (widget, sibling) pairs, the
+    widget moved to just after the sibling (so it lies under the ones that follow)."""
     path = "content/scenes/" + scene + ".json"
     data = json.load(open(path))
     if first:
@@ -90,6 +91,12 @@ def lay(scene, layout, canvases=(), first=None, last=()):
             title(obj, heading)
     for where in canvases:
         component(find(roots[where.partition("/")[0]], where), "Canvas")
+    for where, sibling in early:
+        parent = find(roots[where.partition("/")[0]], where.rpartition("/")[0])
+        moved = find(roots[where.partition("/")[0]], where)
+        parent["children"].remove(moved)
+        names = [c["name"] for c in parent["children"]]
+        parent["children"].insert(names.index(sibling) + 1, moved)
     for where in last:
         parent = find(roots[where.partition("/")[0]], where.rpartition("/")[0])
         moved = find(roots[where.partition("/")[0]], where)
@@ -290,7 +297,11 @@ lay("GamePlay", [
     ("Canvas/ContractPanel", dict(rect=dialog(560, 240), colour=PANEL)),
     ("Canvas/ContractPanel/Caption", dict(rect=at("tc", 0, -20, 500, 50))),
     ("Canvas/ContractPanel/Sign", dict(rect=row(0, 1, w=200), label="Sign", colour=GREEN)),
-])
+    # The head-up texts and bars lie under the dialogs.
+], early=[("Canvas/" + name, after) for name, after in (
+    ("objText", "TotalCashText"), ("helpText", "objText"), ("CountObjectPanel", "helpText"),
+    ("filler", "CountObjectPanel"), ("WaterBar", "filler"), ("ConcreteBar", "WaterBar"),
+    ("StoneFillerBg", "ConcreteBar"), ("HealthbarObj", "StoneFillerBg"))])
 
 # ---------------------------------------------------------------- free mode
 lay("FreeMode", [
