@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <imgui.h>
+#include <iterator>
 
 namespace sw {
 
@@ -46,15 +47,15 @@ bool stacks(const GameObject& object) {
     return isWidget(object) && !object.getComponent<Canvas>() && !(parent && isWidget(parent->gameObject()));
 }
 
-// An invisible ImGui item over the rectangle, so the mouse can press it.
-// True when the mouse went up over it after going down on it: a tap.
-bool hitArea(const void* id, const ScreenRect& rect) {
-    ImGui::SetCursorScreenPos(corner(rect));
-    ImGui::PushID(id);
-    const bool tapped =
-        ImGui::InvisibleButton("widget", ImVec2(std::max(rect.width, 1.0f), std::max(rect.height, 1.0f)));
-    ImGui::PopID();
-    return tapped;
+// A picture inside a button is part of the button (its glow, its lock); any other one covers what lies under
+// it.
+bool insideButton(const GameObject& object) {
+    for (const Transform* up = object.transform().parent(); up; up = up->parent()) {
+        if (up->gameObject().getComponent<Button>()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -65,6 +66,7 @@ void WidgetOverlay::draw(const std::vector<Canvas*>& canvases, int windowWidth, 
     font_ = font;
     drawn_.clear();
     holding_.clear();
+    targets_.clear();
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(ImVec2(static_cast<float>(windowWidth), static_cast<float>(windowHeight)));
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
@@ -72,12 +74,17 @@ void WidgetOverlay::draw(const std::vector<Canvas*>& canvases, int windowWidth, 
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
                      ImGuiWindowFlags_NoNav);
-    for (Canvas* canvas : canvases) {
-        // A nested canvas draws as part of its parent's tree.
-        const Transform* parent = canvas->gameObject().transform().parent();
-        if (!(parent && parent->gameObject().getComponent<Canvas>())) {
-            Flow flow;
-            drawObject(canvas->gameObject(), layout_.canvas(), flow);
+    // First where every widget lies, so that one drawn early knows whether a later one covers the mouse; then
+    // the drawing and the mouse.
+    for (const bool measure : {true, false}) {
+        measuring_ = measure;
+        for (Canvas* canvas : canvases) {
+            // A nested canvas draws as part of its parent's tree.
+            const Transform* parent = canvas->gameObject().transform().parent();
+            if (!(parent && parent->gameObject().getComponent<Canvas>())) {
+                Flow flow;
+                drawObject(canvas->gameObject(), layout_.canvas(), flow);
+            }
         }
     }
     ImGui::End();
@@ -91,6 +98,46 @@ void WidgetOverlay::draw(const std::vector<Canvas*>& canvases, int windowWidth, 
         }
     }
     held_ = std::move(holding_);
+}
+
+void WidgetOverlay::measure(const GameObject& object, const ScreenRect& rect) {
+    const Button* button = object.getComponent<Button>();
+    if (const Image* image = object.getComponent<Image>();
+        image && image->enabled() && !button && !insideButton(object)) {
+        targets_.push_back({image, rect});
+    }
+    if (const Slider* slider = object.getComponent<Slider>(); slider && slider->enabled()) {
+        targets_.push_back({slider, rect});
+    }
+    if (button) {
+        targets_.push_back({button, rect});
+    }
+}
+
+bool WidgetOverlay::covered(const void* id) const {
+    const ImVec2 mouse = ImGui::GetIO().MousePos;
+    auto it = std::find_if(targets_.begin(), targets_.end(), [&](const Target& t) { return t.id == id; });
+    return it != targets_.end() && std::any_of(std::next(it), targets_.end(), [&](const Target& t) {
+               return t.rect.contains({mouse.x, mouse.y});
+           });
+}
+
+WidgetOverlay::Hit WidgetOverlay::hitArea(const void* id, const ScreenRect& rect) {
+    // The widget drawn on top takes the mouse: one under a later widget is left out, so the mouse passes it
+    // by.
+    if (covered(id)) {
+        return {};
+    }
+    // An invisible ImGui item over the rectangle, so the mouse can press it; tapped when the mouse went up
+    // over it after going down on it.
+    ImGui::SetCursorScreenPos(corner(rect));
+    ImGui::PushID(id);
+    Hit hit;
+    hit.tapped =
+        ImGui::InvisibleButton("widget", ImVec2(std::max(rect.width, 1.0f), std::max(rect.height, 1.0f)));
+    hit.active = ImGui::IsItemActive();
+    ImGui::PopID();
+    return hit;
 }
 
 const ScreenRect* WidgetOverlay::rectOf(const GameObject& object) const {
@@ -119,14 +166,20 @@ void WidgetOverlay::drawObject(GameObject& object, const ScreenRect& parent, Flo
 }
 
 void WidgetOverlay::drawWidgets(GameObject& object, const ScreenRect& rect) {
+    if (measuring_) {
+        measure(object, rect);
+        return;
+    }
     ImDrawList& draw = *ImGui::GetWindowDrawList();
     Button* button = object.getComponent<Button>();
     const bool greyed = button && (!button->interactable() || !button->enabled());
+    // A button's face has round corners.
+    const float rounding = button ? 6.0f * layout_.scale() : 0.0f;
     if (const Image* image = object.getComponent<Image>(); image && image->enabled()) {
         // A bar fills from its left edge.
         ScreenRect filled = rect;
         filled.width = rect.width * image->fillAmount();
-        draw.AddRectFilled(corner(filled), farCorner(filled), colour(image->color(), greyed));
+        draw.AddRectFilled(corner(filled), farCorner(filled), colour(image->color(), greyed), rounding);
     } else if (button) {
         draw.AddRectFilled(corner(rect), farCorner(rect), colour({0.85f, 0.62f, 0.12f, 1}, greyed), 6.0f);
     }
@@ -140,31 +193,60 @@ void WidgetOverlay::drawWidgets(GameObject& object, const ScreenRect& rect) {
                            colour({0.95f, 0.75f, 0.2f, 1}));
         draw.AddCircleFilled({rect.x + rect.width * part, mid}, std::max(rect.height / 2.5f, 6.0f),
                              colour({0.95f, 0.95f, 0.95f, 1}));
-        hitArea(slider, rect);
-        if (ImGui::IsItemActive() && rect.width > 0) {
+        if (hitArea(slider, rect).active && rect.width > 0) {
             const float t = std::clamp((ImGui::GetIO().MousePos.x - rect.x) / rect.width, 0.0f, 1.0f);
             slider->setValue(slider->minValue() + t * range);
         }
     }
     if (const Text* text = object.getComponent<Text>(); text && text->enabled() && !text->text().empty()) {
-        const float size = textSize * layout_.scale();
-        const ImVec2 extent = font_->CalcTextSizeA(size, FLT_MAX, 0.0f, text->text().c_str());
-        // Centred in its rectangle; a text wider than that starts at its left edge.
-        const float left = extent.x <= rect.width ? rect.x + (rect.width - extent.x) / 2 : rect.x;
-        const ImVec2 at{left, rect.y + (rect.height - extent.y) / 2};
-        draw.AddText(font_, size, {at.x + 1, at.y + 1}, IM_COL32(0, 0, 0, 200), text->text().c_str());
-        draw.AddText(font_, size, at, colour(Color::white(), greyed), text->text().c_str());
+        drawText(text->text(), rect, greyed);
     }
     if (button) {
         playButton(*button, rect);
     }
 }
 
+void WidgetOverlay::drawText(const std::string& words, const ScreenRect& rect, bool greyed) {
+    ImDrawList& draw = *ImGui::GetWindowDrawList();
+    const float size = textSize * layout_.scale();
+    // A text wider than its rectangle breaks between words into lines; each line is centred, and the lines
+    // together stand in the middle of the rectangle. A word wider than the rectangle starts at its left edge.
+    std::vector<std::pair<const char*, const char*>> lines;
+    const char* const end = words.c_str() + words.size();
+    for (const char* from = words.c_str(); from < end;) {
+        const char* to = rect.width > 0
+                             ? font_->CalcWordWrapPositionA(size / font_->FontSize, from, end, rect.width)
+                             : end;
+        if (to == from) {
+            ++to; // always take one character, so a line makes progress
+        }
+        const char* last = to;
+        while (last > from && (last[-1] == ' ' || last[-1] == '\n')) {
+            --last;
+        }
+        lines.emplace_back(from, last);
+        from = to;
+        while (from < end && (*from == ' ' || *from == '\n')) {
+            ++from;
+        }
+    }
+    const float lineHeight = size;
+    float y = rect.y + (rect.height - lineHeight * static_cast<float>(lines.size())) / 2;
+    for (const auto& [from, to] : lines) {
+        const float width = font_->CalcTextSizeA(size, FLT_MAX, 0.0f, from, to).x;
+        const float left = width <= rect.width ? rect.x + (rect.width - width) / 2 : rect.x;
+        draw.AddText(font_, size, {left + 1, y + 1}, IM_COL32(0, 0, 0, 200), from, to);
+        draw.AddText(font_, size, {left, y}, colour(Color::white(), greyed), from, to);
+        y += lineHeight;
+    }
+}
+
 void WidgetOverlay::playButton(Button& button, const ScreenRect& rect) {
-    if (hitArea(&button, rect)) {
+    const Hit hit = hitArea(&button, rect);
+    if (hit.tapped) {
         button.click();
     }
-    if (ImGui::IsItemActive()) {
+    if (hit.active) {
         if (!button.pressed()) {
             button.press();
         }

@@ -1,0 +1,322 @@
+#!/usr/bin/env python3
+"""Lays out the content scenes' canvases: a RectTransform, a label and a colour per widget (1280 x 720 landscape).
+
+Run from the repository root; it rewrites content/scenes/*.json in their own format. Only objects named here
+are touched; running it twice changes nothing more."""
+import json
+
+GREEN = [0.2, 0.62, 0.3, 1]
+ORANGE = [0.9, 0.55, 0.1, 1]
+RED = [0.78, 0.22, 0.18, 1]
+BLUE = [0.2, 0.45, 0.8, 1]
+GREY = [0.35, 0.38, 0.42, 1]
+PURPLE = [0.55, 0.3, 0.7, 1]
+PANEL = [0.08, 0.1, 0.14, 0.96]
+STRIP = [0.05, 0.06, 0.08, 0.55]
+
+CORNERS = {"tl": (0, 1), "tc": (0.5, 1), "tr": (1, 1), "cl": (0, 0.5), "c": (0.5, 0.5), "cr": (1, 0.5),
+           "bl": (0, 0), "bc": (0.5, 0), "br": (1, 0)}
+
+
+def at(corner, x, y, w, h):
+    """A widget of w x h whose corner (of its own and of its parent's rectangle) sits at x, y from that corner."""
+    a = list(CORNERS[corner])
+    return {"anchorMin": a, "anchorMax": a, "pivot": a, "anchoredPosition": [x, y], "sizeDelta": [w, h]}
+
+
+def span(x0, y0, x1, y1, w=0, h=0):
+    """A widget stretched over a part of its parent's rectangle."""
+    return {"anchorMin": [x0, y0], "anchorMax": [x1, y1], "pivot": [0.5, 0.5], "anchoredPosition": [0, 0],
+            "sizeDelta": [w, h]}
+
+
+def component(obj, kind):
+    for c in obj.setdefault("components", []):
+        if c["type"] == kind:
+            return c
+    c = {"type": kind}
+    obj["components"].append(c)
+    return c
+
+
+def find(root, path):
+    obj = root
+    for name in path.split("/")[1:]:
+        matches = [c for c in obj.get("children", []) if c["name"] == name]
+        if len(matches) != 1:
+            raise SystemExit("no single object " + path)
+        obj = matches[0]
+    return obj
+
+
+def apply(obj, rect=None, label=None, colour=None, text=None):
+    if rect is not None:
+        fields = component(obj, "RectTransform").setdefault("fields", {})
+        fields.update(rect)
+    if colour is not None:
+        component(obj, "Image").setdefault("fields", {})["color"] = colour
+    if label is not None:
+        # A button's label: the text drawn over it.
+        component(obj, "Text").setdefault("fields", {})["text"] = label
+    if text is not None:
+        component(obj, "Text").setdefault("fields", {}).setdefault("text", text)
+
+
+def title(obj, words, rect=None):
+    """A heading at the top of a panel, as a child of its own named Title."""
+    children = obj.setdefault("children", [])
+    heads = [c for c in children if c["name"] == "Title"]
+    head = heads[0] if heads else {"name": "Title", "layer": "UI"}
+    if not heads:
+        children.append(head)
+    apply(head, rect or at("tc", 0, -14, 560, 50), label=words)
+
+
+def lay(scene, layout, canvases=(), first=None, last=(), early=()):
+    """canvases: objects drawn as canvases of their own; first: the object drawn before every other one; last:
+    widgets drawn after their siblings, in this order (so they lie on top); early: (widget, sibling) pairs, the
+    widget moved to just after the sibling (so it lies under the ones that follow)."""
+    path = "content/scenes/" + scene + ".json"
+    data = json.load(open(path))
+    if first:
+        data["objects"].sort(key=lambda o: o["name"] != first)
+    roots = {o["name"]: o for o in data["objects"]}
+    for where, spec in layout:
+        root, _, rest = where.partition("/")
+        obj = find(roots[root], where)
+        spec = dict(spec)
+        heading = spec.pop("title", None)
+        apply(obj, **spec)
+        if heading:
+            title(obj, heading)
+    for where in canvases:
+        component(find(roots[where.partition("/")[0]], where), "Canvas")
+    for where, sibling in early:
+        parent = find(roots[where.partition("/")[0]], where.rpartition("/")[0])
+        moved = find(roots[where.partition("/")[0]], where)
+        parent["children"].remove(moved)
+        names = [c["name"] for c in parent["children"]]
+        parent["children"].insert(names.index(sibling) + 1, moved)
+    for where in last:
+        parent = find(roots[where.partition("/")[0]], where.rpartition("/")[0])
+        moved = find(roots[where.partition("/")[0]], where)
+        parent["children"].remove(moved)
+        parent["children"].append(moved)
+    with open(path, "w") as out:
+        out.write(json.dumps(data, indent=1, ensure_ascii=False) + "\n")
+
+
+def dialog(w=620, h=340):
+    return at("c", 0, 0, w, h)
+
+
+def row(i, n, y=20, w=170, h=70, gap=20):
+    """Button i of n in a row centred along a panel's bottom."""
+    total = n * w + (n - 1) * gap
+    return at("bl", 0, y, w, h) | {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0, 0],
+                                    "anchoredPosition": [-total / 2 + i * (w + gap), y]}
+
+
+# ---------------------------------------------------------------- main menu
+lay("MainMenu", [
+    ("Canvas", dict(title="SITEWORK")),
+    ("Canvas/Cash", dict(rect=at("tr", -20, -20, 240, 56), colour=STRIP)),
+    ("Canvas/Play", dict(rect=at("bc", 0, 50, 320, 96), label="PLAY", colour=GREEN)),
+    ("Canvas/Video", dict(rect=at("br", -20, 20, 260, 64), label="Free cash video", colour=PURPLE)),
+    ("Canvas/Like", dict(rect=at("bl", 20, 20, 150, 64), label="Rate us", colour=BLUE)),
+    ("Canvas/MoreApps", dict(rect=at("bl", 180, 20, 170, 64), label="More games", colour=BLUE)),
+    ("Canvas/Exit", dict(rect=at("tl", 20, -20, 120, 56), label="Exit", colour=RED)),
+    ("Canvas/Loading", dict(rect=span(0, 0, 1, 1), colour=[0, 0, 0, 0.8], label="Loading...")),
+    ("Canvas/ExitDialog", dict(rect=dialog(520, 260), colour=PANEL, title="Leave the game?")),
+    ("Canvas/ExitDialog/Yes", dict(rect=row(0, 1, w=200), label="Yes", colour=RED)),
+    ("Canvas/RateDialog", dict(rect=dialog(520, 260), colour=PANEL, title="Thank you!")),
+    ("Canvas/Privacy", dict(rect=dialog(700, 360), colour=PANEL, title="Privacy")),
+    ("Canvas/Privacy/Link", dict(rect=at("c", 0, 20, 360, 60), label="Read the privacy policy", colour=GREY)),
+    ("Canvas/Privacy/Accept", dict(rect=row(0, 2, w=220), label="Accept", colour=GREEN)),
+    ("Canvas/Privacy/Decline", dict(rect=row(1, 2, w=220), label="Decline", colour=GREY)),
+    ("Canvas/Settings", dict(rect=at("tr", -20, -96, 300, 250), colour=PANEL, title="Settings")),
+    ("Canvas/Settings/Low", dict(rect=at("tl", 15, -70, 85, 56), label="Low", colour=GREY)),
+    ("Canvas/Settings/Low/Tick", dict(rect=at("br", -4, 4, 16, 16), colour=GREEN)),
+    ("Canvas/Settings/Medium", dict(rect=at("tc", 0, -70, 85, 56), label="Mid", colour=GREY)),
+    ("Canvas/Settings/Medium/Tick", dict(rect=at("br", -4, 4, 16, 16), colour=GREEN)),
+    ("Canvas/Settings/High", dict(rect=at("tr", -15, -70, 85, 56), label="High", colour=GREY)),
+    ("Canvas/Settings/High/Tick", dict(rect=at("br", -4, 4, 16, 16), colour=GREEN)),
+    ("Canvas/Settings/Volume", dict(rect=at("tc", 0, -145, 260, 36))),
+    ("Canvas/Settings/MusicOn", dict(rect=at("bc", 0, 15, 200, 56), label="Music: on", colour=BLUE)),
+    ("Canvas/Settings/MusicOff", dict(rect=at("bc", 0, 15, 200, 56), label="Music: off", colour=GREY)),
+    ("Canvas/Shop", dict(rect=dialog(760, 420), colour=PANEL, title="Shop")),
+    ("Canvas/Shop/Coins", dict(rect=at("tl", 20, -70, 300, 40))),
+    ("Canvas/Shop/Coins2", dict(rect=at("tr", -20, -70, 300, 40))),
+    ("Canvas/Shop/Step0", dict(rect=at("bl", 20, 20, 340, 200), colour=[1, 1, 1, 0.08])),
+    ("Canvas/Shop/Step0/Count", dict(rect=at("tc", 0, -10, 300, 40))),
+    ("Canvas/Shop/Step0/Reward", dict(rect=at("tc", 0, -60, 300, 40))),
+    ("Canvas/Shop/Step0/Watch", dict(rect=at("bc", 0, 15, 220, 64), label="Watch", colour=PURPLE)),
+    ("Canvas/Shop/Step1", dict(rect=at("br", -20, 20, 340, 200), colour=[1, 1, 1, 0.08])),
+    ("Canvas/Shop/Step1/Count", dict(rect=at("tc", 0, -10, 300, 40))),
+    ("Canvas/Shop/Step1/Reward", dict(rect=at("tc", 0, -60, 300, 40))),
+    ("Canvas/Shop/Step1/Watch", dict(rect=at("bc", 0, 15, 220, 64), label="Watch", colour=PURPLE)),
+    ("Canvas/Offers", dict(rect=dialog(700, 330), colour=PANEL, title="Watch a video for cash")),
+    ("Canvas/Offers/Cash500", dict(rect=row(0, 3, y=110, w=190, h=90), label="+500", colour=PURPLE)),
+    ("Canvas/Offers/Cash1000", dict(rect=row(1, 3, y=110, w=190, h=90), label="+1000", colour=PURPLE)),
+    ("Canvas/Offers/Cash1500", dict(rect=row(2, 3, y=110, w=190, h=90), label="+1500", colour=PURPLE)),
+    ("Canvas/Offers/Close", dict(rect=row(0, 1, w=200, h=64), label="Close", colour=GREY)),
+], last=["Canvas/ExitDialog", "Canvas/RateDialog", "Canvas/Privacy", "Canvas/Loading"])
+
+# ---------------------------------------------------------------- level list
+levels = []
+for n in range(1, 31):
+    b = "Canvas/MainPanel/Buttons/" + str(n)
+    # The row scrolls by its anchored position: its right edge hangs at the screen's centre, so the button
+    # brought into view stands in the middle.
+    levels.append((b, dict(rect={"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0.5, 0.5],
+                                 "sizeDelta": [240, 200]}, colour=ORANGE)))
+    levels.append((b + "/Lock", dict(colour=[0, 0, 0, 0.55], label="locked")))
+lay("LevelSelection", [
+    ("Canvas/Loading", dict(rect=span(0, 0, 1, 1), colour=[0, 0, 0, 0.8], label="Loading...")),
+    ("Canvas/LoadingOnBack", dict(rect=span(0, 0, 1, 1), colour=[0, 0, 0, 0.8], label="Loading...")),
+    ("Canvas/MainPanel", dict(rect=span(0, 0, 1, 1), colour=[0.1, 0.14, 0.2, 1], title="Choose a mission")),
+    ("Canvas/MainPanel/Row", dict(rect={"anchorMin": [0.5, 0.56], "anchorMax": [0.5, 0.56], "pivot": [1, 0.5],
+                                        "sizeDelta": [5785, 220]})),
+    *levels,
+    ("Canvas/MainPanel/Glow", dict(rect={"sizeDelta": [252, 212]}, colour=[1, 0.95, 0.4, 0.35])),
+    ("Canvas/MainPanel/Description", dict(rect=at("bc", 0, 120, 940, 130), colour=PANEL)),
+    ("Canvas/MainPanel/Description/Caption", dict(rect=at("tc", 0, -8, 900, 40))),
+    ("Canvas/MainPanel/Description/Objective", dict(rect=at("bc", 0, 8, 900, 76))),
+    ("Canvas/MainPanel/Next", dict(rect=at("br", -24, 24, 240, 80), label="Next", colour=GREEN)),
+    ("Canvas/MainPanel/Back", dict(rect=at("bl", 24, 24, 180, 80), label="Back", colour=GREY)),
+    ("Canvas/MainPanel/Close", dict(rect=at("tr", -20, -20, 64, 64), label="X", colour=RED)),
+    ("Canvas/MainPanel/OpenGarage", dict(rect=at("tl", 20, -20, 200, 64), label="Garage", colour=BLUE)),
+    ("Canvas/MainPanel/FreeMode", dict(rect=at("tr", -100, -20, 220, 64), label="Free mode", colour=PURPLE)),
+    # The garage's own panel: laid out for the garage screen.
+    ("Garage/UI/Cash", dict(rect=at("tr", -20, -20, 240, 56), colour=STRIP)),
+    ("Garage/UI/Price", dict(rect=at("bc", 0, 120, 300, 50))),
+    ("Garage/UI/Acc", dict(rect=at("tl", 20, -100, 300, 26), colour=GREEN, text="Acceleration")),
+    ("Garage/UI/Handling", dict(rect=at("tl", 20, -132, 300, 26), colour=BLUE, text="Handling")),
+    ("Garage/UI/Power", dict(rect=at("tl", 20, -164, 300, 26), colour=RED, text="Power")),
+    ("Garage/UI/AccPro", dict(rect=at("tl", 20, -210, 300, 26), colour=GREEN, text="Premium acceleration")),
+    ("Garage/UI/HandlingPro", dict(rect=at("tl", 20, -242, 300, 26), colour=BLUE, text="Premium handling")),
+    ("Garage/UI/PowerPro", dict(rect=at("tl", 20, -274, 300, 26), colour=RED, text="Premium power")),
+    ("Garage/UI/Buy", dict(rect=at("bc", 0, 30, 260, 80), label="Buy", colour=GREEN)),
+    ("Garage/UI/Select", dict(rect=at("bc", 0, 30, 260, 80), label="Select", colour=GREEN)),
+    ("Garage/UI/SelectPro", dict(rect=at("br", -24, 24, 240, 80), label="Premium", colour=PURPLE)),
+    ("Garage/UI/Left", dict(rect=at("cl", 24, 0, 90, 120), label="<", colour=GREY)),
+    ("Garage/UI/Right", dict(rect=at("cr", -24, 0, 90, 120), label=">", colour=GREY)),
+    ("Garage/UI/Video", dict(rect=at("tr", -20, -90, 240, 60), label="+500 video", colour=PURPLE)),
+    ("Garage/UI/AddCoins", dict(rect=at("tr", -20, -160, 240, 60), label="Add cash", colour=ORANGE)),
+    ("Garage/UI/Back", dict(rect=at("bl", 24, 24, 180, 80), label="Back", colour=GREY)),
+    ("Garage/UI/MissionArrows", dict(rect=span(0, 0, 1, 1))),
+    ("Garage/UI/MissionArrows/First", dict(rect=at("cl", 24, 0, 90, 120), label="<", colour=GREY)),
+    ("Garage/UI/MissionArrows/Second", dict(rect=at("cr", -24, 0, 90, 120), label=">", colour=GREY)),
+    ("Garage/UI/BuyDialog", dict(rect=dialog(520, 260), colour=PANEL, title="Buy this vehicle?")),
+    ("Garage/UI/BuyDialog/Yes", dict(rect=row(0, 2), label="Yes", colour=GREEN)),
+    ("Garage/UI/BuyDialog/No", dict(rect=row(1, 2), label="No", colour=GREY)),
+    ("Garage/UI/NotEnoughCash", dict(rect=dialog(520, 260), colour=PANEL, title="Not enough cash")),
+    ("Garage/UI/NotEnoughCash/Ok", dict(rect=row(0, 1, w=200), label="OK", colour=GREEN)),
+], canvases=["Garage/UI"], first="Garage")  # the garage's panel lies under the mission list
+
+# ---------------------------------------------------------------- a mission's screen
+C = "Canvas/Controls/"
+sliders = []
+for group, names, y0 in (("TruckControls", ["Slider1", "Slider2"], 0), ("DiggerControls", ["Slider8", "Slider9"], 0),
+                         ("MoreSliders", ["Slider3", "Slider4", "Slider5", "Slider6", "Slider7", "Slider10",
+                                          "Slider11", "Slider12", "Slider13"], 110)):
+    sliders.append((C + group, dict(rect=at("bl", 24, 24 + y0, 340, 44 * len(names)))))
+    for i, name in enumerate(names):
+        sliders.append((C + group + "/" + name, dict(rect=at("tl", 0, -44 * i, 340, 36))))
+lay("GamePlay", [
+    ("Canvas/TimeText", dict(rect=at("tc", 0, -14, 200, 54), colour=STRIP)),
+    ("Canvas/PauseButton", dict(rect=at("tl", 20, -14, 76, 60), label="II", colour=GREY)),
+    ("Canvas/levelText", dict(rect=at("tl", 110, -14, 200, 60))),
+    ("Canvas/TotalCashText", dict(rect=at("tr", -20, -14, 220, 40), colour=STRIP)),
+    ("Canvas/CashText", dict(rect=at("tr", -20, -56, 220, 36))),
+    ("Canvas/CountObjectPanel", dict(rect=at("tc", 0, -74, 160, 44))),
+    ("Canvas/CountObjectPanel/objectsCounter", dict(rect=span(0, 0, 0.45, 1))),
+    ("Canvas/CountObjectPanel/TotalobjectsCounterText", dict(rect=span(0.45, 0, 1, 1))),
+    ("Canvas/objText", dict(rect=at("tc", 0, -122, 900, 40))),
+    ("Canvas/helpText", dict(rect=at("tc", 0, -166, 900, 40))),
+    ("Canvas/filler", dict(rect=at("tr", -20, -100, 240, 16), colour=GREEN)),
+    ("Canvas/WaterBar", dict(rect=at("tr", -20, -122, 240, 16), colour=BLUE)),
+    ("Canvas/ConcreteBar", dict(rect=at("tr", -20, -144, 240, 16), colour=[0.7, 0.7, 0.68, 1])),
+    ("Canvas/StoneFillerBg", dict(rect=at("tr", -20, -166, 240, 16))),
+    ("Canvas/StoneFillerBg/Stonefiller", dict(colour=[0.6, 0.45, 0.25, 1])),
+    ("Canvas/HealthbarObj", dict(rect=at("tr", -20, -188, 240, 16))),
+    ("Canvas/HealthbarObj/healthbar", dict(colour=RED)),
+    # The tap to begin is the whole screen, under every other widget, and shows nothing.
+    ("Canvas/TapToBegin", dict(rect=span(0, 0, 1, 1), colour=[0, 0, 0, 0])),
+    ("Canvas/Controls", dict(rect=span(0, 0, 1, 1))),
+    (C + "CarControls", dict(rect=at("br", -20, 20, 480, 260))),
+    (C + "CarControls/Left", dict(rect=at("bl", 0, 0, 90, 110), label="<", colour=GREY)),
+    (C + "CarControls/Right", dict(rect=at("bl", 100, 0, 90, 110), label=">", colour=GREY)),
+    (C + "CarControls/Brake", dict(rect=at("br", -140, 0, 100, 120), label="Brake", colour=RED)),
+    (C + "CarControls/Race", dict(rect=at("br", 0, 0, 130, 160), label="Gas", colour=GREEN)),
+    (C + "CarControls/Nitro", dict(rect=at("br", 0, 170, 130, 70), label="Nitro", colour=BLUE)),
+    (C + "SprayBtn", dict(rect=at("br", -20, 300, 180, 80), label="Spray", colour=BLUE)),
+    *sliders,
+    ("Canvas/completeImg", dict(rect=at("c", 0, 120, 600, 90), colour=[0.15, 0.55, 0.25, 0.9],
+                                label="Mission complete!")),
+    ("Canvas/failedImg", dict(rect=at("c", 0, 120, 600, 90), colour=[0.7, 0.18, 0.15, 0.9],
+                              label="Mission failed")),
+    ("Canvas/CompleteDialog", dict(rect=dialog(660, 380), colour=PANEL, title="Mission complete")),
+    ("Canvas/CompleteDialog/TotalCoins", dict(rect=at("tc", 0, -90, 500, 50))),
+    ("Canvas/CompleteDialog/CompleteTime", dict(rect=at("tc", 0, -140, 500, 50))),
+    ("Canvas/CompleteDialog/DoubleCoins", dict(rect=at("bc", 0, 110, 300, 64), label="Double it (video)",
+                                               colour=PURPLE)),
+    ("Canvas/CompleteDialog/Home", dict(rect=row(0, 3), label="Home", colour=GREY)),
+    ("Canvas/CompleteDialog/Restart", dict(rect=row(1, 3), label="Restart", colour=BLUE)),
+    ("Canvas/CompleteDialog/Next", dict(rect=row(2, 3), label="Next", colour=GREEN)),
+    ("Canvas/FailDialog", dict(rect=dialog(560, 260), colour=PANEL, title="Mission failed")),
+    ("Canvas/FailDialog/Home", dict(rect=row(0, 2), label="Home", colour=GREY)),
+    ("Canvas/FailDialog/Restart", dict(rect=row(1, 2), label="Restart", colour=GREEN)),
+    ("Canvas/RateDialouge", dict(rect=dialog(560, 260), colour=PANEL, title="Enjoying the game?")),
+    ("Canvas/RateDialouge/Like", dict(rect=row(0, 2, y=100), label="Rate us", colour=GREEN)),
+    ("Canvas/RateDialouge/Later", dict(rect=row(1, 2, y=100), label="Later", colour=GREY)),
+    ("Canvas/RateDialouge/Close", dict(rect=row(0, 1, w=200), label="Close", colour=GREY)),
+    ("Canvas/Loading", dict(rect=span(0, 0, 1, 1), colour=[0, 0, 0, 0.8], label="Loading...")),
+    ("Canvas/TimeUpDialouge", dict(rect=dialog(600, 300), colour=PANEL, title="Time up")),
+    ("Canvas/TimeUpDialouge/Bar", dict(rect=at("tc", 0, -80, 480, 16), colour=ORANGE)),
+    ("Canvas/TimeUpDialouge/CashBtn", dict(rect=at("bc", 0, 110, 340, 70), label="More time: 500 cash",
+                                           colour=GREEN)),
+    ("Canvas/TimeUpDialouge/VideoBtn", dict(rect=at("bc", 0, 110, 340, 70), label="More time: video",
+                                            colour=PURPLE)),
+    ("Canvas/TimeUpDialouge/NoCash", dict(rect=at("bc", 0, 40, 480, 50), label="Not enough cash")),
+    ("Canvas/PauseDialouge", dict(rect=dialog(660, 380), colour=PANEL, title="Paused")),
+    ("Canvas/PauseDialouge/ButtonsOption", dict(rect=at("tc", -200, -90, 180, 64), label="Buttons",
+                                                colour=GREY)),
+    ("Canvas/PauseDialouge/SteeringOption", dict(rect=at("tc", 0, -90, 180, 64), label="Steering",
+                                                 colour=GREY)),
+    ("Canvas/PauseDialouge/TiltOption", dict(rect=at("tc", 200, -90, 180, 64), label="Tilt", colour=GREY)),
+    ("Canvas/PauseDialouge/ButtonsTick", dict(rect=at("tc", -200, -160, 180, 8), colour=GREEN)),
+    ("Canvas/PauseDialouge/SteeringTick", dict(rect=at("tc", 0, -160, 180, 8), colour=GREEN)),
+    ("Canvas/PauseDialouge/TiltTick", dict(rect=at("tc", 200, -160, 180, 8), colour=GREEN)),
+    ("Canvas/PauseDialouge/Home", dict(rect=row(0, 3), label="Home", colour=GREY)),
+    ("Canvas/PauseDialouge/Restart", dict(rect=row(1, 3), label="Restart", colour=BLUE)),
+    ("Canvas/PauseDialouge/Resume", dict(rect=row(2, 3), label="Resume", colour=GREEN)),
+    ("Canvas/ObjectiveDialog", dict(rect=dialog(660, 300), colour=PANEL, title="Your job")),
+    ("Canvas/ObjectiveDialog/ObjectiveText", dict(rect=at("c", 0, 10, 600, 120))),
+    ("Canvas/ObjectiveDialog/OK", dict(rect=row(0, 1, w=200), label="OK", colour=GREEN)),
+    ("Canvas/ContractPanel", dict(rect=dialog(560, 240), colour=PANEL)),
+    ("Canvas/ContractPanel/Caption", dict(rect=at("tc", 0, -20, 500, 50))),
+    ("Canvas/ContractPanel/Sign", dict(rect=row(0, 1, w=200), label="Sign", colour=GREEN)),
+    # The head-up texts and bars lie under the dialogs.
+], early=[("Canvas/" + name, after) for name, after in (
+    ("objText", "TotalCashText"), ("helpText", "objText"), ("CountObjectPanel", "helpText"),
+    ("filler", "CountObjectPanel"), ("WaterBar", "filler"), ("ConcreteBar", "WaterBar"),
+    ("StoneFillerBg", "ConcreteBar"), ("HealthbarObj", "StoneFillerBg"))])
+
+# ---------------------------------------------------------------- free mode
+lay("FreeMode", [
+    ("Canvas/TimeText", dict(rect=at("tc", 0, -14, 200, 54), colour=STRIP)),
+    ("Canvas/TimeUpDialouge", dict(rect=dialog(560, 240), colour=PANEL, title="Time up")),
+    ("Canvas/PauseDialouge", dict(rect=dialog(560, 240), colour=PANEL, title="Paused")),
+    ("Canvas/Loading", dict(rect=span(0, 0, 1, 1), colour=[0, 0, 0, 0.8], label="Loading...")),
+    ("Canvas/NoCashimage", dict(rect=at("c", 0, 120, 520, 80), colour=[0.7, 0.18, 0.15, 0.9],
+                                label="Not enough cash")),
+    ("Canvas/Dialouge", dict(rect=at("tc", 0, -90, 600, 250), colour=PANEL)),
+    ("Canvas/Dialouge/NameText", dict(rect=at("tc", 0, -16, 560, 50))),
+    ("Canvas/Dialouge/PriceText", dict(rect=at("tc", 0, -70, 560, 50))),
+    ("Canvas/Dialouge/Take", dict(rect=row(0, 2, w=220), label="Take it", colour=GREEN)),
+    ("Canvas/Dialouge/Video", dict(rect=row(1, 2, w=220), label="Watch a video", colour=PURPLE)),
+    ("Canvas/VehicleControls", dict(rect=at("br", -20, 20, 250, 160))),
+    ("Canvas/VehicleControls/Brake", dict(rect=at("bl", 0, 0, 100, 120), label="Brake", colour=RED)),
+    ("Canvas/VehicleControls/Race", dict(rect=at("br", 0, 0, 130, 160), label="Gas", colour=GREEN)),
+])
