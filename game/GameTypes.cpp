@@ -6,6 +6,7 @@
 #include "machines/MachinesTypes.h"
 #include "menus/MenusTypes.h"
 #include "missions/ground/GroundTypes.h"
+#include "platform/TypeRegistry.h"
 #include "progress/ProgressTypes.h"
 
 namespace sitework {

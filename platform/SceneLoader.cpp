@@ -1,6 +1,7 @@
 #include "platform/SceneLoader.h"
 
 #include "platform/JsonText.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 #include "app/demo/DemoMover.h"
 #include "app/demo/DemoSequence.h"
 #include "app/demo/DemoTriggerProbe.h"
+#include "platform/TypeRegistry.h"
 
 namespace sitework {
 

@@ -7,6 +7,7 @@
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/TypeRegistry.h"
 #include "tests/platform/EngineFixture.h"
 #include "tests/platform/SiteMachines.h"
 
