@@ -275,6 +275,10 @@ void ContactTracker::tellCollision(const Pair& pair, TriggerPhase phase, bool be
     if (!hears(pair, self, began)) {
         return;
     }
+    GameObject& own = self.gameObject();
+    if (!own.hearsContacts() && !(body && body->gameObject().hearsContacts())) {
+        return; // nobody there to tell: the contact points need not be copied
+    }
     const bool isA = &self == pair.a;
     collision_.collider = isA ? pair.b : pair.a;
     collision_.rigidbody = isA ? pair.bodyB : pair.bodyA;
