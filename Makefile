@@ -19,14 +19,15 @@ build-app: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build -j $(JOBS) --target sitework
 
-# The window when there is a display, else the headless demo.
+# The game window at the splash when there is a display, else the career's autopilots headless, one line per
+# mission.
 run: build-app
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 		echo "make run: a display is present: opening the game window (sitework play)"; \
-		build/app/sitework play --scene content/demo/Demo.json; \
+		build/app/sitework play; \
 	else \
-		echo "make run: no display (DISPLAY and WAYLAND_DISPLAY unset): playing the headless demo (sitework run)"; \
-		build/app/sitework run --verbose content/demo/demo.scenario; \
+		echo "make run: no display (DISPLAY and WAYLAND_DISPLAY unset): the career autopilots, headless"; \
+		scripts/career-autopilot.sh build/app/sitework; \
 	fi
 
 build-test: deps

@@ -10,19 +10,6 @@ namespace sitework {
 
 namespace {
 
-sw::ArgKind kindOf(const sw::OpArg& arg) {
-    switch (arg.index()) {
-    case 1:
-        return sw::ArgKind::Int;
-    case 2:
-        return sw::ArgKind::Float;
-    case 3:
-        return sw::ArgKind::String;
-    default:
-        return sw::ArgKind::None;
-    }
-}
-
 // A whole number passes for a float argument, as in a button binding.
 bool fits(sw::ArgKind wanted, sw::ArgKind given) {
     return wanted == given || (wanted == sw::ArgKind::Float && given == sw::ArgKind::Int);
@@ -58,15 +45,16 @@ std::string kindList(const std::vector<sw::ArgKind>& kinds) {
 
 const sw::OperationInfo& ScenarioCalls::operation(sw::Component& target, const std::string& name,
                                                   const sw::OpArg& arg) {
-    const sw::OperationInfo* operation = target.type()->operation(name);
-    if (!operation) {
+    const sw::TypeInfo& type = *target.type();
+    if (!type.operation(name)) {
         runner_.fail(target.typeName() + " has no operation \"" + name + "\"");
     }
-    if (!fits(operation->arg, kindOf(arg))) {
-        runner_.fail(fmt::format("{}.{} takes {}, given {}", target.typeName(), name,
-                                 sw::argKindName(operation->arg), sw::argKindName(kindOf(arg))));
+    const sw::OperationInfo* form = type.formFor(name, arg);
+    if (!form) {
+        runner_.fail(fmt::format("{}.{} takes {}, given {}", target.typeName(), name, type.argsOf(name),
+                                 sw::argKindName(sw::kindOf(arg))));
     }
-    return *operation;
+    return *form;
 }
 
 void ScenarioCalls::call(sw::Component& target, const std::string& name, const sw::OpArg& arg) {

@@ -5,6 +5,7 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <epoxy/gl.h>
 #include <imgui.h>
@@ -95,6 +96,9 @@ bool FrontEnd::pumpEvents(World& world) {
             open = false;
             break;
         case SDL_WINDOWEVENT:
+            // SDL follows a player's close of the only window with a quit, but the window's own close is
+            // enough.
+            open = open && event.window.event != SDL_WINDOWEVENT_CLOSE;
             handleWindowEvent(event.window, world);
             break;
         case SDL_KEYDOWN:
@@ -190,6 +194,27 @@ void FrontEnd::pushMouseButton(Vec2 at, bool down) {
     event.button.x = static_cast<int>(at.x);
     event.button.y = static_cast<int>(at.y);
     SDL_PushEvent(&event);
+}
+
+bool FrontEnd::pushWindowEvent(const std::string& name) {
+    static const std::pair<const char*, SDL_WindowEventID> events[] = {
+        {"close", SDL_WINDOWEVENT_CLOSE},
+        {"focus-lost", SDL_WINDOWEVENT_FOCUS_LOST},
+        {"focus-gained", SDL_WINDOWEVENT_FOCUS_GAINED},
+        {"minimise", SDL_WINDOWEVENT_MINIMIZED},
+        {"restore", SDL_WINDOWEVENT_RESTORED},
+    };
+    const auto found = std::find_if(std::begin(events), std::end(events),
+                                    [&](const auto& event) { return name == event.first; });
+    if (found == std::end(events)) {
+        return false;
+    }
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = SDL_GetWindowID(window_);
+    event.window.event = found->second;
+    SDL_PushEvent(&event);
+    return true;
 }
 
 bool FrontEnd::pushKey(const std::string& engineName, bool down) {

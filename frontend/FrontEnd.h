@@ -63,6 +63,9 @@ public:
     void pushMouseButton(Vec2 at, bool down);
     // False for a key name the keyboard does not have.
     bool pushKey(const std::string& engineName, bool down);
+    // What the desktop tells the window: "close", "focus-lost", "focus-gained", "minimise", "restore". False
+    // for another name.
+    bool pushWindowEvent(const std::string& name);
 
     int width() const;
     int height() const;

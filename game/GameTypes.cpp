@@ -5,6 +5,7 @@
 #include "freemode/FreeModeTypes.h"
 #include "machines/MachinesTypes.h"
 #include "menus/MenusTypes.h"
+#include "missions/crane/CraneTypes.h"
 #include "missions/ground/GroundTypes.h"
 #include "platform/TypeRegistry.h"
 #include "progress/ProgressTypes.h"
@@ -16,6 +17,7 @@ void registerGameTypes(sw::TypeRegistry& registry) {
     registerCareerTypes(registry);
     registerMachinesTypes(registry);
     registerGroundTypes(registry);
+    registerCraneTypes(registry);
     registerFreeModeTypes(registry);
     registerMenusTypes(registry);
     registerAdsTypes(registry);

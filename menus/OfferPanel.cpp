@@ -10,10 +10,10 @@ constexpr int noReward = 0;
 } // namespace
 
 void OfferPanel::registerType(sw::TypeRegistry& registry) {
-    // One operation per name: the button with a kind is the one scenes bind; `RewardedAd()` is called in
-    // code.
+    // Both video buttons bind by one name; the binding's argument picks the form.
     registry.add<OfferPanel>("OfferPanel")
         .field("rewardType", &OfferPanel::rewardType)
+        .op("RewardedAd", static_cast<void (OfferPanel::*)()>(&OfferPanel::RewardedAd))
         .op("RewardedAd", static_cast<void (OfferPanel::*)(int)>(&OfferPanel::RewardedAd))
         .op("WatchVideoToUnlockVehicle", &OfferPanel::WatchVideoToUnlockVehicle)
         .op("Back", &OfferPanel::Back);

@@ -10,7 +10,7 @@ struct VehicleSpecification {
     float Handling = 0.0f;
     float Power = 0.0f;
 
-    static constexpr const char* recordKind = "vehicle specification";
+    static constexpr const char* recordKind = "VehicleSpecification record";
     static auto recordFields() {
         return std::tuple{std::pair{"Acceleration", &VehicleSpecification::Acceleration},
                           std::pair{"Handling", &VehicleSpecification::Handling},

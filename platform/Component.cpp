@@ -46,8 +46,8 @@ bool Component::silenced() const {
 }
 
 void Component::invoke(const std::string& operation, float seconds) {
-    const OperationInfo* info = type_ ? type_->operation(operation) : nullptr;
-    if (!info || info->arg != ArgKind::None) {
+    const OperationInfo* info = type_ ? type_->operation(operation, ArgKind::None) : nullptr;
+    if (!info) {
         world().log().error(typeName() + ": no operation \"" + operation + "\" to invoke");
         return;
     }
@@ -71,8 +71,8 @@ void Component::stopAllRoutines() {
 }
 
 void Component::tweenValue(float from, float to, const std::string& operation, float seconds) {
-    const OperationInfo* info = type_ ? type_->operation(operation) : nullptr;
-    if (!info || info->arg != ArgKind::Float) {
+    const OperationInfo* info = type_ ? type_->operation(operation, ArgKind::Float) : nullptr;
+    if (!info) {
         world().log().error(typeName() + ": no operation \"" + operation + "\" taking a number to tween");
         return;
     }

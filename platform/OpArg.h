@@ -9,5 +9,7 @@ namespace sw {
 using OpArg = std::variant<std::monostate, int, float, std::string>;
 enum class ArgKind { None, Int, Float, String };
 const char* argKindName(ArgKind kind);
+// The kind of value an argument holds.
+ArgKind kindOf(const OpArg& arg);
 
 } // namespace sw

@@ -1,6 +1,7 @@
 #include "platform/PlatformTypes.h"
 
 #include "platform/audio/AudioTypes.h"
+#include "platform/events/EventTypes.h"
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/services/ServiceTypes.h"
@@ -15,6 +16,7 @@ void registerPlatformTypes(TypeRegistry& registry) {
     registerAudioTypes(registry);
     registerRenderTypes(registry);
     registerPhysicsTypes(registry);
+    registerEventTypes(registry);
 }
 
 } // namespace sw

@@ -1,6 +1,7 @@
 #include "platform/SceneLoader.h"
 
 #include "platform/JsonText.h"
+#include "platform/SceneIncludes.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
@@ -462,8 +463,14 @@ StagedScene SceneLoader::read(const std::filesystem::path& file) const {
 }
 
 StagedScene SceneLoader::parse(const nlohmann::json& document, const std::string& fileLabel) const {
+    std::vector<std::string> includeProblems;
+    const json expanded = SceneIncludes(std::filesystem::path(fileLabel).parent_path(), fileLabel)
+                              .expand(document, includeProblems);
+    if (!includeProblems.empty()) {
+        throw SceneError(std::move(includeProblems));
+    }
     SceneBuilder builder(world_, fileLabel);
-    builder.build(document);
+    builder.build(expanded);
     builder.readFields();
     if (auto problems = builder.problems(); !problems.empty()) {
         throw SceneError(std::move(problems));

@@ -20,6 +20,19 @@ const char* argKindName(ArgKind kind) {
     }
 }
 
+ArgKind kindOf(const OpArg& arg) {
+    switch (arg.index()) {
+    case 1:
+        return ArgKind::Int;
+    case 2:
+        return ArgKind::Float;
+    case 3:
+        return ArgKind::String;
+    default:
+        return ArgKind::None;
+    }
+}
+
 namespace {
 template <class List>
 auto findNamed(const List& list, std::string_view name) -> decltype(&list.front()) {
@@ -33,6 +46,31 @@ const FieldInfo* TypeInfo::field(std::string_view name) const {
 }
 const OperationInfo* TypeInfo::operation(std::string_view name) const {
     return findNamed(operations, name);
+}
+
+const OperationInfo* TypeInfo::operation(std::string_view name, ArgKind arg) const {
+    auto it = std::find_if(operations.begin(), operations.end(),
+                           [&](const OperationInfo& op) { return op.name == name && op.arg == arg; });
+    return it == operations.end() ? nullptr : &*it;
+}
+
+const OperationInfo* TypeInfo::formFor(std::string_view name, const OpArg& arg) const {
+    const ArgKind kind = kindOf(arg);
+    if (const OperationInfo* exact = operation(name, kind)) {
+        return exact;
+    }
+    return kind == ArgKind::Int ? operation(name, ArgKind::Float) : nullptr;
+}
+
+std::string TypeInfo::argsOf(std::string_view name) const {
+    std::string text;
+    for (const OperationInfo& op : operations) {
+        if (op.name == name) {
+            text += (text.empty() ? "" : " or ") +
+                    std::string(op.arg == ArgKind::None ? "no argument" : argKindName(op.arg));
+        }
+    }
+    return text;
 }
 const StaticInfo* TypeInfo::staticVar(std::string_view name) const {
     return findNamed(statics, name);

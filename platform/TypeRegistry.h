@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -90,7 +91,15 @@ struct TypeInfo {
     std::function<std::vector<std::string>(const Component&)> validate;
 
     const FieldInfo* field(std::string_view name) const;
+    // An operation may have several forms of one name, one per argument kind. The first form of the name:
     const OperationInfo* operation(std::string_view name) const;
+    // The form taking exactly `arg`:
+    const OperationInfo* operation(std::string_view name, ArgKind arg) const;
+    // The form an argument like `arg` calls: the one taking its kind, else, for a whole number, the one
+    // taking a float.
+    const OperationInfo* formFor(std::string_view name, const OpArg& arg) const;
+    // What the forms of `name` take, for messages: "int", "no argument or int".
+    std::string argsOf(std::string_view name) const;
     const StaticInfo* staticVar(std::string_view name) const;
     const StaticOperationInfo* staticOperation(std::string_view name) const;
 };
@@ -248,6 +257,9 @@ private:
     }
 
     TypeBuilder& add(std::string name, ArgKind arg, std::function<void(Component&, const OpArg&)> call) {
+        if (info_.operation(name, arg)) {
+            throw std::logic_error(info_.name + "." + name + " registered twice taking " + argKindName(arg));
+        }
         info_.operations.push_back(OperationInfo{std::move(name), arg, std::move(call), {}});
         return *this;
     }

@@ -596,12 +596,18 @@ bool World::call(Component& target, const OperationInfo& operation, const OpArg&
 }
 
 bool World::call(Component& target, std::string_view operation, const OpArg& arg) {
-    const OperationInfo* info = target.type() ? target.type()->operation(operation) : nullptr;
-    if (!info) {
+    const TypeInfo* type = target.type();
+    if (!type || !type->operation(operation)) {
         log_.error(target.typeName() + " has no operation \"" + std::string(operation) + "\"");
         return false;
     }
-    return call(target, *info, arg);
+    const OperationInfo* form = type->formFor(operation, arg);
+    if (!form) {
+        log_.error(target.typeName() + "." + std::string(operation) + " takes " + type->argsOf(operation) +
+                   ", given " + argKindName(kindOf(arg)));
+        return false;
+    }
+    return call(target, *form, arg);
 }
 
 } // namespace sw

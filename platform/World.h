@@ -75,6 +75,7 @@ public:
 
     // Calls a registered operation with error logging; false when it could not be called.
     bool call(Component& target, const OperationInfo& operation, const OpArg& arg);
+    // By name: the form of the operation that takes `arg` (no argument: the form taking none).
     bool call(Component& target, std::string_view operation, const OpArg& arg = {});
     // Runs an engine callback of `component`; a throw is logged against it, never escapes the frame.
     template <class F>

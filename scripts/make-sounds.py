@@ -35,11 +35,35 @@ def engine(seconds=1.0):
     return samples
 
 
+def buzz(freq, seconds=1.0, volume=0.3):
+    """A machine tool's loop: a rough wave of whole cycles, so it loops without a click."""
+    samples = []
+    for i in range(int(RATE * seconds)):
+        t = i / RATE
+        value = sum(math.sin(2 * math.pi * freq * k * t) / k for k in (1, 2, 3, 5))
+        samples.append(volume * 0.5 * value)
+    return samples
+
+
 CLIPS = {
     "Engine": engine(),
     "Beep": tone([(880, 1.0)], 0.15),
     "Complete": tone([(523, 0.25), (659, 0.25), (784, 0.5)], 0.9),
     "Failed": tone([(392, 0.3), (330, 0.3), (262, 0.4)], 0.9),
+    "Click": tone([(1200, 1.0)], 0.05),
+    "Coin": tone([(988, 0.3), (1319, 0.7)], 0.2, volume=0.3),
+    "Counter": tone([(1500, 1.0)], 0.04, volume=0.3),
+    "Paused": tone([(660, 0.5), (440, 0.5)], 0.3),
+    "Plants": tone([(700, 0.5), (900, 0.5)], 0.12, volume=0.3),
+    "CheckPoint": tone([(784, 0.5), (1046, 0.5)], 0.3),
+    "Winner": tone([(523, 0.2), (659, 0.2), (784, 0.2), (1046, 0.4)], 1.0),
+    "Lose": tone([(330, 0.5), (247, 0.5)], 0.7),
+    "Drill": buzz(100),
+    "Cutter": buzz(200),
+    "Theme": tone([(392, 0.125), (523, 0.125), (659, 0.125), (523, 0.125), (440, 0.125), (587, 0.125),
+                   (698, 0.125), (587, 0.125)], 2.0, volume=0.3),
+    "Ambience": [0.1 * math.sin(2 * math.pi * 60 * i / RATE) * (0.7 + 0.3 * math.sin(2 * math.pi * i / RATE))
+                 for i in range(RATE)],
 }
 
 

@@ -2,6 +2,7 @@
 
 #include "app/demo/DemoDelayedCall.h"
 #include "app/demo/DemoMover.h"
+#include "app/demo/DemoPauseProbe.h"
 #include "app/demo/DemoSequence.h"
 #include "app/demo/DemoTriggerProbe.h"
 #include "platform/TypeRegistry.h"
@@ -13,6 +14,7 @@ void registerDemoTypes(sw::TypeRegistry& registry) {
     DemoSequence::registerType(registry);
     DemoMover::registerType(registry);
     DemoTriggerProbe::registerType(registry);
+    DemoPauseProbe::registerType(registry);
 }
 
 } // namespace sitework

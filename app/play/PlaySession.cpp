@@ -101,7 +101,8 @@ int PlaySession::launch(const PlayOptions& options, std::ostream& out, std::ostr
         if (!options.screenshot.empty()) {
             session.screenshot(options.screenshot);
         }
-        // Closing the window, or the game's own quit: the settings are committed, or the exit says they were not.
+        // Closing the window, or the game's own quit: the settings are committed, or the exit says they were
+        // not.
         if (!host.world().quit()) {
             err << "sitework play: the settings could not be saved at quit\n";
             return code == 0 ? brokenExit : code;
@@ -139,8 +140,19 @@ void PlaySession::frames(int count) {
 
 void PlaySession::settle() {
     open_ = open_ && window_.pumpEvents(host_.world());
+    if (!open_) {
+        return;
+    }
     window_.draw(host_.world());
     window_.present();
+}
+
+bool PlaySession::windowEvent(const std::string& name) {
+    if (!window_.pushWindowEvent(name)) {
+        return false;
+    }
+    settle();
+    return true;
 }
 
 void PlaySession::screenshot(const std::filesystem::path& file) {

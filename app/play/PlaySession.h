@@ -37,6 +37,10 @@ public:
     bool tapKey(const std::string& key);
     bool holdKey(const std::string& key) { return window_.pushKey(key, true); }
     bool releaseKey(const std::string& key) { return window_.pushKey(key, false); }
+    // What the desktop tells the window (FrontEnd::pushWindowEvent), taken at once without a game frame.
+    bool windowEvent(const std::string& name);
+    // Until the window is closed or the game asks to quit.
+    bool open() const { return open_; }
 
     GameHost& host() { return host_; }
     sw::FrontEnd& window() { return window_; }

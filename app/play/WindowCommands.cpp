@@ -76,6 +76,15 @@ void key(ScenarioRunner& runner, bool known, const std::string& name) {
     }
 }
 
+void windowEvent(ScenarioRunner& runner, PlaySession& session, const std::string& name) {
+    if (!session.windowEvent(name)) {
+        runner.fail("no window event \"" + name + "\" (close, focus-lost, focus-gained, minimise, restore)");
+    }
+    if (name == "close" && session.open()) {
+        runner.fail("the window stayed open after its close");
+    }
+}
+
 void expectPixel(ScenarioRunner& runner, PlaySession& session, const ScenarioStep& step) {
     const int x = step.integer(0), y = step.integer(1);
     if (x < 0 || y < 0 || x >= session.window().width() || y >= session.window().height()) {
@@ -122,6 +131,8 @@ ScenarioCommands windowCommands(PlaySession& session) {
     }
     commands.add("screenshot", {P::word("FILE")},
                  [s](ScenarioRunner&, const ScenarioStep& step) { s->screenshot(step.text(0)); });
+    commands.add("window-event", {P::word("EVENT")},
+                 [s](ScenarioRunner& r, const ScenarioStep& step) { windowEvent(r, *s, step.text(0)); });
     commands.add("expect-pixel",
                  {P::integer("X"), P::integer("Y"), P::integer("R"), P::integer("G"), P::integer("B"),
                   P::integer("TOLERANCE").orNothing()},

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 namespace sw {
 
@@ -23,15 +24,16 @@ std::string requiredString(const nlohmann::json& v, const char* key) {
 std::string operationNames(const TypeInfo& type) {
     std::string names;
     for (const OperationInfo& op : type.operations) {
-        names += (names.empty() ? "" : ", ") + op.name;
+        if (type.operation(op.name) == &op) {
+            names += (names.empty() ? "" : ", ") + op.name;
+        }
     }
     return names.empty() ? "none" : names;
 }
 
-OpArg readArg(const nlohmann::json& arg, const OperationInfo& op, const std::string& where) {
-    switch (op.arg) {
-    case ArgKind::None:
-        throw FieldError(where + " takes no argument, found \"arg\": " + shownValue(arg));
+// The argument read as the form taking `kind` takes it; empty when it is no value of that kind.
+std::optional<OpArg> readAs(ArgKind kind, const nlohmann::json& arg) {
+    switch (kind) {
     case ArgKind::Int:
         if (const auto number = wholeNumber(arg)) {
             return *number;
@@ -47,8 +49,36 @@ OpArg readArg(const nlohmann::json& arg, const OperationInfo& op, const std::str
             return arg.get<std::string>();
         }
         break;
+    case ArgKind::None:
+        break;
     }
-    throw FieldError(where + " takes " + argKindName(op.arg) + ", found \"arg\": " + shownValue(arg));
+    return std::nullopt;
+}
+
+// The binding's own argument picks the form: a string the one taking a string, a whole number the one
+// taking an int (else a float), any other number the one taking a float.
+void readArg(Binding& binding, const nlohmann::json& arg, const TypeInfo& type, const std::string& where) {
+    for (const ArgKind kind : {ArgKind::String, ArgKind::Int, ArgKind::Float}) {
+        const auto value = readAs(kind, arg);
+        if (value && type.operation(binding.operation, kind)) {
+            binding.arg = *value;
+            binding.form = kind;
+            return;
+        }
+    }
+    throw FieldError(where + " takes " + type.argsOf(binding.operation) +
+                     ", found \"arg\": " + shownValue(arg));
+}
+
+// Without an argument of its own: the form taking the event's value, else the one taking nothing.
+void pickForm(Binding& binding, ArgKind event, const TypeInfo& type, const std::string& where) {
+    for (const ArgKind kind : {event, ArgKind::None}) {
+        if (type.operation(binding.operation, kind)) {
+            binding.form = kind;
+            return;
+        }
+    }
+    throw FieldError(where + " takes " + type.argsOf(binding.operation) + "; give the binding an \"arg\"");
 }
 
 nlohmann::json argText(const OpArg& arg) {
@@ -89,15 +119,15 @@ Binding Binding::read(const nlohmann::json& v, ArgKind event, const RefResolver&
         throw FieldError("binding target \"" + targetName + "\" has no " + binding.component);
     }
     const std::string where = binding.component + "." + binding.operation;
-    const OperationInfo* op = component->type()->operation(binding.operation);
-    if (!op) {
+    const TypeInfo& type = *component->type();
+    if (!type.operation(binding.operation)) {
         throw FieldError(binding.component + " has no operation \"" + binding.operation +
-                         "\" (its operations: " + operationNames(*component->type()) + ")");
+                         "\" (its operations: " + operationNames(type) + ")");
     }
     if (const auto arg = v.find("arg"); arg != v.end() && !arg->is_null()) {
-        binding.arg = readArg(*arg, *op, where);
-    } else if (op->arg != ArgKind::None && op->arg != event) {
-        throw FieldError(where + " takes " + argKindName(op->arg) + "; give the binding an \"arg\"");
+        readArg(binding, *arg, type, where);
+    } else {
+        pickForm(binding, event, type, where);
     }
     binding.target = Ref<Component>(component);
     return binding;
@@ -134,12 +164,12 @@ void Binding::fire(const OpArg& eventValue) const {
         return;
     }
     World& world = c->world();
-    const OperationInfo* op = c->type() ? c->type()->operation(operation) : nullptr;
+    const OperationInfo* op = c->type() ? c->type()->operation(operation, form) : nullptr;
     if (!op) {
         world.call(*c, operation, arg); // logs the missing operation
         return;
     }
-    const bool passEvent = std::holds_alternative<std::monostate>(arg) && op->arg != ArgKind::None;
+    const bool passEvent = std::holds_alternative<std::monostate>(arg) && form != ArgKind::None;
     world.call(*c, *op, passEvent ? eventValue : arg);
 }
 

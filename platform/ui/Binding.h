@@ -18,10 +18,12 @@ public:
     std::string component; // the target's registered type name
     std::string operation;
     OpArg arg; // the binding's own argument; none for an operation that takes nothing or the event's value
+    ArgKind form = ArgKind::None; // which of the operation's forms it calls (they differ by argument kind)
 
     // Reads and checks scene data. `event` is the kind of value the widget's event hands over (None for a
     // click, Float for a slider's value): an operation taking that kind may leave out "arg" and receives the
-    // value.
+    // value. Of an operation with several forms, "arg" picks the one taking its kind; without "arg", the
+    // form taking the event's value, else the one taking nothing.
     static Binding read(const nlohmann::json& value, ArgKind event, const RefResolver& refs);
     nlohmann::json write() const;
     // The same binding in a template copy: a target inside the template becomes its copy.

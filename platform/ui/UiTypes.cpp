@@ -7,6 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TimedCalls.h"
 
 namespace sw {
 
@@ -17,6 +18,7 @@ void registerUiTypes(TypeRegistry& registry) {
     Slider::registerType(registry);
     Canvas::registerType(registry);
     RectTransform::registerType(registry);
+    TimedCalls::registerType(registry);
 }
 
 } // namespace sw

@@ -222,7 +222,14 @@ TEST(MenusCheck, ReportsUnknownKindsAndRecordKeys) {
     const auto problems = problemsOf("tests/menus/fixtures/faulty/BadKind.json");
     EXPECT_TRUE(reports(problems, "found \"Bulldozer\""));
     EXPECT_TRUE(reports(problems, "unknown key \"vehicleType\" in level type"));
-    EXPECT_TRUE(reports(problems, "unknown key \"Speed\" in vehicle specification"));
+    EXPECT_TRUE(reports(problems, "unknown key \"Speed\" in VehicleSpecification record"));
+}
+
+// Both forms of RewardedAd bind (the fixture scenes' offer buttons); an argument neither takes is reported.
+TEST(MenusCheck, ReportsABindingNoFormOfItsOperationTakes) {
+    const auto problems = problemsOf("tests/menus/fixtures/faulty/BadBinding.json");
+    EXPECT_TRUE(reports(problems, "OfferPanel.RewardedAd takes no argument or int, found \"arg\": \"nine\""));
+    EXPECT_TRUE(reports(problems, "OfferPanel.RewardedAd takes no argument or int, found \"arg\": 0.5"));
 }
 
 TEST(MenusCheck, FixtureScenesAreClean) {

@@ -1,0 +1,37 @@
+#include "missions/crane/BrokenPiece.h"
+
+#include "career/GamePlayScript.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/services/Haptics.h"
+#include "platform/services/Services.h"
+#include "platform/World.h"
+
+void BrokenPiece::release(sw::GameObject& piece) {
+    if (sw::Rigidbody* body = piece.getComponent<sw::Rigidbody>()) {
+        body->isKinematic = false;
+        body->constraints = sw::RigidbodyConstraints::None;
+    }
+}
+
+sw::Ref<sw::GameObject> BrokenPiece::effect(const sw::Ref<sw::GameObject>& effectTemplate,
+                                            sw::GameObject& near, float lifetime) {
+    const sw::GameObject* original = effectTemplate.get();
+    if (!original) {
+        return {};
+    }
+    sw::World& world = near.world();
+    sw::GameObject& made = world.instantiate(*original, near.transform().position(), sw::Quat::identity());
+    world.destroy(made, lifetime);
+    return &made;
+}
+
+void BrokenPiece::knockOff(sw::GameObject& piece, float size, float lifetime) {
+    piece.transform().setParent(nullptr, true);
+    piece.transform().setLocalScale({size, size, size});
+    if (GamePlayScript* controller = GamePlayScript::instance.get()) {
+        controller->DoShake();
+    }
+    sw::World& world = piece.world();
+    world.services().haptics().pulse(sw::Haptics::Impact::Medium);
+    world.destroy(piece, lifetime);
+}

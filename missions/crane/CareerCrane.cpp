@@ -1,0 +1,10 @@
+#include "missions/crane/CareerCrane.h"
+
+void CareerCrane::fullBar(sw::GameObject& zone) {
+    snap(zone);
+    lock();
+    zoneOff(zone);
+    disable();
+    resetBar();
+    complete();
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace sw {
+class TypeRegistry;
+} // namespace sw
+
+// Registers the crane and forklift rigs, the placement objectives and the demolition objectives.
+void registerCraneTypes(sw::TypeRegistry& registry);

@@ -1,0 +1,36 @@
+#include "missions/crane/ForkLifter.h"
+
+#include "career/GamePlayScript.h"
+#include "machines/MachinePanels.h"
+#include "machines/SliderJoint.h"
+#include "platform/World.h"
+
+void ForkLifter::registerType(sw::TypeRegistry& registry) {
+    addParkFields(registry.add<ForkLifter>("ForkLifter"))
+        .field("FrontLifter", &ForkLifter::FrontLifter)
+        .validate([](const ForkLifter& lifter) {
+            return unsetJointParts({{"FrontLifter", &lifter.FrontLifter}});
+        });
+}
+
+void ForkLifter::start() {
+    MachinePanels::showCareer(&GamePlayScript::LifterControls);
+    ParkZoneCarrier::start();
+}
+
+void ForkLifter::update() {
+    parkBarStep();
+    const SliderJoint forks{.slider = 7,
+                            .deadZone = 0.4f,
+                            .rate = 0.03f,
+                            .low = -0.1f,
+                            .high = 0.1f,
+                            .form = JointForm::HeightForks};
+    forks.step(FrontLifter, world().time().deltaTime());
+}
+
+void ForkLifter::fullBar(sw::GameObject& zone) {
+    snap(zone);
+    lock();
+    zoneOff(zone);
+}

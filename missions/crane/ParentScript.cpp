@@ -1,0 +1,12 @@
+#include "missions/crane/ParentScript.h"
+
+#include "platform/TypeRegistry.h"
+#include "platform/World.h"
+
+void ParentScript::registerType(sw::TypeRegistry& registry) {
+    registry.add<ParentScript>("ParentScript");
+}
+
+void ParentScript::CollisionDetected(ChildScript&) {
+    world().log().info("child collided");
+}

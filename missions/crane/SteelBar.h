@@ -1,0 +1,16 @@
+#pragma once
+
+#include "career/GamePlayScript.h"
+#include "missions/crane/PlacedBar.h"
+
+// A steel bar: eight of them lowered into their slots complete the mission.
+class SteelBar : public PlacedBar {
+public:
+    SteelBar()
+        : PlacedBar({.total = "/ 8",
+                     .count = &GamePlayScript::CheckSteelBarCount,
+                     .pitch = 90,
+                     .markerObjectGoes = false}) {}
+
+    static void registerType(sw::TypeRegistry& registry);
+};

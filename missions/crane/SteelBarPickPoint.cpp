@@ -1,0 +1,34 @@
+#include "missions/crane/SteelBarPickPoint.h"
+
+#include "career/GamePlayScript.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/TypeRegistry.h"
+#include "platform/World.h"
+
+void SteelBarPickPoint::registerType(sw::TypeRegistry& registry) {
+    registry.add<SteelBarPickPoint>("SteelBarPickPoint").field("rb", &SteelBarPickPoint::rb);
+}
+
+void SteelBarPickPoint::onTriggerEnter(sw::Collider& other) {
+    GamePlayScript* controller = GamePlayScript::instance.get();
+    sw::GameObject& hand = other.gameObject();
+    // One bar at a time: this hook point stays ready until the hanging bar is placed.
+    if (!hand.compareTag("bucket") || !controller || controller->SteelBarConnect) {
+        return;
+    }
+    controller->SteelBarConnect = true;
+    if (sw::AudioSource* hookOn = getComponent<sw::AudioSource>()) {
+        hookOn->play();
+    }
+    transform().setParent(&hand.transform(), true);
+    transform().setLocalPosition({0, 0, 0});
+    if (rb) {
+        rb->isKinematic = false;
+    }
+    setEnabled(false);
+    if (sw::Transform* marker = transform().child(1)) {
+        marker->gameObject().setActive(false);
+    }
+}

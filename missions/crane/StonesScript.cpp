@@ -1,0 +1,38 @@
+#include "missions/crane/StonesScript.h"
+
+#include "career/GamePlayScript.h"
+#include "platform/physics/Collision.h"
+#include "platform/TypeRegistry.h"
+#include "platform/ui/Image.h"
+#include "platform/World.h"
+
+int StonesScript::stonesAmount = 0;
+
+void StonesScript::registerType(sw::TypeRegistry& registry) {
+    registry.add<StonesScript>("StonesScript")
+        .field("filler", &StonesScript::filler)
+        .staticVar("stonesAmount", &stonesAmount);
+}
+
+void StonesScript::start() {
+    stonesAmount = 0;
+    if (const GamePlayScript* controller = GamePlayScript::instance.get()) {
+        filler = controller->Stonefiller;
+    }
+}
+
+void StonesScript::onCollisionEnter(const sw::Collision& collision) {
+    if (!collision.gameObject().compareTag("stones")) {
+        return;
+    }
+    world().log().info("Stones");
+    ++stonesAmount;
+    if (filler) {
+        filler->setFillAmount(filler->fillAmount() + fillPerStone);
+    }
+    GamePlayScript* controller = GamePlayScript::instance.get();
+    if (stonesAmount >= stonesNeeded && controller && !GamePlayScript::GameComplete) {
+        world().log().info("Level Complete");
+        controller->ShowGameComplete();
+    }
+}

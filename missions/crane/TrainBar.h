@@ -1,0 +1,16 @@
+#pragma once
+
+#include "career/GamePlayScript.h"
+#include "missions/crane/PlacedBar.h"
+
+// A train bar: four of them laid flat in their slots complete the mission.
+class TrainBar : public PlacedBar {
+public:
+    TrainBar()
+        : PlacedBar({.total = "/ 4",
+                     .count = &GamePlayScript::CheckTrainBar,
+                     .pitch = 0,
+                     .markerObjectGoes = true}) {}
+
+    static void registerType(sw::TypeRegistry& registry);
+};

@@ -1,0 +1,200 @@
+#include "platform/SceneIncludes.h"
+
+#include "platform/SceneLoader.h"
+
+#include <algorithm>
+
+namespace sw {
+
+namespace {
+
+using nlohmann::json;
+
+std::string quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+bool mentionsFrom(const json& object) {
+    if (!object.is_object()) {
+        return false;
+    }
+    if (object.contains("from")) {
+        return true;
+    }
+    const auto children = object.find("children");
+    if (children == object.end() || !children->is_array()) {
+        return false;
+    }
+    return std::any_of(children->begin(), children->end(), mentionsFrom);
+}
+
+// Inside a copy, "$Name" and "$Name/Part" name the copy itself and its parts.
+void retarget(json& value, const std::string& templateRef, const std::string& path) {
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        if (text == templateRef) {
+            value = path;
+        } else if (text.starts_with(templateRef + "/")) {
+            value = path + text.substr(templateRef.size());
+        }
+        return;
+    }
+    if (value.is_structured()) {
+        for (json& element : value) {
+            retarget(element, templateRef, path);
+        }
+    }
+}
+
+json* componentOfType(json& components, const json& type) {
+    for (json& component : components) {
+        if (component.is_object() && component.value("type", json()) == type) {
+            return &component;
+        }
+    }
+    return nullptr;
+}
+
+// The object's own components set fields of the template's component of the same type, or are added.
+void mergeComponents(json& base, const json& own) {
+    json& components = base["components"];
+    if (!components.is_array()) {
+        components = json::array();
+    }
+    for (const json& component : own) {
+        json* existing =
+            component.is_object() ? componentOfType(components, component.value("type", json())) : nullptr;
+        if (!existing) {
+            components.push_back(component);
+            continue;
+        }
+        for (const auto& [key, value] : component.items()) {
+            if (key == "fields" && value.is_object() && existing->value("fields", json()).is_object()) {
+                (*existing)["fields"].update(value);
+            } else {
+                (*existing)[key] = value;
+            }
+        }
+    }
+}
+
+} // namespace
+
+json SceneIncludes::expand(const json& document, std::vector<std::string>& problems) {
+    problems_ = &problems;
+    json result = document;
+    if (!result.is_object() || !result.contains("include")) {
+        return result;
+    }
+    json& templates = result["templates"];
+    if (templates.is_null()) {
+        templates = json::array();
+    }
+    readIncludes(result["include"], templates);
+    result.erase("include");
+    if (result.contains("objects")) {
+        expandList(result["objects"], "");
+    }
+    expandList(templates, "$");
+    return result;
+}
+
+void SceneIncludes::readIncludes(const json& list, json& templates) {
+    if (!list.is_array()) {
+        problem(label_, "\"include\": expected a list of template files, found " + list.dump());
+        return;
+    }
+    for (const json& entry : list) {
+        if (!entry.is_string()) {
+            problem(label_, "\"include\": expected a file name, found " + entry.dump());
+            continue;
+        }
+        const std::string name = entry.get<std::string>();
+        const std::string where = label_ + ": include " + quoted(name);
+        json included;
+        try {
+            included = SceneLoader::readDocument(folder_ / name);
+        } catch (const SceneError& e) {
+            problem(where, e.what());
+            continue;
+        }
+        if (!included.is_object() || included.size() != 1 || !included.contains("templates") ||
+            !included["templates"].is_array()) {
+            problem(where, "expected {\"templates\": [...]} and nothing else");
+            continue;
+        }
+        for (const json& object : included["templates"]) {
+            const std::string root = object.is_object() ? object.value("name", "") : "";
+            if (root.empty() || mentionsFrom(object)) {
+                problem(where, "a template needs a \"name\" and may not use \"from\"");
+            } else if (!shared_.emplace(root, object).second) {
+                problem(where, "a template named " + quoted(root) + " is already included");
+            } else {
+                templates.push_back(object);
+            }
+        }
+    }
+}
+
+void SceneIncludes::expandList(json& list, const std::string& prefix) {
+    if (!list.is_array()) {
+        return;
+    }
+    for (json& object : list) {
+        if (object.is_object() && object.value("name", json()).is_string()) {
+            expandObject(object, prefix + object["name"].get<std::string>());
+        }
+    }
+}
+
+void SceneIncludes::expandObject(json& object, const std::string& path) {
+    if (object.contains("from")) {
+        object = copyOf(object, path);
+    }
+    const auto children = object.find("children");
+    if (children == object.end() || !children->is_array()) {
+        return;
+    }
+    for (json& child : *children) {
+        if (child.is_object() && child.value("name", json()).is_string()) {
+            expandObject(child, path + "/" + child["name"].get<std::string>());
+        }
+    }
+}
+
+json SceneIncludes::copyOf(const json& object, const std::string& path) {
+    json own = object;
+    const json from = own["from"];
+    own.erase("from");
+    const auto found = from.is_string() ? shared_.find(from.get<std::string>()) : shared_.end();
+    if (found == shared_.end()) {
+        problem(label_ + ": object " + quoted(path), "\"from\": no included template " + from.dump());
+        return own;
+    }
+    json copy = found->second;
+    for (const char* key : {"name", "id", "tag", "layer", "active", "transform"}) {
+        if (own.contains(key)) {
+            copy[key] = own[key];
+        }
+    }
+    if (own.contains("components")) {
+        mergeComponents(copy, own["components"]);
+    }
+    if (own.contains("children")) {
+        json& children = copy["children"];
+        if (!children.is_array()) {
+            children = json::array();
+        }
+        for (const json& child : own["children"]) {
+            children.push_back(child);
+        }
+    }
+    retarget(copy, "$" + found->first, path);
+    return copy;
+}
+
+void SceneIncludes::problem(const std::string& where, const std::string& what) {
+    problems_->push_back(where + ": " + what);
+}
+
+} // namespace sw

@@ -1,0 +1,13 @@
+#include "platform/events/EventTypes.h"
+
+#include "platform/events/HoldRepeat.h"
+#include "platform/events/TriggerRelay.h"
+
+namespace sw {
+
+void registerEventTypes(TypeRegistry& registry) {
+    TriggerRelay::registerType(registry);
+    HoldRepeat::registerType(registry);
+}
+
+} // namespace sw

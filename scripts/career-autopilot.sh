@@ -1,0 +1,18 @@
+#!/bin/sh
+# Plays every career autopilot headless, each from a fresh install, and prints one line per mission.
+# Usage: scripts/career-autopilot.sh [SITEWORK]   (default build/app/sitework)
+sitework=${1:-build/app/sitework}
+status=0
+for scenario in content/autopilot/mission*.scenario; do
+    data=$(mktemp -d)
+    output=$("$sitework" run --data-dir "$data" "$scenario" 2>&1)
+    if [ $? -eq 0 ]; then
+        echo "$output" | grep '^Mission'
+    else
+        echo "$output" | grep -v '^log:' >&2
+        echo "$scenario: FAILED" >&2
+        status=1
+    fi
+    rm -rf "$data"
+done
+exit $status

@@ -1,0 +1,100 @@
+#include "platform/SceneIncludes.h"
+
+#include "platform/TypeRegistry.h"
+
+#include <gtest/gtest.h>
+
+namespace sw::test {
+namespace {
+
+using nlohmann::json;
+
+const std::filesystem::path folder =
+    std::filesystem::path(SITEWORK_SOURCE_DIR) / "tests/platform/fixtures/includes";
+
+json expand(const json& document, std::vector<std::string>& problems) {
+    return SceneIncludes(folder, "Yard.json").expand(document, problems);
+}
+
+TEST(SceneIncludesTest, ObjectFromATemplateIsACopyWithItsOwnKeysOnTop) {
+    const json document = json::parse(R"({
+        "include": ["Parts.json"],
+        "objects": [{"name": "Yard", "children": [{
+            "name": "Mine", "from": "Cart", "active": false, "transform": {"position": [1, 0, 0]},
+            "components": [{"type": "Gauge", "fields": {"label": "own", "beacon": "$Cart/Flag"}}, {"type": "Beacon"}],
+            "children": [{"name": "Flag"}]}]}]})");
+    std::vector<std::string> problems;
+    const json result = expand(document, problems);
+    ASSERT_TRUE(problems.empty()) << problems.front();
+    EXPECT_FALSE(result.contains("include"));
+
+    const json& mine = result["objects"][0]["children"][0];
+    EXPECT_FALSE(mine.contains("from"));
+    EXPECT_EQ(mine["name"], "Mine");
+    EXPECT_EQ(mine["tag"], "Player");
+    EXPECT_EQ(mine["active"], false);
+    EXPECT_EQ(mine["transform"]["position"], json::parse("[1, 0, 0]"));
+    // The template's Gauge keeps its fields and takes the object's; references to the template name the copy.
+    ASSERT_EQ(mine["components"].size(), 2u);
+    const json& gauge = mine["components"][0]["fields"];
+    EXPECT_EQ(gauge["count"], 2);
+    EXPECT_EQ(gauge["label"], "own");
+    EXPECT_EQ(gauge["target"], "Yard/Mine/Axle");
+    EXPECT_EQ(gauge["beacon"], "Yard/Mine/Flag");
+    EXPECT_EQ(mine["components"][1]["type"], "Beacon");
+    ASSERT_EQ(mine["children"].size(), 2u);
+    EXPECT_EQ(mine["children"][0]["name"], "Axle");
+    EXPECT_EQ(mine["children"][1]["name"], "Flag");
+
+    // The included templates can still be copied at run time, and keep their own references.
+    ASSERT_EQ(result["templates"].size(), 2u);
+    EXPECT_EQ(result["templates"][0]["components"][0]["fields"]["target"], "$Cart/Axle");
+}
+
+TEST(SceneIncludesTest, TemplateRootFromATemplateIsRenamedInsideItsCopy) {
+    const json document =
+        json::parse(R"({"include": ["Parts.json"], "templates": [{"name": "Spare", "from": "Cart"}]})");
+    std::vector<std::string> problems;
+    const json result = expand(document, problems);
+    ASSERT_TRUE(problems.empty());
+    EXPECT_EQ(result["templates"][0]["components"][0]["fields"]["target"], "$Spare/Axle");
+}
+
+TEST(SceneIncludesTest, DocumentWithoutIncludesIsLeftAsItIs) {
+    const json document = json::parse(R"({"objects": [{"name": "A", "from": "Cart"}]})");
+    std::vector<std::string> problems;
+    EXPECT_EQ(expand(document, problems), document);
+    EXPECT_TRUE(problems.empty());
+}
+
+struct BadInclude {
+    const char* document;
+    const char* problem;
+};
+
+class BadIncludeTest : public testing::TestWithParam<BadInclude> {};
+
+TEST_P(BadIncludeTest, IsReportedNamingTheFileAndTheInclude) {
+    std::vector<std::string> problems;
+    expand(json::parse(GetParam().document), problems);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems.front().find(GetParam().problem), std::string::npos) << problems.front();
+    EXPECT_EQ(problems.front().rfind("Yard.json: ", 0), 0u) << problems.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Includes, BadIncludeTest,
+    testing::Values(
+        BadInclude{R"({"include": "Parts.json"})", "\"include\": expected a list of template files"},
+        BadInclude{R"({"include": [3]})", "expected a file name, found 3"},
+        BadInclude{R"({"include": ["Missing.json"]})", "include \"Missing.json\": "},
+        BadInclude{R"({"include": ["Objects.json"]})", "expected {\"templates\": [...]} and nothing else"},
+        BadInclude{R"({"include": ["Nested.json"]})", "may not use \"from\""},
+        BadInclude{R"({"include": ["Parts.json", "Twice.json"]})",
+                   "a template named \"Lamp\" is already included"},
+        BadInclude{
+            R"({"include": ["Parts.json"], "objects": [{"name": "A", "children": [{"name": "B", "from": "Crate"}]}]})",
+            "object \"A/B\": \"from\": no included template \"Crate\""}));
+
+} // namespace
+} // namespace sw::test
