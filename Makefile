@@ -60,7 +60,7 @@ fuzz: build-fuzz
 
 # A short run of each target, so an input that once crashed stays found.
 fuzz-smoke: build-fuzz
-	scripts/fuzz.sh $(FUZZ_SMOKE_SECONDS) $(FUZZ_TARGETS)
+	FUZZ_SEED=1 scripts/fuzz.sh $(FUZZ_SMOKE_SECONDS) $(FUZZ_TARGETS)
 
 soak: build
 	scripts/soak.sh build/app/sitework

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs each libFuzzer target for SECONDS: first its regression inputs (every input that once crashed), then
 # fresh fuzzing from the seed corpus. Usage: scripts/fuzz.sh SECONDS TARGET...  (run by `make fuzz`)
+# FUZZ_SEED fixes libFuzzer's random seed (the smoke run in `make test` uses 1, so it is the same every time);
+# 0 or unset lets libFuzzer pick one.
 # Findings land in build-fuzz/findings/; copy one into fuzz/regressions/TARGET/ once it is fixed.
 set -euo pipefail
 
@@ -21,7 +23,7 @@ for target in "$@"; do
             { cat "$log.regressions"; echo "$target: a regression input fails again"; exit 1; }
     fi
     # The first corpus folder takes what the run learns; the project's seeds stay as they are.
-    "$binary" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+    "$binary" -seed="${FUZZ_SEED:-0}" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$build/findings/$target-" "$corpus" "$root/fuzz/corpus/$target" >"$log" 2>&1 ||
         { tail -60 "$log"; echo "$target: finding in build-fuzz/findings/"; exit 1; }
     runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$')
