@@ -5,7 +5,7 @@ FUZZ_SECONDS ?= 600
 FUZZ_SMOKE_SECONDS ?= 15
 FUZZ_TARGETS = fuzz_scene_loader fuzz_scenario fuzz_settings_store
 
-.PHONY: deps run test bench bench-window build build-test build-bench build-fuzz fuzz fuzz-smoke soak clean
+.PHONY: deps run test bench bench-window build build-app build-test build-bench build-fuzz fuzz fuzz-smoke soak clean
 
 deps:
 	@scripts/install-deps.sh
@@ -14,9 +14,14 @@ build: deps
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build -j $(JOBS)
 
+# Only what `make run` runs: the program, not the tests.
+build-app: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build -j $(JOBS) --target sitework
+
 # The game window at the splash when there is a display, else the career's autopilots headless, one line per
 # mission.
-run: build
+run: build-app
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 		echo "make run: a display is present: opening the game window (sitework play)"; \
 		build/app/sitework play; \

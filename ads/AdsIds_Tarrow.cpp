@@ -3,6 +3,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/PlacementAdService.h"
 #include "platform/services/Services.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void AdsIds_Tarrow::registerType(sw::TypeRegistry& registry) {

@@ -11,6 +11,7 @@
 #include "ads/MediumBanner.h"
 #include "ads/PrefListner.h"
 #include "ads/RewardedVideoHandler.h"
+#include "platform/TypeRegistry.h"
 
 void registerAdsTypes(sw::TypeRegistry& registry) {
     AdsMediatorManager::registerType(registry);

@@ -3,6 +3,7 @@
 #include "ads/AdsMediatorManager.h"
 #include "platform/services/PlacementAdService.h"
 #include "platform/services/Services.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void Adscaller_Orn::registerType(sw::TypeRegistry& registry) {

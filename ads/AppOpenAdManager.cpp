@@ -4,6 +4,7 @@
 #include "ads/BannerHandler.h"
 #include "ads/WhileAlive.h"
 #include "platform/services/Services.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 #include <fmt/format.h>

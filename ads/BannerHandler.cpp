@@ -3,6 +3,7 @@
 #include "ads/AdsMediatorManager.h"
 #include "ads/WhileAlive.h"
 #include "platform/services/Services.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 #include <fmt/format.h>

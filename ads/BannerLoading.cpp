@@ -1,6 +1,7 @@
 #include "ads/BannerLoading.h"
 
 #include "ads/AdsMediatorManager.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void BannerLoading::registerType(sw::TypeRegistry& registry) {

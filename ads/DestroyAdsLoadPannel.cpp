@@ -1,5 +1,6 @@
 #include "ads/DestroyAdsLoadPannel.h"
 
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void DestroyAdsLoadPannel::registerType(sw::TypeRegistry& registry) {

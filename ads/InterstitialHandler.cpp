@@ -4,6 +4,7 @@
 #include "ads/WhileAlive.h"
 #include "platform/services/AdService.h"
 #include "platform/services/Services.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "ads/MediumBanner.h"
 
 #include "ads/AdsMediatorManager.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void MediumBanner::registerType(sw::TypeRegistry& registry) {

@@ -2,6 +2,7 @@
 
 #include "platform/services/Services.h"
 #include "platform/SettingsStore.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 namespace Brinehall {

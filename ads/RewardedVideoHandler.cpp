@@ -3,6 +3,7 @@
 #include "ads/WhileAlive.h"
 #include "platform/services/AdService.h"
 #include "platform/services/Services.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 #include "progress/Data_Orn.h"
 

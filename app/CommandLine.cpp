@@ -4,6 +4,7 @@
 #include "app/ScenarioRunner.h"
 #include "app/Version.h"
 #include "platform/SceneCheck.h"
+#include "platform/TypeRegistry.h"
 
 #include <charconv>
 #include <CLI/CLI.hpp>

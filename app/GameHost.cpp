@@ -3,6 +3,7 @@
 #include "app/demo/DemoTypes.h"
 #include "game/GameTypes.h"
 #include "platform/PlatformTypes.h"
+#include "platform/TypeRegistry.h"
 
 namespace sitework {
 

@@ -1,5 +1,7 @@
 #include "app/JsonMatch.h"
 
+#include "platform/TypeRegistry.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>

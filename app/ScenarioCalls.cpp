@@ -2,6 +2,7 @@
 
 #include "app/JsonMatch.h"
 #include "app/ScenarioRunner.h"
+#include "platform/TypeRegistry.h"
 
 #include <fmt/format.h>
 

@@ -4,6 +4,7 @@
 #include "app/ScenarioRefs.h"
 #include "app/ScenarioRunner.h"
 #include "platform/FieldCodec.h"
+#include "platform/TypeRegistry.h"
 
 #include <fmt/format.h>
 

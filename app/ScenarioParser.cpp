@@ -2,6 +2,7 @@
 
 #include "app/ScenarioBlocks.h"
 #include "platform/JsonText.h"
+#include "platform/TypeRegistry.h"
 
 #include <algorithm>
 #include <charconv>

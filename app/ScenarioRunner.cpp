@@ -2,6 +2,7 @@
 
 #include "app/ScenarioParser.h"
 #include "platform/SceneLoader.h"
+#include "platform/TypeRegistry.h"
 
 #include <algorithm>
 #include <cctype>

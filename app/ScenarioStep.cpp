@@ -1,5 +1,7 @@
 #include "app/ScenarioStep.h"
 
+#include "platform/TypeRegistry.h"
+
 namespace sitework {
 
 float ScenarioStep::number(std::size_t i) const {

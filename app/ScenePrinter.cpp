@@ -3,6 +3,7 @@
 #include "app/JsonMatch.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/FieldCodec.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 #include <fmt/format.h>

@@ -3,6 +3,7 @@
 #include "platform/PlatformTypes.h"
 #include "platform/services/HeadlessServices.h"
 #include "platform/SettingsStore.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 #include <memory>

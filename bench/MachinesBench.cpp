@@ -7,6 +7,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/services/HeadlessServices.h"
 #include "platform/SettingsStore.h"
+#include "platform/TypeRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/World.h"
 

@@ -3,6 +3,7 @@
 // parse.
 #include "bench/BenchEngine.h"
 #include "platform/SceneLoader.h"
+#include "platform/TypeRegistry.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

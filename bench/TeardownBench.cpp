@@ -3,6 +3,8 @@
 #include "platform/physics/Rigidbody.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <vector>
 
 // Destroying a whole scene's worth of objects in one frame: the time per object should not grow with their
 // number (compare the items per second of 2,000 and 8,000).
@@ -16,35 +18,39 @@ struct Listener : sw::Component {
 
 enum class Shape { Roots, ChildrenOfOneParent, Bodies };
 
+// Builds `count` objects of the shape, lets them have their first physics step (the first frame is shorter
+// than a step), and returns how long destroying them all in one frame takes.
+std::chrono::steady_clock::duration timedTeardown(Shape shape, int count) {
+    sw::bench::Engine engine;
+    sw::World& world = *engine.world;
+    sw::GameObject& parent = world.createObject("parent");
+    std::vector<sw::GameObject*> made;
+    for (int i = 0; i < count; ++i) {
+        sw::Transform* under = shape == Shape::Roots ? nullptr : &parent.transform();
+        sw::GameObject& object = world.createObject("object", under);
+        object.addComponent<Listener>();
+        if (shape == Shape::Bodies) {
+            object.transform().setPosition(
+                {static_cast<float>(i % 100) * 3.0f, 1.0f, static_cast<float>(i / 100) * 3.0f});
+            object.addComponent<sw::BoxCollider>();
+            object.addComponent<sw::Rigidbody>();
+        }
+        made.push_back(&object);
+    }
+    world.frame();
+    world.frame();
+    const auto begin = std::chrono::steady_clock::now();
+    for (sw::GameObject* object : made) {
+        world.destroy(*object);
+    }
+    world.frame();
+    return std::chrono::steady_clock::now() - begin;
+}
+
 void teardown(benchmark::State& state, Shape shape) {
     const int count = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        state.PauseTiming();
-        sw::bench::Engine engine;
-        sw::World& world = *engine.world;
-        sw::GameObject& parent = world.createObject("parent");
-        std::vector<sw::GameObject*> made;
-        for (int i = 0; i < count; ++i) {
-            sw::Transform* under = shape == Shape::Roots ? nullptr : &parent.transform();
-            sw::GameObject& object = world.createObject("object", under);
-            object.addComponent<Listener>();
-            if (shape == Shape::Bodies) {
-                object.transform().setPosition(
-                    {static_cast<float>(i % 100) * 3.0f, 1.0f, static_cast<float>(i / 100) * 3.0f});
-                object.addComponent<sw::BoxCollider>();
-                object.addComponent<sw::Rigidbody>();
-            }
-            made.push_back(&object);
-        }
-        world.frame();
-        state.ResumeTiming();
-        for (sw::GameObject* object : made) {
-            world.destroy(*object);
-        }
-        world.frame();
-        state.PauseTiming();
-        engine.world.reset();
-        state.ResumeTiming();
+        state.SetIterationTime(std::chrono::duration<double>(timedTeardown(shape, count)).count());
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
@@ -58,8 +64,27 @@ void teardownChildrenOfOneParent(benchmark::State& state) {
 void teardownBodies(benchmark::State& state) {
     teardown(state, Shape::Bodies);
 }
-BENCHMARK(teardownRoots)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(teardownChildrenOfOneParent)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(teardownBodies)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
+// The teardown of 2,000 and of 8,000 objects of one shape, timed in turn in the same run; "ratio" is the big
+// teardown's time over the small one's, 4 when the cost per object does not grow.
+void teardownScaling(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const auto shape = static_cast<Shape>(state.range(0));
+    Clock::duration spent[2]{};
+    for (auto _ : state) {
+        spent[0] += timedTeardown(shape, 2000);
+        spent[1] += timedTeardown(shape, 8000);
+    }
+    state.counters["ratio"] = static_cast<double>(spent[1].count()) / static_cast<double>(spent[0].count());
+}
+
+BENCHMARK(teardownRoots)->Arg(2000)->Arg(8000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(teardownChildrenOfOneParent)->Arg(2000)->Arg(8000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(teardownBodies)->Arg(2000)->Arg(8000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(teardownScaling)
+    ->ArgName("shape")
+    ->Arg(static_cast<int>(Shape::Roots))
+    ->Arg(static_cast<int>(Shape::ChildrenOfOneParent))
+    ->Arg(static_cast<int>(Shape::Bodies))
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "frontend/ShaderProgram.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
+#include "platform/TypeRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

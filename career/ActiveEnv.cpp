@@ -1,5 +1,6 @@
 #include "career/ActiveEnv.h"
 
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void ActiveEnv::registerType(sw::TypeRegistry& registry) {

@@ -20,6 +20,7 @@
 #include "career/RadarScript.h"
 #include "career/TimeUpScript.h"
 #include "career/waterScript.h"
+#include "platform/TypeRegistry.h"
 
 void registerCareerTypes(sw::TypeRegistry& registry) {
     // Mission controller.

@@ -1,5 +1,6 @@
 #include "career/ConversationalPanel.h"
 
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void ConversationalPanel::registerType(sw::TypeRegistry& registry) {

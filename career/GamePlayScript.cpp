@@ -9,6 +9,7 @@
 #include "platform/services/OperatingSystem.h"
 #include "platform/services/Services.h"
 #include "platform/SettingsStore.h"
+#include "platform/TypeRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

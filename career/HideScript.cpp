@@ -1,5 +1,6 @@
 #include "career/HideScript.h"
 
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void HideScript::registerType(sw::TypeRegistry& registry) {

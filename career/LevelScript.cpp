@@ -1,6 +1,7 @@
 #include "career/LevelScript.h"
 
 #include "platform/SettingsStore.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 #include "progress/ProgressKeys.h"
 

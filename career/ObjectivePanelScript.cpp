@@ -1,6 +1,7 @@
 #include "career/ObjectivePanelScript.h"
 
 #include "platform/SettingsStore.h"
+#include "platform/TypeRegistry.h"
 #include "platform/ui/Text.h"
 #include "platform/World.h"
 #include "progress/ProgressKeys.h"

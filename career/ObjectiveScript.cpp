@@ -1,5 +1,6 @@
 #include "career/ObjectiveScript.h"
 
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void ObjectiveScript::registerType(sw::TypeRegistry& registry) {

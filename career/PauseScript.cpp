@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/SettingsStore.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 #include "progress/ProgressKeys.h"
 

@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/SettingsStore.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 #include "progress/ProgressKeys.h"
 

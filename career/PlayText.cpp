@@ -1,5 +1,6 @@
 #include "career/PlayText.h"
 
+#include "platform/TypeRegistry.h"
 #include "platform/ui/Text.h"
 #include "platform/World.h"
 

@@ -1,6 +1,7 @@
 #include "career/RadarObjectScript.h"
 
 #include "career/RadarScript.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void RadarObjectScript::registerType(sw::TypeRegistry& registry) {

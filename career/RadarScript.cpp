@@ -1,5 +1,6 @@
 #include "career/RadarScript.h"
 
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 sw::Ref<sw::GameObject> RadarScript::trackedObjects;

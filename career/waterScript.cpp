@@ -2,6 +2,7 @@
 
 #include "career/GamePlayScript.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void waterScript::registerType(sw::TypeRegistry& registry) {

@@ -6,6 +6,7 @@
 #include "platform/physics/VehicleController.h"
 #include "platform/render/FollowCamera.h"
 #include "platform/SettingsStore.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 #include "progress/ProgressKeys.h"
 

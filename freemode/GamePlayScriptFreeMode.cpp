@@ -7,6 +7,7 @@
 #include "machines/MachinePanels.h"
 #include "platform/services/Services.h"
 #include "platform/SettingsStore.h"
+#include "platform/TypeRegistry.h"
 #include "platform/ui/Text.h"
 #include "platform/World.h"
 #include "progress/Data_Orn.h"

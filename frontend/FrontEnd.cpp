@@ -2,6 +2,7 @@
 
 #include "frontend/KeyNames.h"
 #include "frontend/Screenshot.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 #include <algorithm>

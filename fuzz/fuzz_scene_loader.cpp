@@ -4,6 +4,7 @@
 #include "fuzz/FuzzFolder.h"
 #include "platform/services/HeadlessServices.h"
 #include "platform/SettingsStore.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 #include <cstddef>

@@ -7,6 +7,7 @@
 #include "menus/MenusTypes.h"
 #include "missions/crane/CraneTypes.h"
 #include "missions/ground/GroundTypes.h"
+#include "platform/TypeRegistry.h"
 #include "progress/ProgressTypes.h"
 
 namespace sitework {

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/TypeRegistry.h"
+namespace sw {
+class TypeRegistry;
+}
 
 namespace sitework {
 

@@ -1,6 +1,7 @@
 #include "machines/AnimationOffSet.h"
 
 #include "platform/render/Renderer.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void AnimationOffSet::registerType(sw::TypeRegistry& registry) {

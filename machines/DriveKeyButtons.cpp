@@ -1,5 +1,6 @@
 #include "machines/DriveKeyButtons.h"
 
+#include "platform/TypeRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/World.h"
 

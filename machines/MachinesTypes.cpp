@@ -7,6 +7,7 @@
 #include "machines/PlayerControlScript.h"
 #include "machines/SliderHandler.h"
 #include "machines/WheelRotationScript.h"
+#include "platform/TypeRegistry.h"
 
 void registerMachinesTypes(sw::TypeRegistry& registry) {
     SliderHandler::registerType(registry);

@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Animator.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 #include "progress/SoundManager.h"
 

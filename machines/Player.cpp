@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Animator.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 #include <algorithm>

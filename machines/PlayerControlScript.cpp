@@ -1,6 +1,7 @@
 #include "machines/PlayerControlScript.h"
 
 #include "platform/physics/Rigidbody.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 #include <fmt/format.h>

@@ -1,5 +1,7 @@
 #include "machines/Wheels.h"
 
+#include "platform/TypeRegistry.h"
+
 namespace {
 
 template <class M>

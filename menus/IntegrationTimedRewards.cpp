@@ -2,6 +2,7 @@
 
 #include "platform/services/RewardFacility.h"
 #include "platform/services/Services.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void IntegrationTimedRewards::registerType(sw::TypeRegistry& registry) {

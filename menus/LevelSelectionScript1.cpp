@@ -7,6 +7,7 @@
 #include "menus/VehicleSelectionScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/SettingsStore.h"
+#include "platform/TypeRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

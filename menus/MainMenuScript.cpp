@@ -7,6 +7,7 @@
 #include "platform/services/RewardFacility.h"
 #include "platform/services/Services.h"
 #include "platform/SettingsStore.h"
+#include "platform/TypeRegistry.h"
 #include "platform/ui/Text.h"
 #include "platform/World.h"
 #include "progress/Data_Orn.h"

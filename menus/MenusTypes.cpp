@@ -12,6 +12,7 @@
 #include "menus/SettingScript.h"
 #include "menus/StoreScript.h"
 #include "menus/VehicleSelectionScript.h"
+#include "platform/TypeRegistry.h"
 
 void registerMenusTypes(sw::TypeRegistry& registry) {
     // Splash, main menu and settings.

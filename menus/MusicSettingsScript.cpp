@@ -3,6 +3,7 @@
 #include "menus/musicScript.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/SettingsStore.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 #include "progress/ProgressKeys.h"
 #include "progress/SoundManager.h"

@@ -1,5 +1,6 @@
 #include "menus/OfferPanel.h"
 
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 #include "progress/Data_Orn.h"
 #include "progress/RewardedAdsController.h"

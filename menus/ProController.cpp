@@ -1,5 +1,6 @@
 #include "menus/ProController.h"
 
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 #include "progress/ProgressKeys.h"
 

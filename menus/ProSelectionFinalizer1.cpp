@@ -1,6 +1,7 @@
 #include "menus/ProSelectionFinalizer1.h"
 
 #include "career/GamePlayScript.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 #include "progress/PrefsManger.h"
 

@@ -1,5 +1,6 @@
 #include "menus/SceneSwitch_Orn.h"
 
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void SceneSwitch_Orn::registerType(sw::TypeRegistry& registry) {

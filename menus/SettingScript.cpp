@@ -1,6 +1,7 @@
 #include "menus/SettingScript.h"
 
 #include "platform/SettingsStore.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 #include "progress/ProgressKeys.h"
 

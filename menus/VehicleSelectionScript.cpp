@@ -3,6 +3,7 @@
 #include "menus/MenuWidgets.h"
 #include "menus/ProController.h"
 #include "platform/SettingsStore.h"
+#include "platform/TypeRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/World.h"

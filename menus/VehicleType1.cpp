@@ -1,5 +1,7 @@
 #include "menus/VehicleType1.h"
 
+#include "platform/TypeRegistry.h"
+
 int garageNumberOf(VehicleType1 kind) {
     static constexpr std::array<int, 14> garageNumbers = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 10};
     const auto index = static_cast<std::size_t>(kind);

@@ -1,6 +1,7 @@
 #include "menus/musicScript.h"
 
 #include "menus/MusicSettingsScript.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 sw::Ref<musicScript> musicScript::instance;

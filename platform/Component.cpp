@@ -1,5 +1,6 @@
 #include "platform/Component.h"
 
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 #include <cxxabi.h>

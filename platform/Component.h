@@ -89,17 +89,28 @@ private:
 };
 
 // The per-frame phases a component type overrides, as bits; the frame visits a component only in those.
+// `contacts`: it overrides a trigger or collision callback; objects with none are not told of contacts.
 struct FramePhases {
     static constexpr unsigned fixedUpdate = 1;
     static constexpr unsigned update = 2;
     static constexpr unsigned lateUpdate = 4;
+    static constexpr unsigned contacts = 8;
 
     template <class T>
     static constexpr unsigned of() {
         using Hook = void (Component::*)();
+        using TriggerHook = void (Component::*)(Collider&);
+        using CollisionHook = void (Component::*)(const Collision&);
+        const bool hearsContacts = !std::is_same_v<decltype(&T::onTriggerEnter), TriggerHook> ||
+                                   !std::is_same_v<decltype(&T::onTriggerStay), TriggerHook> ||
+                                   !std::is_same_v<decltype(&T::onTriggerExit), TriggerHook> ||
+                                   !std::is_same_v<decltype(&T::onCollisionEnter), CollisionHook> ||
+                                   !std::is_same_v<decltype(&T::onCollisionStay), CollisionHook> ||
+                                   !std::is_same_v<decltype(&T::onCollisionExit), CollisionHook>;
         return (std::is_same_v<decltype(&T::fixedUpdate), Hook> ? 0u : fixedUpdate) |
                (std::is_same_v<decltype(&T::update), Hook> ? 0u : update) |
-               (std::is_same_v<decltype(&T::lateUpdate), Hook> ? 0u : lateUpdate);
+               (std::is_same_v<decltype(&T::lateUpdate), Hook> ? 0u : lateUpdate) |
+               (hearsContacts ? contacts : 0u);
     }
 };
 

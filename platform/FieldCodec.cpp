@@ -1,5 +1,7 @@
 #include "platform/FieldCodec.h"
 
+#include "platform/TypeRegistry.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>

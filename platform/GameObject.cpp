@@ -1,5 +1,6 @@
 #include "platform/GameObject.h"
 
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 #include <algorithm>
@@ -50,6 +51,7 @@ Component& GameObject::attach(std::shared_ptr<Component> component) {
     component->owner_ = this;
     component->type_ = world_.registry().find(typeid(*component));
     components_.push_back(component);
+    hooks_ |= component->phases_;
     world_.componentAttached(*component);
     return *component;
 }
@@ -68,7 +70,14 @@ void GameObject::notifyRunning(const char* what, F&& callback) {
     }
 }
 
+bool GameObject::hearsContacts() const {
+    return (hooks_ & FramePhases::contacts) != 0;
+}
+
 void GameObject::sendTrigger(TriggerPhase phase, Collider& other) {
+    if (!hearsContacts()) {
+        return;
+    }
     notifyRunning("trigger", [&](Component& c) {
         switch (phase) {
         case TriggerPhase::Enter:
@@ -82,6 +91,9 @@ void GameObject::sendTrigger(TriggerPhase phase, Collider& other) {
 }
 
 void GameObject::sendCollision(TriggerPhase phase, const Collision& collision) {
+    if (!hearsContacts()) {
+        return;
+    }
     notifyRunning("collision", [&](Component& c) {
         switch (phase) {
         case TriggerPhase::Enter:

@@ -37,6 +37,8 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_ && !destroying_; }
+    // Whether any of its components has a trigger or collision callback: the others need not be told.
+    bool hearsContacts() const;
     void setActive(bool active);
 
     Transform& transform() { return transform_; }
@@ -87,6 +89,7 @@ private:
     std::weak_ptr<Scene> scene_; // the scene of a root object; children take their root's
     Transform transform_;
     std::vector<std::shared_ptr<Component>> components_;
+    unsigned hooks_ = 0; // FramePhases bits of every component it has had
 };
 
 } // namespace sw

@@ -1,5 +1,7 @@
 #include "platform/JsonText.h"
 
+#include "platform/TypeRegistry.h"
+
 #include <fmt/format.h>
 #include <string>
 

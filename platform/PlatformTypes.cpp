@@ -5,6 +5,7 @@
 #include "platform/physics/PhysicsTypes.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/services/ServiceTypes.h"
+#include "platform/TypeRegistry.h"
 #include "platform/ui/UiTypes.h"
 
 namespace sw {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/TypeRegistry.h"
-
 namespace sw {
+
+class TypeRegistry;
 
 // Registers the engine's own component types (physics, widgets, audio, rendering, ...).
 void registerPlatformTypes(TypeRegistry& registry);

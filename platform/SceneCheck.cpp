@@ -4,6 +4,7 @@
 #include "platform/SceneManager.h"
 #include "platform/services/HeadlessServices.h"
 #include "platform/SettingsStore.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 #include <set>

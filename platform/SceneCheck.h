@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/TypeRegistry.h"
-
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace sw {
+
+class TypeRegistry;
 
 // The content validator behind `sitework check`: loads each file into a scratch world without committing it
 // and returns one message per problem (none when everything loads). A file holding {"scenes": [...]} is a

@@ -2,6 +2,7 @@
 
 #include "platform/JsonText.h"
 #include "platform/SceneIncludes.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 #include <algorithm>

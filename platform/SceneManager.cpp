@@ -2,6 +2,7 @@
 
 #include "platform/SceneLoader.h"
 #include "platform/SettingsStore.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "platform/Scheduler.h"
 
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 #include <algorithm>

@@ -2,7 +2,6 @@
 
 #include "platform/Ref.h"
 #include "platform/Routine.h"
-#include "platform/TypeRegistry.h"
 
 #include <cstdint>
 #include <functional>
@@ -12,6 +11,8 @@
 #include <vector>
 
 namespace sw {
+
+struct OperationInfo;
 
 class Component;
 class GameObject;

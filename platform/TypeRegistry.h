@@ -3,6 +3,7 @@
 #include "platform/Component.h"
 #include "platform/FieldCodec.h"
 #include "platform/Layers.h"
+#include "platform/OpArg.h"
 
 #include <functional>
 #include <memory>
@@ -20,13 +21,6 @@
 namespace sw {
 
 class Component;
-
-// The argument of an operation called by name: none, an int, a float or a string.
-using OpArg = std::variant<std::monostate, int, float, std::string>;
-enum class ArgKind { None, Int, Float, String };
-const char* argKindName(ArgKind kind);
-// The kind of value an argument holds.
-ArgKind kindOf(const OpArg& arg);
 
 class SettingsStore;
 class World;

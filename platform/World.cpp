@@ -3,6 +3,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/services/Services.h"
 #include "platform/SettingsStore.h"
+#include "platform/TypeRegistry.h"
 
 #include <algorithm>
 #include <unordered_map>

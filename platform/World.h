@@ -4,12 +4,12 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/OpArg.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/Scheduler.h"
 #include "platform/Time.h"
 #include "platform/Tweens.h"
-#include "platform/TypeRegistry.h"
 
 #include <functional>
 #include <memory>
@@ -18,6 +18,8 @@
 #include <vector>
 
 namespace sw {
+
+class TypeRegistry;
 
 class Physics;
 class Services;

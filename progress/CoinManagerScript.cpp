@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/SettingsStore.h"
+#include "platform/TypeRegistry.h"
 #include "platform/ui/Text.h"
 #include "platform/World.h"
 #include "progress/ProgressKeys.h"

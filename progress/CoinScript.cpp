@@ -2,6 +2,7 @@
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Renderer.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 #include "progress/CoinManagerScript.h"
 

@@ -6,6 +6,7 @@
 #include "menus/StoreScript.h"
 #include "menus/VehicleSelectionScript.h"
 #include "platform/SettingsStore.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 #include "progress/ProgressKeys.h"
 

@@ -1,5 +1,6 @@
 #include "progress/ProgressTypes.h"
 
+#include "platform/TypeRegistry.h"
 #include "progress/CoinManagerScript.h"
 #include "progress/CoinScript.h"
 #include "progress/Data_Orn.h"

@@ -3,6 +3,7 @@
 #include "ads/AdsMediatorManager.h"
 #include "ads/AppOpenAdManager.h"
 #include "platform/services/Services.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 #include "progress/Data_Orn.h"
 

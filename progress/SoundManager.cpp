@@ -1,6 +1,7 @@
 #include "progress/SoundManager.h"
 
 #include "platform/audio/AudioSource.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 sw::Ref<SoundManager> SoundManager::_instance;

@@ -1,6 +1,7 @@
 #include "app/demo/DemoDelayedCall.h"
 
 #include "platform/SettingsStore.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 #include <fmt/format.h>

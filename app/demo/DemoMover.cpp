@@ -1,5 +1,6 @@
 #include "app/demo/DemoMover.h"
 
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 namespace sitework {

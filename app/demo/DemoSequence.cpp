@@ -1,5 +1,6 @@
 #include "app/demo/DemoSequence.h"
 
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 #include <fmt/format.h>

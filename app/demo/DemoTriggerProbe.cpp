@@ -1,6 +1,7 @@
 #include "app/demo/DemoTriggerProbe.h"
 
 #include "platform/physics/Collider.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 #include <fmt/format.h>

@@ -5,6 +5,7 @@
 #include "app/demo/DemoPauseProbe.h"
 #include "app/demo/DemoSequence.h"
 #include "app/demo/DemoTriggerProbe.h"
+#include "platform/TypeRegistry.h"
 
 namespace sitework {
 

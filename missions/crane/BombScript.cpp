@@ -1,6 +1,7 @@
 #include "missions/crane/BombScript.h"
 
 #include "machines/MachinePanels.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void BombScript::registerType(sw::TypeRegistry& registry) {

@@ -2,6 +2,7 @@
 
 #include "platform/physics/VehicleController.h"
 #include "platform/render/Renderer.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void ChainHandler::registerType(sw::TypeRegistry& registry) {

@@ -1,6 +1,7 @@
 #include "missions/crane/ChildScript.h"
 
 #include "missions/crane/ParentScript.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void ChildScript::registerType(sw::TypeRegistry& registry) {

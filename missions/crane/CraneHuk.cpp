@@ -5,6 +5,7 @@
 #include "machines/SliderJoint.h"
 #include "missions/crane/CraneHydrolicScript.h"
 #include "platform/render/Animator.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void CraneHuk::registerType(sw::TypeRegistry& registry) {

@@ -2,6 +2,7 @@
 
 #include "machines/SliderJoint.h"
 #include "platform/render/Animator.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 float CraneHydrolicScript::sliderValue = 0.0f;

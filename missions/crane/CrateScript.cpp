@@ -3,6 +3,7 @@
 #include "machines/SliderHandler.h"
 #include "missions/crane/CrateManager.h"
 #include "platform/physics/Collider.h"
+#include "platform/TypeRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/World.h"
 

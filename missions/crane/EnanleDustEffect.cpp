@@ -2,6 +2,7 @@
 
 #include "machines/MachinePanels.h"
 #include "platform/physics/Collider.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void EnanleDustEffect::registerType(sw::TypeRegistry& registry) {

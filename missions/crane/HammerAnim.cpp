@@ -1,6 +1,7 @@
 #include "missions/crane/HammerAnim.h"
 
 #include "machines/MachinePanels.h"
+#include "platform/TypeRegistry.h"
 #include "platform/ui/Text.h"
 #include "platform/World.h"
 

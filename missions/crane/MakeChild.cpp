@@ -1,6 +1,7 @@
 #include "missions/crane/MakeChild.h"
 
 #include "platform/physics/Collider.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void MakeChild::registerType(sw::TypeRegistry& registry) {

@@ -1,5 +1,6 @@
 #include "missions/crane/ParentScript.h"
 
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void ParentScript::registerType(sw::TypeRegistry& registry) {

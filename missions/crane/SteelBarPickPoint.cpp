@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void SteelBarPickPoint::registerType(sw::TypeRegistry& registry) {

@@ -2,6 +2,7 @@
 
 #include "career/GamePlayScript.h"
 #include "platform/physics/Collision.h"
+#include "platform/TypeRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/World.h"
 

@@ -1,5 +1,6 @@
 #include "missions/crane/TrainBar.h"
 
+
 void TrainBar::registerType(sw::TypeRegistry& registry) {
     addBarFields(registry.add<TrainBar>("TrainBar"));
 }

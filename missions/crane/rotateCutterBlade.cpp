@@ -1,5 +1,6 @@
 #include "missions/crane/rotateCutterBlade.h"
 
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void rotateCutterBlade::registerType(sw::TypeRegistry& registry) {

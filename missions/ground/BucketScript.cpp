@@ -3,6 +3,7 @@
 #include "career/GamePlayScript.h"
 #include "missions/ground/GroundCheck.h"
 #include "platform/physics/Collider.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 namespace {

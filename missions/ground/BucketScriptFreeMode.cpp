@@ -3,6 +3,7 @@
 #include "missions/ground/BucketScript.h"
 #include "missions/ground/GroundCheck.h"
 #include "platform/physics/Collider.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void BucketScriptFreeMode::registerType(sw::TypeRegistry& registry) {

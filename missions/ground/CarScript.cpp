@@ -2,6 +2,7 @@
 
 #include "career/GamePlayScript.h"
 #include "machines/MachinePanels.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void CarScript::registerType(sw::TypeRegistry& registry) {

@@ -3,6 +3,7 @@
 #include "career/GamePlayScript.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Animator.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void CheckPlayer::registerType(sw::TypeRegistry& registry) {

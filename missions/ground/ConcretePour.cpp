@@ -2,6 +2,7 @@
 
 #include "missions/ground/GroundCheck.h"
 #include "platform/physics/Collider.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void ConcretePour::registerType(sw::TypeRegistry& registry) {

@@ -3,6 +3,7 @@
 #include "missions/ground/GroundCheck.h"
 #include "missions/ground/RoadRollerScript.h"
 #include "platform/physics/Collider.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "machines/MachinePanels.h"
 #include "machines/SliderJoint.h"
 #include "platform/physics/Collider.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 sw::Ref<DiggerScript> DiggerScript::instance;

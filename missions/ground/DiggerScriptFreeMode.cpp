@@ -4,6 +4,7 @@
 #include "machines/MachinePanels.h"
 #include "machines/SliderJoint.h"
 #include "missions/ground/DiggerScript.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 sw::Ref<DiggerScriptFreeMode> DiggerScriptFreeMode::instance;

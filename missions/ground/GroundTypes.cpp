@@ -30,6 +30,7 @@
 #include "missions/ground/VehiclePark.h"
 #include "missions/ground/WaterFiller.h"
 #include "missions/ground/WorkerScript.h"
+#include "platform/TypeRegistry.h"
 
 void registerGroundTypes(sw::TypeRegistry& registry) {
     // Haulage and delivery.

@@ -4,6 +4,7 @@
 #include "missions/ground/SandFillerFreeMode.h"
 #include "missions/ground/SandFillerScript.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 namespace {

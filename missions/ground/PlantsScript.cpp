@@ -2,6 +2,7 @@
 
 #include "career/GamePlayScript.h"
 #include "platform/physics/Collider.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void PlantsScript::registerType(sw::TypeRegistry& registry) {

@@ -4,6 +4,7 @@
 #include "missions/ground/GroundCheck.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
+#include "platform/TypeRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/World.h"
 

@@ -2,6 +2,7 @@
 
 #include "career/GamePlayScript.h"
 #include "machines/SliderJoint.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void TransporterTuckScript::registerType(sw::TypeRegistry& registry) {

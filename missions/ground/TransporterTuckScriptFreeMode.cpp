@@ -2,6 +2,7 @@
 
 #include "machines/SliderJoint.h"
 #include "missions/ground/TransporterTuckScript.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void TransporterTuckScriptFreeMode::registerType(sw::TypeRegistry& registry) {

@@ -2,6 +2,7 @@
 
 #include "career/GamePlayScript.h"
 #include "platform/physics/Collider.h"
+#include "platform/TypeRegistry.h"
 #include "platform/ui/Text.h"
 #include "platform/World.h"
 

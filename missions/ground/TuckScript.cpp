@@ -3,6 +3,7 @@
 #include "career/GamePlayScript.h"
 #include "machines/MachinePanels.h"
 #include "machines/SliderJoint.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void TuckScript::registerType(sw::TypeRegistry& registry) {

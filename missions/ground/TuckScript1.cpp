@@ -4,6 +4,7 @@
 #include "machines/MachinePanels.h"
 #include "machines/SliderJoint.h"
 #include "missions/ground/TuckScript.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void TuckScript1::registerType(sw::TypeRegistry& registry) {

@@ -5,6 +5,7 @@
 #include "machines/SliderJoint.h"
 #include "missions/ground/TuckScript.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void TuckScriptFreeMode::registerType(sw::TypeRegistry& registry) {

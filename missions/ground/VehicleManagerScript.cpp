@@ -1,6 +1,7 @@
 #include "missions/ground/VehicleManagerScript.h"
 
 #include "career/GamePlayScript.h"
+#include "platform/TypeRegistry.h"
 #include "platform/ui/Text.h"
 #include "platform/World.h"
 

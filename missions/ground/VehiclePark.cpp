@@ -8,6 +8,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/VehicleController.h"
+#include "platform/TypeRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/World.h"
 

@@ -4,6 +4,7 @@
 #include "machines/MachinePanels.h"
 #include "platform/physics/VehicleController.h"
 #include "platform/render/Animator.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 void WorkerScript::registerType(sw::TypeRegistry& registry) {

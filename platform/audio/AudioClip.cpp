@@ -1,5 +1,7 @@
 #include "platform/audio/AudioClip.h"
 
+#include "platform/TypeRegistry.h"
+
 namespace sw {
 
 void FieldCodec<AudioClip>::read(const nlohmann::json& v, AudioClip& out, const RefResolver&) {

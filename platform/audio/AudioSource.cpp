@@ -1,5 +1,6 @@
 #include "platform/audio/AudioSource.h"
 
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/TypeRegistry.h"
 
 namespace sw {
 

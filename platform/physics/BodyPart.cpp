@@ -150,6 +150,12 @@ void BodyPart::rebuildShape() {
     ++frameVersion;
 }
 
+void BodyPart::dropSolid(Collider& solid) {
+    std::erase(solids, &solid);
+    compound->removeChildShape(solid.part_->shape.get());
+    shapeStale = true;
+}
+
 void BodyPart::updateChildPoses() {
     const Pose toFrame{-centerOfMass, Quat::identity()};
     bool moved = false;

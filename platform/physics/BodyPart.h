@@ -15,6 +15,7 @@ namespace sw {
 
 class BulletWorld;
 class Collider;
+class HingeJoint;
 class WheelCollider;
 class WheelRaycaster;
 
@@ -33,6 +34,9 @@ public:
     void prepare(Vec3 gravity, float step, float sweep);
     // The compound built again from `solids`, at once.
     void rebuildShape();
+    // A solid collider leaves: its shape is out of the compound at once, the rest is built again at the next
+    // step (or never, when the body leaves too, as a whole object does when it goes).
+    void dropSolid(Collider& solid);
     // After Bullet stepped: a moving body's pose into its transform.
     void pushPose();
     // Wheels: their settings and inputs into the vehicle, and its suspension and tyres worked, before the
@@ -50,6 +54,9 @@ public:
     std::vector<Collider*> solids; // the compound's children, by index
     std::vector<Collider*> triggers;
     std::vector<WheelCollider*> wheels;
+    std::vector<HingeJoint*> joints; // whose Bullet constraint holds this body
+    std::size_t slot = 0;            // in the physics' list of bodies
+    std::uint64_t serial = 0;        // unique to this stay in the physics
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     Vec3 centerOfMass;

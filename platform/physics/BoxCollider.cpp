@@ -1,5 +1,7 @@
 #include "platform/physics/BoxCollider.h"
 
+#include "platform/TypeRegistry.h"
+
 namespace sw {
 
 ShapeSpec BoxCollider::shape() const {

@@ -7,8 +7,8 @@ BulletWorld::BulletWorld()
     , dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get()))
     , broadphase_(std::make_unique<btDbvtBroadphase>())
     , solver_(std::make_unique<btSequentialImpulseConstraintSolver>())
-    , world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       configuration_.get())) {
+    , world_(std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                             configuration_.get())) {
     // A box landing flat touches at four corners at once, not at one that tips it over.
     configuration_->setPlaneConvexMultipointIterations();
     configuration_->setConvexConvexMultipointIterations();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/physics/DynamicsWorld.h"
 #include "platform/physics/PairRule.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -34,7 +35,7 @@ private:
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<DynamicsWorld> world_;
 };
 
 } // namespace sw

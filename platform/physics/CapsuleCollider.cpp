@@ -1,5 +1,7 @@
 #include "platform/physics/CapsuleCollider.h"
 
+#include "platform/TypeRegistry.h"
+
 namespace sw {
 
 ShapeSpec CapsuleCollider::shape() const {

@@ -3,12 +3,15 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/physics/ShapeSpec.h"
-#include "platform/TypeRegistry.h"
 
 #include <cstdint>
 #include <memory>
 
 namespace sw {
+
+template <class T>
+class TypeBuilder;
+class TypeRegistry;
 
 class ColliderPart;
 class Rigidbody;

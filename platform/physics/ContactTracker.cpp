@@ -7,6 +7,7 @@
 #include "platform/physics/TriggerOverlap.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace sw {
 
@@ -194,13 +195,19 @@ void ContactTracker::deliver() {
 
 void ContactTracker::purgeLeft() {
     // A body that left no longer hears its colliders' pairs; they carry on, or end, as scenery.
-    for (const Rigidbody* body : bodiesLeft_) {
+    if (!bodiesLeft_.empty()) {
+        std::sort(bodiesLeft_.begin(), bodiesLeft_.end(), std::less<>());
+        auto left = [&](Rigidbody*& body) {
+            if (body && std::binary_search(bodiesLeft_.begin(), bodiesLeft_.end(), body, std::less<>())) {
+                body = nullptr;
+            }
+        };
         for (Pair& pair : previous_) {
-            pair.bodyA = pair.bodyA == body ? nullptr : pair.bodyA;
-            pair.bodyB = pair.bodyB == body ? nullptr : pair.bodyB;
+            left(pair.bodyA);
+            left(pair.bodyB);
         }
+        bodiesLeft_.clear();
     }
-    bodiesLeft_.clear();
     if (left_.empty()) {
         return;
     }
@@ -267,6 +274,10 @@ void ContactTracker::tellCollision(const Pair& pair, TriggerPhase phase, bool be
                                    Rigidbody* body) {
     if (!hears(pair, self, began)) {
         return;
+    }
+    GameObject& own = self.gameObject();
+    if (!own.hearsContacts() && !(body && body->gameObject().hearsContacts())) {
+        return; // nobody there to tell: the contact points need not be copied
     }
     const bool isA = &self == pair.a;
     collision_.collider = isA ? pair.b : pair.a;

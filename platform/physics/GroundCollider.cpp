@@ -1,5 +1,7 @@
 #include "platform/physics/GroundCollider.h"
 
+#include "platform/TypeRegistry.h"
+
 namespace sw {
 
 ShapeSpec GroundCollider::shape() const {

@@ -2,6 +2,7 @@
 
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 #include <btBulletDynamicsCommon.h>

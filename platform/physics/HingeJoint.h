@@ -50,8 +50,8 @@ private:
     Rigidbody* boundBody_ = nullptr; // the bodies the constraint was built on
     Rigidbody* boundConnected_ = nullptr;
     std::uint64_t boundVersions_[2] = {0, 0};
-    std::optional<Pose> rest_; // this object in the connected body's object (or the world) at rest
-    Rigidbody* restConnected_ = nullptr;
+    std::optional<Pose> rest_;        // this object in the connected body's object (or the world) at rest
+    std::uint64_t restConnected_ = 0; // the stay of the connected body it was measured against; 0: the world
     // Its connected body left the physics: the joint lets go until connectedBody names a body again, rather
     // than hinging to the empty point where the body was.
     bool lostConnected_ = false;

@@ -151,6 +151,8 @@ void Physics::add(Rigidbody& body) {
     }
     membersChanged_ = true;
     body.part_ = std::make_unique<BodyPart>(body, *bullet_);
+    body.part_->slot = bodies_.size();
+    body.part_->serial = nextSerial_++;
     bodies_.push_back(&body);
     bodiesChanged_ = true;
 }
@@ -160,16 +162,13 @@ void Physics::remove(Rigidbody& body) {
         return;
     }
     membersChanged_ = true;
-    for (HingeJoint* joint : joints_) {
+    // A joint's rest measured against this body is measured again when it comes back: its next stay has
+    // another serial.
+    for (const std::vector<HingeJoint*> holding = body.part_->joints; HingeJoint * joint : holding) {
         if (joint->boundConnected_ == &body) {
             joint->lostConnected_ = true;
         }
-        if (joint->boundBody_ == &body || joint->boundConnected_ == &body) {
-            dropJoint(*joint);
-        }
-        if (joint->restConnected_ == &body) {
-            joint->rest_.reset(); // measured against a body that is gone
-        }
+        dropJoint(*joint);
     }
     // Its colliders and wheels become static until the next step finds them a body again.
     BodyPart& part = *body.part_;
@@ -190,7 +189,10 @@ void Physics::remove(Rigidbody& body) {
         wheel->pose_.reset();
     }
     contacts_->forget(body);
-    std::erase(bodies_, &body);
+    const std::size_t slot = part.slot;
+    bodies_[slot] = bodies_.back();
+    bodies_[slot]->part_->slot = slot;
+    bodies_.pop_back();
     body.part_.reset();
     bodiesChanged_ = true;
 }
@@ -326,8 +328,7 @@ void Physics::detach(Collider& collider) {
         if (part.object) {
             std::erase(rider.triggers, &collider);
         } else {
-            std::erase(rider.solids, &collider);
-            rider.rebuildShape(); // at once: the compound must not keep this collider's shape
+            rider.dropSolid(collider);
         }
     }
     part.removeObject();
@@ -473,9 +474,10 @@ void Physics::buildJoint(HingeJoint& joint, Rigidbody& body, Rigidbody* connecte
     const Pose hinge{scale(body.transform().lossyScale(), joint.anchor),
                      Quat::fromToRotation(Vec3::forward(), axis)};
     const Pose objectA = a.objectPose();
-    if (!joint.rest_ || joint.restConnected_ != connected) {
+    const std::uint64_t against = connected ? connected->part_->serial : 0;
+    if (!joint.rest_ || joint.restConnected_ != against) {
         joint.rest_ = connected ? connected->part_->objectPose().inverse() * objectA : objectA;
-        joint.restConnected_ = connected;
+        joint.restConnected_ = against;
     }
     const btTransform frameA = toBt(Pose{-a.centerOfMass, {}} * hinge);
     if (connected) {
@@ -488,6 +490,10 @@ void Physics::buildJoint(HingeJoint& joint, Rigidbody& body, Rigidbody* connecte
             std::make_unique<btHingeConstraint>(*a.body, btTypedConstraint::getFixedBody(), frameA, frameB);
     }
     bullet_->world().addConstraint(joint.constraint_.get(), connected != nullptr);
+    a.joints.push_back(&joint);
+    if (connected) {
+        connected->part_->joints.push_back(&joint);
+    }
     joint.boundBody_ = &body;
     joint.boundConnected_ = connected;
     joint.boundVersions_[0] = a.frameVersion;
@@ -538,6 +544,11 @@ void Physics::dropJoint(HingeJoint& joint) {
     wake(*joint.constraint_);
     bullet_->world().removeConstraint(joint.constraint_.get());
     joint.constraint_.reset();
+    for (Rigidbody* held : {joint.boundBody_, joint.boundConnected_}) {
+        if (held) {
+            std::erase(held->part_->joints, &joint);
+        }
+    }
     joint.boundBody_ = nullptr;
     joint.boundConnected_ = nullptr;
 }

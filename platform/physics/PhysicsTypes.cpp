@@ -8,6 +8,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/physics/VehicleController.h"
 #include "platform/physics/WheelCollider.h"
+#include "platform/TypeRegistry.h"
 
 namespace sw {
 

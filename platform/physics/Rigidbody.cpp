@@ -3,6 +3,7 @@
 #include "platform/physics/BodyPart.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Physics.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 #include <cmath>

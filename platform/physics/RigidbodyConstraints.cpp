@@ -1,5 +1,7 @@
 #include "platform/physics/RigidbodyConstraints.h"
 
+#include "platform/TypeRegistry.h"
+
 #include <array>
 #include <string_view>
 #include <utility>

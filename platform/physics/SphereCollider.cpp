@@ -1,5 +1,7 @@
 #include "platform/physics/SphereCollider.h"
 
+#include "platform/TypeRegistry.h"
+
 namespace sw {
 
 ShapeSpec SphereCollider::shape() const {

@@ -3,6 +3,7 @@
 #include "platform/physics/Pose.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
+#include "platform/TypeRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/World.h"
 

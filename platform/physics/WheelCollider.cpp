@@ -1,6 +1,7 @@
 #include "platform/physics/WheelCollider.h"
 
 #include "platform/physics/Physics.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 namespace sw {

@@ -1,5 +1,6 @@
 #include "platform/render/Animator.h"
 
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 namespace sw {

@@ -1,5 +1,7 @@
 #include "platform/render/Color.h"
 
+#include "platform/TypeRegistry.h"
+
 #include <algorithm>
 #include <ostream>
 

@@ -1,5 +1,7 @@
 #include "platform/render/Material.h"
 
+#include "platform/TypeRegistry.h"
+
 namespace sw {
 
 void FieldCodec<Material>::read(const nlohmann::json& v, Material& out, const RefResolver& refs) {

@@ -6,6 +6,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/TypeRegistry.h"
 
 namespace sw {
 

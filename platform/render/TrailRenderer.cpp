@@ -1,5 +1,6 @@
 #include "platform/render/TrailRenderer.h"
 
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #include "platform/render/ViewRect.h"
 
+#include "platform/TypeRegistry.h"
+
 namespace sw {
 
 void FieldCodec<ViewRect>::read(const nlohmann::json& v, ViewRect& out, const RefResolver&) {

@@ -1,6 +1,7 @@
 #include "platform/services/CameraShake.h"
 
 #include "platform/Transform.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 #include <algorithm>

@@ -2,9 +2,10 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
-#include "platform/TypeRegistry.h"
 
 namespace sw {
+
+class TypeRegistry;
 
 // Shakes the camera it sits on: hits and bumps add stress, which wears off over game time. The shake tilts
 // the camera by up to `maxAngle` at full stress, growing with the square of the stress, and leaves the rest

@@ -1,6 +1,7 @@
 #include "platform/services/ServiceTypes.h"
 
 #include "platform/services/CameraShake.h"
+#include "platform/TypeRegistry.h"
 
 namespace sw {
 

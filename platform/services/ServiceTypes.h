@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/TypeRegistry.h"
-
 namespace sw {
+
+class TypeRegistry;
 
 // Registers the component types of the outside services (the camera shake).
 void registerServiceTypes(TypeRegistry& registry);

@@ -1,5 +1,6 @@
 #include "platform/ui/Button.h"
 
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 namespace sw {

@@ -1,5 +1,6 @@
 #include "platform/ui/UiTypes.h"
 
+#include "platform/TypeRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

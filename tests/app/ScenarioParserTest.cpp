@@ -1,6 +1,7 @@
 #include "app/ScenarioParser.h"
 
 #include "app/ScenarioCommands.h"
+#include "platform/TypeRegistry.h"
 
 #include <gtest/gtest.h>
 

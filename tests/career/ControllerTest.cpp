@@ -1,5 +1,6 @@
 #include "career/GamePlayScript.h"
 #include "platform/services/CameraShake.h"
+#include "platform/TypeRegistry.h"
 #include "tests/career/MissionFixture.h"
 
 #include <vector>

@@ -1,5 +1,6 @@
 #include "career/RadarScript.h"
 #include "platform/Math.h"
+#include "platform/TypeRegistry.h"
 #include "tests/career/MissionFixture.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "app/GameHost.h"
 #include "platform/SceneCheck.h"
+#include "platform/TypeRegistry.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

@@ -17,6 +17,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Renderer.h"
 #include "platform/SceneManager.h"
+#include "platform/TypeRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/HostedGame.h"

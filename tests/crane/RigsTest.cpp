@@ -13,6 +13,7 @@
 #include "platform/physics/VehicleController.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Renderer.h"
+#include "platform/TypeRegistry.h"
 #include "tests/HostedGame.h"
 
 #include <gtest/gtest.h>

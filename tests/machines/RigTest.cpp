@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/render/Animator.h"
 #include "platform/render/Renderer.h"
+#include "platform/TypeRegistry.h"
 #include "progress/SoundManager.h"
 #include "tests/HostedGame.h"
 

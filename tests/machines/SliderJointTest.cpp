@@ -1,6 +1,7 @@
 #include "machines/SliderJoint.h"
 
 #include "machines/SliderHandler.h"
+#include "platform/TypeRegistry.h"
 #include "tests/HostedGame.h"
 
 #include <gtest/gtest.h>

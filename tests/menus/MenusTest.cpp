@@ -4,6 +4,7 @@
 #include "menus/ProController.h"
 #include "platform/SceneCheck.h"
 #include "platform/SettingsStore.h"
+#include "platform/TypeRegistry.h"
 #include "platform/ui/Slider.h"
 #include "progress/Data_Orn.h"
 #include "tests/HostedGame.h"

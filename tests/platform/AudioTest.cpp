@@ -1,4 +1,5 @@
 #include "platform/audio/AudioSource.h"
+#include "platform/TypeRegistry.h"
 #include "tests/platform/EngineFixture.h"
 
 #include <gmock/gmock.h>

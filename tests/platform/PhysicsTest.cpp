@@ -7,6 +7,7 @@
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/TypeRegistry.h"
 #include "tests/platform/EngineFixture.h"
 #include "tests/platform/SiteMachines.h"
 
@@ -909,6 +910,42 @@ TEST_F(HookTest, AStillLoadFollowsItsHookWhenTheHookMoves) {
     steps(250);
     EXPECT_NEAR(bar->transform().position().x, hook->transform().position().x, 1.0f);
     EXPECT_NEAR(bar->transform().position().y, 7.0f, 0.5f);
+}
+
+TEST_F(HookTest, ALoadLetsGoOfAHookThatLeavesAndHangsAgainFromWhereItIsWhenTheHookComesBack) {
+    sleepThere();
+    Rigidbody& hookBody = *hook->getComponent<Rigidbody>();
+    hookBody.setEnabled(false);
+    steps(25);
+    const float fallen = bar->transform().position().y;
+    EXPECT_LT(fallen, 6.0f) << "it woke and fell rather than hinging to where the hook was";
+    hookBody.setEnabled(true);
+    steps(100);
+    // Held again, at the pose it had when the hook came back, not pulled up to the old one.
+    EXPECT_NEAR(bar->transform().position().y, fallen, 0.3f);
+}
+
+TEST_F(HookTest, AChainTornDownInOneFrameLetsGoOfWhatHungFromIt) {
+    // A second bar below the first, and a third below that; hook and first bar go in one frame.
+    std::vector<GameObject*> chain{bar};
+    for (int i = 0; i < 2; ++i) {
+        GameObject& next = object("Link", {0, 7.0f - 3.0f * static_cast<float>(i + 1), 0});
+        next.addComponent<BoxCollider>().size = {0.3f, 3, 0.3f};
+        next.addComponent<Rigidbody>().mass = 100.0f;
+        auto& link = next.addComponent<HingeJoint>();
+        link.anchor = {0, 1.5f, 0};
+        link.connectedBody = chain.back()->getComponent<Rigidbody>();
+        chain.push_back(&next);
+    }
+    sleepThere();
+    const float before = chain[2]->transform().position().y;
+    world().destroy(*hook);
+    world().destroy(*bar);
+    steps(10);
+    // The second bar lost its body and fell, the third still hangs from it and fell with it.
+    EXPECT_LT(chain[1]->transform().position().y, 4.0f - 0.15f);
+    EXPECT_NEAR(chain[2]->transform().position().y - chain[1]->transform().position().y, before - 4.0f,
+                0.05f);
 }
 
 TEST_F(HookTest, ASwingingLoadSettlesOnTheDefaultDamping) {

@@ -3,6 +3,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/TypeRegistry.h"
 #include "tests/platform/EngineFixture.h"
 
 #include <gmock/gmock.h>

@@ -1,5 +1,7 @@
 #include "platform/SceneIncludes.h"
 
+#include "platform/TypeRegistry.h"
+
 #include <gtest/gtest.h>
 
 namespace sw::test {

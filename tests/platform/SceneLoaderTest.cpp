@@ -1,6 +1,7 @@
 #include "platform/SceneLoader.h"
 
 #include "platform/SceneCheck.h"
+#include "platform/TypeRegistry.h"
 #include "tests/platform/EngineFixture.h"
 
 #include <fstream>

@@ -1,3 +1,4 @@
+#include "platform/TypeRegistry.h"
 #include "tests/platform/EngineFixture.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,11 @@
 #include "platform/services/CameraShake.h"
 #include "platform/Transform.h"
+#include "platform/TypeRegistry.h"
 #include "tests/platform/EngineFixture.h"
 
 #include <functional>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "app/GameHost.h"
 #include "platform/services/HeadlessServices.h"
 #include "platform/SettingsStore.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 #include "progress/Data_Orn.h"
 

@@ -1,0 +1,42 @@
+#include "platform/physics/DynamicsWorld.h"
+
+namespace sw {
+
+namespace {
+// The body's place in the list of moving bodies lives in its third user index, which nothing else uses.
+constexpr int noSlot = -1;
+} // namespace
+
+void DynamicsWorld::addRigidBody(btRigidBody* body) {
+    btDiscreteDynamicsWorld::addRigidBody(body);
+    noteSlot(*body);
+}
+
+void DynamicsWorld::addRigidBody(btRigidBody* body, int group, int mask) {
+    btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+    noteSlot(*body);
+}
+
+void DynamicsWorld::noteSlot(btRigidBody& body) {
+    const int last = m_nonStaticRigidBodies.size() - 1;
+    body.setUserIndex3(last >= 0 && m_nonStaticRigidBodies[last] == &body ? last : noSlot);
+}
+
+void DynamicsWorld::removeRigidBody(btRigidBody* body) {
+    const int slot = body->getUserIndex3();
+    if (slot < 0 || slot >= m_nonStaticRigidBodies.size() || m_nonStaticRigidBodies[slot] != body) {
+        btDiscreteDynamicsWorld::removeRigidBody(body); // not one this world listed: Bullet's own search
+        return;
+    }
+    // What Bullet's own removal does, the same swap with the last included, without the search.
+    const int last = m_nonStaticRigidBodies.size() - 1;
+    m_nonStaticRigidBodies.swap(slot, last);
+    m_nonStaticRigidBodies.pop_back();
+    if (slot < last) {
+        m_nonStaticRigidBodies[slot]->setUserIndex3(slot);
+    }
+    body->setUserIndex3(noSlot);
+    btCollisionWorld::removeCollisionObject(body);
+}
+
+} // namespace sw
