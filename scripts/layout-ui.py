@@ -218,8 +218,8 @@ lay("LevelSelection", [
 C = "Canvas/Controls/"
 sliders = []
 for group, names, y0 in (("TruckControls", ["Slider1", "Slider2"], 0), ("DiggerControls", ["Slider8", "Slider9"], 0),
-                         ("MoreSliders", ["Slider3", "Slider4", "Slider5", "Slider6", "Slider7", "Slider10",
-                                          "Slider11", "Slider12", "Slider13"], 110)):
+                         ("CraneControls", ["Slider3", "Slider4", "Slider5", "Slider6"], 0),
+                         ("MoreSliders", ["Slider7", "Slider10", "Slider11", "Slider12", "Slider13"], 110)):
     sliders.append((C + group, dict(rect=at("bl", 24, 24 + y0, 340, 44 * len(names)))))
     for i, name in enumerate(names):
         sliders.append((C + group + "/" + name, dict(rect=at("tl", 0, -44 * i, 340, 36))))
@@ -251,6 +251,10 @@ lay("GamePlay", [
     (C + "CarControls/Race", dict(rect=at("br", 0, 0, 130, 160), label="Gas", colour=GREEN)),
     (C + "CarControls/Nitro", dict(rect=at("br", 0, 170, 130, 70), label="Nitro", colour=BLUE)),
     (C + "SprayBtn", dict(rect=at("br", -20, 300, 180, 80), label="Spray", colour=BLUE)),
+    # A machine's tool button, above the car controls where the spray button stands: one machine at a time.
+    (C + "DrillBtn", dict(rect=at("br", -20, 300, 180, 80), label="Drill", colour=ORANGE)),
+    (C + "CutterBtn", dict(rect=at("br", -20, 300, 180, 80), label="Cutter", colour=RED)),
+    (C + "HammerBtn", dict(rect=at("br", -20, 300, 180, 80), label="Hammer", colour=ORANGE)),
     *sliders,
     ("Canvas/completeImg", dict(rect=at("c", 0, 120, 600, 90), colour=[0.15, 0.55, 0.25, 0.9],
                                 label="Mission complete!")),
