@@ -43,6 +43,8 @@ public:
     // step; their state read out after it.
     void syncVehicle(float step);
     void readWheels(float step);
+    // Whether syncVehicle() and readWheels() have anything to do: wheels to drive, or a vehicle to drop.
+    bool drives() const { return !wheels.empty() || vehicle_ != nullptr; }
 
     Pose objectPose() const;
     Pose objectPose(const btTransform& frame) const; // of the object, with the body's frame there
