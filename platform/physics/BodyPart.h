@@ -67,6 +67,7 @@ public:
     btTransform stepFrom = btTransform::getIdentity(); // the body's frame as the last step began
     int activation = -1; // Bullet's activation state at the end of the last step
     bool shapeStale = true;
+    bool posesStale = true; // a solid's transform, or one above it, moved since the compound last looked
     bool vehicleStale = false;
 
 private:

@@ -268,6 +268,9 @@ void Physics::prepareColliders() {
         if (part.object && !part.body) {
             part.place(placementOf(collider));
         }
+        if (part.body && !part.object) {
+            part.body->part_->posesStale = true; // where it sits in the compound is looked at again
+        }
     }
     for (WheelCollider* wheel : wheels_) {
         resolve(*wheel, everything);
