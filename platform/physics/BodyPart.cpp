@@ -84,9 +84,10 @@ BodyPart::~BodyPart() {
 void BodyPart::prepare(Vec3 gravity, float step, float sweep) {
     if (shapeStale || !(owner.centerOfMassOffset == massOffset_)) {
         rebuildShape();
-    } else {
+    } else if (posesStale) {
         updateChildPoses();
     }
+    posesStale = false;
     applySettings(gravity, step);
     pullPose(sweep);
     stepFrom = body->getWorldTransform();

@@ -43,6 +43,8 @@ public:
     // step; their state read out after it.
     void syncVehicle(float step);
     void readWheels(float step);
+    // Whether syncVehicle() and readWheels() have anything to do: wheels to drive, or a vehicle to drop.
+    bool drives() const { return !wheels.empty() || vehicle_ != nullptr; }
 
     Pose objectPose() const;
     Pose objectPose(const btTransform& frame) const; // of the object, with the body's frame there
@@ -65,6 +67,7 @@ public:
     btTransform stepFrom = btTransform::getIdentity(); // the body's frame as the last step began
     int activation = -1; // Bullet's activation state at the end of the last step
     bool shapeStale = true;
+    bool posesStale = true; // a solid's transform, or one above it, moved since the compound last looked
     bool vehicleStale = false;
 
 private:

@@ -36,21 +36,23 @@ public:
     void removeObject();
     void place(const Pose& pose);
 
+    // What every step looks at comes first, so that a look at scenery that stayed put reads as little as can
+    // be.
+    Rigidbody* body = nullptr; // the body it is part of
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;
+    bool trigger = false;                    // as it was built
+    bool resolved = false;                   // attached to its body (or to none) since the last change
+    ShapeSpec spec;                          // what the shape was built from
+    TransformWatch watch;                    // on its transform, for scenery that stays put
+    std::vector<const Transform*> ancestors; // at the last attachment
     Collider& collider;
     BulletWorld& bullet;
     BulletOwner owner;
-    std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<btCollisionObject> object;
-    Rigidbody* body = nullptr; // the body it is part of
-    bool trigger = false;      // as it was built
-    bool resolved = false;     // attached to its body (or to none) since the last change
-    ShapeSpec spec;            // what the shape was built from
     Vec3 scale;
     // Own object: its world pose. Compound part: its pose in the body's object.
     Pose placed;
-    std::vector<const Transform*> ancestors; // at the last attachment
-    TransformWatch watch;                    // on its transform, for scenery that stays put
-    std::size_t slot = 0;                    // in the physics' list of colliders
+    std::size_t slot = 0; // in the physics' list of colliders
 
 private:
     std::string describe() const;

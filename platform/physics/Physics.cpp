@@ -79,34 +79,40 @@ void Physics::step(float seconds) {
     const float sweep = left > seconds ? static_cast<float>(seconds / left) : 1.0f;
     ++steps_;
     prepareColliders();
+    riders_.clear();
+    drivers_.clear();
     for (Rigidbody* body : bodies_) {
-        body->part_->prepare(gravity_, seconds, sweep);
+        BodyPart& part = *body->part_;
+        part.prepare(gravity_, seconds, sweep);
+        if (!part.triggers.empty()) {
+            riders_.push_back(body);
+        }
+        if (part.drives()) {
+            drivers_.push_back(body);
+        }
     }
     placeRidingTriggers();
     syncJoints(seconds);
-    for (Rigidbody* body : bodies_) {
+    for (Rigidbody* body : drivers_) {
         body->part_->syncVehicle(seconds);
     }
     bullet_->step(seconds);
+    // Whether any body fell asleep or woke, or anything joined or left, since the last step.
+    bool sleepersChanged = std::exchange(membersChanged_, false);
     for (Rigidbody* body : bodies_) {
-        body->part_->pushPose();
+        BodyPart& part = *body->part_;
+        part.pushPose();
+        const int state = part.body->getActivationState();
+        sleepersChanged = sleepersChanged || state != part.activation;
+        part.activation = state;
+    }
+    for (Rigidbody* body : drivers_) {
         body->part_->readWheels(seconds);
     }
     placeRidingTriggers();
     bullet_->refreshContacts();
-    contacts_->collect(bullet_->dispatcher(), bullet_->pairs(), !sleepersChanged());
+    contacts_->collect(bullet_->dispatcher(), bullet_->pairs(), !sleepersChanged);
     contacts_->deliver();
-}
-
-bool Physics::sleepersChanged() {
-    bool changed = std::exchange(membersChanged_, false);
-    for (Rigidbody* body : bodies_) {
-        BodyPart& part = *body->part_;
-        const int state = part.body->getActivationState();
-        changed = changed || state != part.activation;
-        part.activation = state;
-    }
-    return changed;
 }
 
 float Physics::drawShare() const {
@@ -262,6 +268,9 @@ void Physics::prepareColliders() {
         if (part.object && !part.body) {
             part.place(placementOf(collider));
         }
+        if (part.body && !part.object) {
+            part.body->part_->posesStale = true; // where it sits in the compound is looked at again
+        }
     }
     for (WheelCollider* wheel : wheels_) {
         resolve(*wheel, everything);
@@ -398,7 +407,7 @@ Pose Physics::placementOf(const Collider& collider) {
 }
 
 void Physics::placeRidingTriggers() {
-    for (Rigidbody* body : bodies_) {
+    for (Rigidbody* body : riders_) {
         for (Collider* trigger : body->part_->triggers) {
             trigger->part_->place(placementOf(*trigger));
         }

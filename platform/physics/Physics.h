@@ -79,8 +79,6 @@ private:
     void syncJoints(float seconds);
     void buildJoint(HingeJoint& joint, Rigidbody& body, Rigidbody* connected);
     void dropJoint(HingeJoint& joint);
-    // Whether any body fell asleep or woke, or anything joined or left, since the last step.
-    bool sleepersChanged();
     void wakeIfRetuned(HingeJoint& joint);
     static void wake(btHingeConstraint& hinge);
     static void dampSwing(btHingeConstraint& hinge, float drag, float seconds);
@@ -92,6 +90,9 @@ private:
     std::vector<Rigidbody*> bodies_;
     std::vector<HingeJoint*> joints_;
     std::vector<WheelCollider*> wheels_;
+    // Gathered anew as each step begins, so that the step's other passes visit only the bodies they concern.
+    std::vector<Rigidbody*> riders_;  // bodies with triggers riding on them
+    std::vector<Rigidbody*> drivers_; // bodies with wheels, or a vehicle still to drop
     Vec3 gravity_{0.0f, -9.81f, 0.0f};
     std::uint64_t steps_ = 0;
     std::uint64_t nextId_ = 1;

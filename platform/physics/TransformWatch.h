@@ -13,10 +13,17 @@ class TransformWatch {
 public:
     // True on the first look, after forget(), and whenever a change count along the chain moved.
     bool changed(const Transform& transform);
-    void forget() { versions_.clear(); }
+    void forget() {
+        seen_ = false;
+        above_.clear();
+    }
 
 private:
-    std::vector<std::uint64_t> versions_; // of the transform and each above it, at the last look
+    // The transform's own count is kept inline, so that a look at a transform without a parent (most of the
+    // scenery) reads nothing but the transform.
+    bool seen_ = false;
+    std::uint64_t own_ = 0;
+    std::vector<std::uint64_t> above_; // of each transform above it, at the last look
 };
 
 } // namespace sw
