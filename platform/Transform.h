@@ -89,7 +89,8 @@ private:
     void unlink();
     // Leaves its parent without unlinking (the parent forgets it later, with dropDeparted).
     void leaveParent();
-    // Its own pose changed: counted, and its world pose and every descendant's worked out again on the next read.
+    // Its own pose changed: counted, and its world pose and every descendant's worked out again on the next
+    // read.
     void markChanged();
     void markStale();
     // Works out the world pose from the parent's, once per change.
