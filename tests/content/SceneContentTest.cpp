@@ -2,6 +2,7 @@
 #include "platform/SceneCheck.h"
 #include "platform/TypeRegistry.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -14,6 +15,31 @@ const std::filesystem::path contentDir = std::filesystem::path(SITEWORK_SOURCE_D
 nlohmann::json readJson(const std::filesystem::path& file) {
     std::ifstream in(file);
     return nlohmann::json::parse(in);
+}
+
+// Every clip a component names, with where it is named: "MainMenu.json: Music.AudioSource.clip".
+void collectClips(const nlohmann::json& object, const sw::TypeRegistry& registry, const std::string& where,
+                  std::vector<std::pair<std::string, std::string>>& clips) {
+    for (const auto& component : object.value("components", nlohmann::json::array())) {
+        const sw::TypeInfo* type = registry.find(component.value("type", std::string()));
+        if (!type) {
+            continue;
+        }
+        const nlohmann::json fields = component.value("fields", nlohmann::json::object());
+        for (const auto& [name, value] : fields.items()) {
+            const sw::FieldInfo* field = type->field(name);
+            if (!field || field->kind != "audio clip" || value.is_null()) {
+                continue;
+            }
+            const std::string clip =
+                value.is_string() ? value.get<std::string>() : value.at("name").get<std::string>();
+            clips.emplace_back(clip, where + object.value("name", std::string("?")) + "." + type->name + "." +
+                                         name);
+        }
+    }
+    for (const auto& child : object.value("children", nlohmann::json::array())) {
+        collectClips(child, registry, where, clips);
+    }
 }
 
 // The game's own content: every scene of the build list loads with every type the program registers.
@@ -55,6 +81,30 @@ TEST(SceneContentTest, LevelRootHasThirtyMissionsInOrder) {
         EXPECT_EQ(children[i].at("name"), "Level" + std::to_string(i + 1));
         EXPECT_FALSE(children[i].value("active", true))
             << "mission " << i + 1 << " must wait for the level root";
+    }
+}
+
+// The window plays content/sounds/NAME.wav for a clip named NAME; headless nothing reads the files, so a clip
+// without its file would only be missed by ear.
+TEST(SceneContentTest, EveryNamedClipHasItsSoundFile) {
+    sw::TypeRegistry registry;
+    sitework::GameHost::registerTypes(registry);
+    std::vector<std::pair<std::string, std::string>> clips;
+    for (const char* folder : {"scenes", "templates"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(contentDir / folder)) {
+            const nlohmann::json file = readJson(entry.path());
+            const std::string where = entry.path().filename().string() + ": ";
+            for (const char* list : {"objects", "templates"}) {
+                for (const auto& object : file.value(list, nlohmann::json::array())) {
+                    collectClips(object, registry, where, clips);
+                }
+            }
+        }
+    }
+    ASSERT_FALSE(clips.empty());
+    for (const auto& [clip, where] : clips) {
+        EXPECT_TRUE(std::filesystem::exists(contentDir / "sounds" / (clip + ".wav")))
+            << where << " names " << clip;
     }
 }
 
