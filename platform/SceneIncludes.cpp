@@ -78,6 +78,45 @@ void mergeComponents(json& base, const json& own) {
     }
 }
 
+json* childNamed(json& children, const json& name) {
+    for (json& child : children) {
+        if (child.is_object() && child.value("name", json()) == name) {
+            return &child;
+        }
+    }
+    return nullptr;
+}
+
+// The object's own keys on top of the template's. A child named like one of the template's changes that child
+// by the same rules; any other child is added after the template's.
+void overlay(json& base, const json& own) {
+    for (const char* key : {"id", "tag", "layer", "active", "transform"}) {
+        if (own.contains(key)) {
+            base[key] = own[key];
+        }
+    }
+    if (own.contains("components")) {
+        mergeComponents(base, own["components"]);
+    }
+    if (!own.contains("children")) {
+        return;
+    }
+    json& children = base["children"];
+    if (!children.is_array()) {
+        children = json::array();
+    }
+    for (const json& child : own["children"]) {
+        json* existing = child.is_object() && !child.contains("from")
+                             ? childNamed(children, child.value("name", json()))
+                             : nullptr;
+        if (existing) {
+            overlay(*existing, child);
+        } else {
+            children.push_back(child);
+        }
+    }
+}
+
 } // namespace
 
 json SceneIncludes::expand(const json& document, std::vector<std::string>& problems) {
@@ -172,23 +211,10 @@ json SceneIncludes::copyOf(const json& object, const std::string& path) {
         return own;
     }
     json copy = found->second;
-    for (const char* key : {"name", "id", "tag", "layer", "active", "transform"}) {
-        if (own.contains(key)) {
-            copy[key] = own[key];
-        }
+    if (own.contains("name")) {
+        copy["name"] = own["name"];
     }
-    if (own.contains("components")) {
-        mergeComponents(copy, own["components"]);
-    }
-    if (own.contains("children")) {
-        json& children = copy["children"];
-        if (!children.is_array()) {
-            children = json::array();
-        }
-        for (const json& child : own["children"]) {
-            children.push_back(child);
-        }
-    }
+    overlay(copy, own);
     retarget(copy, "$" + found->first, path);
     return copy;
 }
