@@ -1,4 +1,5 @@
 #include "app/GameHost.h"
+#include "career/GamePlayScript.h"
 #include "platform/SceneCheck.h"
 #include "platform/TypeRegistry.h"
 
@@ -105,6 +106,27 @@ TEST(SceneContentTest, EveryNamedClipHasItsSoundFile) {
     for (const auto& [clip, where] : clips) {
         EXPECT_TRUE(std::filesystem::exists(contentDir / "sounds" / (clip + ".wav")))
             << where << " names " << clip;
+    }
+}
+
+// A mission that starts at or below the low-time mark opens its time-up offer the moment the clock starts.
+TEST(SceneContentTest, EveryMissionStartsAboveTheLowTimeMark) {
+    const nlohmann::json scene = readJson(contentDir / "scenes/GamePlay.json");
+    const nlohmann::json* times = nullptr;
+    for (const auto& object : scene.at("objects")) {
+        if (!object.contains("components")) {
+            continue;
+        }
+        for (const auto& component : object.at("components")) {
+            if (component.value("type", std::string()) == "GamePlayScript") {
+                times = &component.at("fields").at("LevelTime");
+            }
+        }
+    }
+    ASSERT_NE(times, nullptr);
+    ASSERT_EQ(times->size(), 30u);
+    for (std::size_t i = 0; i < times->size(); ++i) {
+        EXPECT_GT((*times)[i].get<float>(), GamePlayScript::lowTime) << "mission " << i + 1;
     }
 }
 
