@@ -458,6 +458,31 @@ SceneError::SceneError(std::vector<std::string> problems)
     : std::runtime_error(joinLines(problems))
     , problems_(std::move(problems)) {}
 
+std::vector<std::string> SceneLoader::designerFaults(const StagedScene& staged, const std::string& where) {
+    std::vector<std::string> faults;
+    for (const auto* objects : {&staged.objects, &staged.templates}) {
+        for (const auto& object : *objects) {
+            for (const auto& component : object->components()) {
+                const TypeInfo* type = component->type();
+                if (!type || !type->validate) {
+                    continue;
+                }
+                const std::string prefix = where + ": object \"" +
+                                           referenceText(object.get()).get<std::string>() + "\": component " +
+                                           type->name + ": ";
+                try {
+                    for (const std::string& line : type->validate(*component)) {
+                        faults.push_back(prefix + line);
+                    }
+                } catch (const std::exception& e) {
+                    faults.push_back(prefix + "its check failed: " + e.what());
+                }
+            }
+        }
+    }
+    return faults;
+}
+
 StagedScene SceneLoader::read(const std::filesystem::path& file) const {
     return parse(readDocument(file), file.string());
 }
