@@ -46,10 +46,11 @@ void retarget(json& value, const std::string& templateRef, const std::string& pa
     }
 }
 
-json* componentOfType(json& components, const json& type) {
-    for (json& component : components) {
-        if (component.is_object() && component.value("type", json()) == type) {
-            return &component;
+// The first element of a list whose `key` holds `value`: a component by its type, a child by its name.
+json* firstWith(json& list, const char* key, const json& value) {
+    for (json& element : list) {
+        if (element.is_object() && element.value(key, json()) == value) {
+            return &element;
         }
     }
     return nullptr;
@@ -63,7 +64,7 @@ void mergeComponents(json& base, const json& own) {
     }
     for (const json& component : own) {
         json* existing =
-            component.is_object() ? componentOfType(components, component.value("type", json())) : nullptr;
+            component.is_object() ? firstWith(components, "type", component.value("type", json())) : nullptr;
         if (!existing) {
             components.push_back(component);
             continue;
@@ -76,15 +77,6 @@ void mergeComponents(json& base, const json& own) {
             }
         }
     }
-}
-
-json* childNamed(json& children, const json& name) {
-    for (json& child : children) {
-        if (child.is_object() && child.value("name", json()) == name) {
-            return &child;
-        }
-    }
-    return nullptr;
 }
 
 // The object's own keys on top of the template's. A child named like one of the template's changes that child
@@ -107,7 +99,7 @@ void overlay(json& base, const json& own) {
     }
     for (const json& child : own["children"]) {
         json* existing = child.is_object() && !child.contains("from")
-                             ? childNamed(children, child.value("name", json()))
+                             ? firstWith(children, "name", child.value("name", json()))
                              : nullptr;
         if (existing) {
             overlay(*existing, child);
