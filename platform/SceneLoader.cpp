@@ -467,15 +467,16 @@ std::vector<std::string> SceneLoader::designerFaults(const StagedScene& staged, 
                 if (!type || !type->validate) {
                     continue;
                 }
-                const std::string prefix = where + ": object \"" +
-                                           referenceText(object.get()).get<std::string>() + "\": component " +
-                                           type->name + ": ";
+                std::vector<std::string> lines;
                 try {
-                    for (const std::string& line : type->validate(*component)) {
-                        faults.push_back(prefix + line);
-                    }
+                    lines = type->validate(*component);
                 } catch (const std::exception& e) {
-                    faults.push_back(prefix + "its check failed: " + e.what());
+                    lines = {std::string("its check failed: ") + e.what()};
+                }
+                // Every scene load runs this, so the object's path is spelt out only for a fault.
+                for (const std::string& line : lines) {
+                    faults.push_back(where + ": object \"" + referenceText(object.get()).get<std::string>() +
+                                     "\": component " + type->name + ": " + line);
                 }
             }
         }
