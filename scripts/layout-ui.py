@@ -271,6 +271,11 @@ lay("GamePlay", [
     ("Canvas/FailDialog", dict(rect=dialog(560, 260), colour=PANEL, title="Mission failed")),
     ("Canvas/FailDialog/Home", dict(rect=row(0, 2), label="Home", colour=GREY)),
     ("Canvas/FailDialog/Restart", dict(rect=row(1, 2), label="Restart", colour=GREEN)),
+    ("Canvas/FailDialog/Skip", dict(rect=at("bc", 0, 110, 300, 64), label="Skip it (video)", colour=PURPLE)),
+    # The vehicle-by-video offer: a corner button under the mission text, there for the whole mission.
+    ("Canvas/WatchVideoPanel", dict(rect=at("tl", 20, -120, 300, 60))),
+    ("Canvas/WatchVideoPanel/SandThrower", dict(rect=span(0, 0, 1, 1), label="Free sand thrower (video)",
+                                                colour=PURPLE)),
     ("Canvas/RateDialouge", dict(rect=dialog(560, 260), colour=PANEL, title="Enjoying the game?")),
     ("Canvas/RateDialouge/Like", dict(rect=row(0, 2, y=100), label="Rate us", colour=GREEN)),
     ("Canvas/RateDialouge/Later", dict(rect=row(1, 2, y=100), label="Later", colour=GREY)),
