@@ -1,5 +1,6 @@
 #include "platform/events/EventTypes.h"
 
+#include "platform/events/ActiveSwitch.h"
 #include "platform/events/HoldRepeat.h"
 #include "platform/events/TriggerRelay.h"
 
@@ -8,6 +9,7 @@ namespace sw {
 void registerEventTypes(TypeRegistry& registry) {
     TriggerRelay::registerType(registry);
     HoldRepeat::registerType(registry);
+    ActiveSwitch::registerType(registry);
 }
 
 } // namespace sw
