@@ -271,6 +271,7 @@ lay("GamePlay", [
     ("Canvas/CompleteDialog/CompleteTime", dict(rect=at("tc", 0, -140, 500, 50))),
     ("Canvas/CompleteDialog/DoubleCoins", dict(rect=at("bc", 0, 110, 300, 64), label="Double it (video)",
                                                colour=PURPLE)),
+    ("Canvas/CompleteDialog/Rate", dict(rect=at("tr", -10, -10, 120, 50), label="Rate us", colour=BLUE)),
     ("Canvas/CompleteDialog/Home", dict(rect=row(0, 3), label="Home", colour=GREY)),
     ("Canvas/CompleteDialog/Restart", dict(rect=row(1, 3), label="Restart", colour=BLUE)),
     ("Canvas/CompleteDialog/Next", dict(rect=row(2, 3), label="Next", colour=GREEN)),
