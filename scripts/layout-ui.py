@@ -320,6 +320,14 @@ lay("GamePlay", [
     ("StoneFillerBg", "ConcreteBar"), ("HealthbarObj", "StoneFillerBg"))])
 
 # ---------------------------------------------------------------- free mode
+# The machines' sliders, bottom left as in a mission; a machine shows its own group.
+free_sliders = []
+for group, names in (("TruckControls", ["Slider1", "Slider2"]), ("DiggerControls", ["Slider8", "Slider9"]),
+                     ("CraneControls", ["Slider3", "Slider4", "Slider5", "Slider6"]), ("LifterControls", ["Slider7"]),
+                     ("MoreSliders", ["Slider10", "Slider11", "Slider12", "Slider13"])):
+    free_sliders.append(("Canvas/" + group, dict(rect=at("bl", 24, 24, 340, 44 * len(names)))))
+    for i, name in enumerate(names):
+        free_sliders.append(("Canvas/" + group + "/" + name, dict(rect=at("tl", 0, -44 * i, 340, 36))))
 lay("FreeMode", [
     ("Canvas/TimeText", dict(rect=at("tc", 0, -14, 200, 54), colour=STRIP)),
     ("Canvas/TimeUpDialouge", dict(rect=dialog(560, 240), colour=PANEL, title="Time up")),
@@ -339,6 +347,7 @@ lay("FreeMode", [
     ("Canvas/TimeUpDialouge/Home", dict(rect=row(0, 3), label="Home", colour=GREY)),
     ("Canvas/TimeUpDialouge/Restart", dict(rect=row(1, 3), label="Restart", colour=BLUE)),
     ("Canvas/TimeUpDialouge/MoreTime", dict(rect=row(2, 3), label="+ time: 500", colour=GREEN)),
+    *free_sliders,
     # The same driving buttons as in a career mission.
     ("Canvas/VehicleControls", dict(rect=at("br", -20, 20, 480, 260))),
     ("Canvas/VehicleControls/Left", dict(rect=at("bl", 0, 0, 90, 110), label="<", colour=GREY)),
