@@ -92,11 +92,15 @@ def child(obj, name, **spec):
 
 
 def label_looks(obj):
-    """A button's label sized for its button: big buttons speak up, small ones fit."""
+    """A button's label sized for its button: big buttons speak up, and a word is never wider than its button
+    (a letter of the typeface is about 0.7 of its height wide)."""
     kinds = {c["type"]: c for c in obj.get("components", [])}
     if "Button" in kinds and "Text" in kinds and "RectTransform" in kinds:
-        height = kinds["RectTransform"].get("fields", {}).get("sizeDelta", [0, 60])[1]
-        kinds["Text"].setdefault("fields", {})["fontSize"] = max(22, min(44, round(height * 0.4)))
+        width, height = kinds["RectTransform"].get("fields", {}).get("sizeDelta", [200, 60])
+        text = kinds["Text"].setdefault("fields", {})
+        longest = max([len(word) for word in text.get("text", "").split()] + [1])
+        fits = (width - 16) / (0.7 * longest) if width > 0 else 44
+        text["fontSize"] = max(18, min(44, round(height * 0.4), int(fits)))
     for c in obj.get("children", []):
         label_looks(c)
 
@@ -109,6 +113,11 @@ def title(obj, words, rect=None):
     if not heads:
         children.append(head)
     apply(head, rect or at("tc", 0, -14, 560, 50), label=words, look=style(36, HEADING))
+
+
+def drop(obj, kind):
+    """Takes a component off a widget (a text that moved to a child of its own)."""
+    obj["components"] = [c for c in obj.get("components", []) if c["type"] != kind]
 
 
 def lay(scene, layout, canvases=(), first=None, last=(), early=(), create=()):
@@ -130,6 +139,8 @@ def lay(scene, layout, canvases=(), first=None, last=(), early=(), create=()):
         spec = dict(spec)
         heading = spec.pop("title", None)
         made = spec.pop("children", {})
+        for kind in spec.pop("drop", ()):
+            drop(obj, kind)
         apply(obj, **spec)
         if heading:
             title(obj, heading)
@@ -225,7 +236,9 @@ for n in range(1, 31):
     levels.append((b, dict(rect={"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0.5, 0.5],
                                  "sizeDelta": [240, 200]}, colour=ORANGE)))
     levels.append((b + "/Label", dict(look=style(72))))
-    levels.append((b + "/Lock", dict(colour=[0, 0, 0, 0.55], label="locked", look=style(24, HINT))))
+    # The lock dims the whole tile; its word stands along the tile's bottom, clear of the number.
+    levels.append((b + "/Lock", dict(colour=[0, 0, 0, 0.55], drop=["Text"], children={
+        "Caption": dict(rect=at("bc", 0, 10, 220, 34), text="locked", look=style(22, HINT))})))
 lay("LevelSelection", [
     ("Canvas/Loading", dict(rect=span(0, 0, 1, 1), colour=[0, 0, 0, 0.8], label="Loading...", look=style(40))),
     ("Canvas/LoadingOnBack", dict(rect=span(0, 0, 1, 1), colour=[0, 0, 0, 0.8], label="Loading...",
@@ -295,8 +308,9 @@ lay("GamePlay", [
     ("Canvas/CountObjectPanel/objectsCounter", dict(rect=span(0, 0, 0.45, 1), look=style(30, align="Right"))),
     ("Canvas/CountObjectPanel/TotalobjectsCounterText", dict(rect=span(0.45, 0, 1, 1),
                                                              look=style(30, align="Left"))),
-    ("Canvas/objText", dict(rect=at("tc", 0, -122, 900, 40), look=style(26, [1, 0.92, 0.6, 1]))),
-    ("Canvas/helpText", dict(rect=at("tc", 0, -166, 900, 40), look=style(22, HINT))),
+    # The objective may take two lines; the help line stands under them.
+    ("Canvas/objText", dict(rect=at("tc", 0, -122, 1000, 56), look=style(24, [1, 0.92, 0.6, 1]))),
+    ("Canvas/helpText", dict(rect=at("tc", 0, -182, 900, 36), look=style(22, HINT))),
     ("Canvas/filler", dict(rect=at("tr", -20, -100, 240, 16), colour=GREEN)),
     ("Canvas/WaterBar", dict(rect=at("tr", -20, -122, 240, 16), colour=BLUE)),
     ("Canvas/ConcreteBar", dict(rect=at("tr", -20, -144, 240, 16), colour=[0.7, 0.7, 0.68, 1])),
