@@ -120,7 +120,17 @@ def drop(obj, kind):
     obj["components"] = [c for c in obj.get("components", []) if c["type"] != kind]
 
 
-def lay(scene, layout, canvases=(), first=None, last=(), early=(), create=()):
+def show_with(roots, owners):
+    """Widgets a mission owns: hidden at the start, shown by a ShowWhileActive on each mission that uses them."""
+    for where, widgets in owners.items():
+        owner = find(roots[where.partition("/")[0]], where)
+        fields = component(owner, "ShowWhileActive").setdefault("fields", {})
+        fields["objects"] = widgets
+        for widget in widgets:
+            find(roots[widget.partition("/")[0]], widget)["active"] = False
+
+
+def lay(scene, layout, canvases=(), first=None, last=(), early=(), create=(), owners=None):
     """canvases: objects drawn as canvases of their own; first: the object drawn before every other one; last:
     widgets drawn after their siblings, in this order (so they lie on top); early: (widget, sibling) pairs, the
     widget moved to just after the sibling (so it lies under the ones that follow); create: root canvases made
@@ -146,6 +156,7 @@ def lay(scene, layout, canvases=(), first=None, last=(), early=(), create=()):
             title(obj, heading)
         for name, child_spec in made.items():
             child(obj, name, **child_spec)
+    show_with(roots, owners or {})
     # Button labels sized for their buttons, then the looks asked for by name over them.
     for obj in data["objects"]:
         label_looks(obj)
@@ -380,7 +391,9 @@ lay("GamePlay", [
     ("Canvas/ContractPanel/Caption", dict(rect=at("tc", 0, -20, 500, 50), look=style(28, HEADING))),
     ("Canvas/ContractPanel/Sign", dict(rect=row(0, 1, w=200), label="Sign", colour=GREEN)),
     # The head-up texts and bars lie under the dialogs.
-], early=[("Canvas/" + name, after) for name, after in (
+], owners={"Levels/Level21": ["Canvas/WaterBar"], "Levels/Level22": ["Canvas/ConcreteBar"],
+           "Levels/Level28": ["Canvas/ConcreteBar"]},
+   early=[("Canvas/" + name, after) for name, after in (
     ("objText", "TotalCashText"), ("helpText", "objText"), ("CountObjectPanel", "helpText"),
     ("filler", "CountObjectPanel"), ("WaterBar", "filler"), ("ConcreteBar", "WaterBar"),
     ("StoneFillerBg", "ConcreteBar"), ("HealthbarObj", "StoneFillerBg"))])
