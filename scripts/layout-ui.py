@@ -295,6 +295,10 @@ lay("LevelSelection", [
 ], canvases=["Garage/UI"], first="Garage")  # the garage's panel lies under the mission list
 
 # ---------------------------------------------------------------- a mission's screen
+def bar_caption(words):
+    return dict(rect=at("cl", -110, 0, 100, 22), text=words, look=style(18, HINT, "Right"))
+
+
 C = "Canvas/Controls/"
 # Each slider says what it moves: a caption on its left.
 CAPTIONS = {"Slider1": "Tip body", "Slider2": "Tail gate", "Slider3": "Arm", "Slider4": "Jib", "Slider5": "Hook",
@@ -322,9 +326,11 @@ lay("GamePlay", [
     # The objective may take two lines; the help line stands under them.
     ("Canvas/objText", dict(rect=at("tc", 0, -122, 1000, 56), look=style(24, [1, 0.92, 0.6, 1]))),
     ("Canvas/helpText", dict(rect=at("tc", 0, -182, 900, 36), look=style(22, HINT))),
-    ("Canvas/filler", dict(rect=at("tr", -20, -100, 240, 16), colour=GREEN)),
-    ("Canvas/WaterBar", dict(rect=at("tr", -20, -122, 240, 16), colour=BLUE)),
-    ("Canvas/ConcreteBar", dict(rect=at("tr", -20, -144, 240, 16), colour=[0.7, 0.7, 0.68, 1])),
+    # Each bar says what it fills on its left; the water and concrete bars share a place, one mission each.
+    ("Canvas/filler", dict(rect=at("tr", -20, -100, 240, 16), colour=GREEN, children={"Caption": bar_caption("Park")})),
+    ("Canvas/WaterBar", dict(rect=at("tr", -20, -122, 240, 16), colour=BLUE, children={"Caption": bar_caption("Water")})),
+    ("Canvas/ConcreteBar", dict(rect=at("tr", -20, -122, 240, 16), colour=[0.7, 0.7, 0.68, 1],
+                                children={"Caption": bar_caption("Concrete")})),
     ("Canvas/StoneFillerBg", dict(rect=at("tr", -20, -166, 240, 16))),
     ("Canvas/StoneFillerBg/Stonefiller", dict(colour=[0.6, 0.45, 0.25, 1])),
     ("Canvas/HealthbarObj", dict(rect=at("tr", -20, -188, 240, 16))),
