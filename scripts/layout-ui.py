@@ -323,9 +323,10 @@ lay("GamePlay", [
     ("Canvas/CountObjectPanel/objectsCounter", dict(rect=span(0, 0, 0.45, 1), look=style(30, align="Right"))),
     ("Canvas/CountObjectPanel/TotalobjectsCounterText", dict(rect=span(0.45, 0, 1, 1),
                                                              look=style(30, align="Left"))),
-    # The objective may take two lines; the help line stands under them.
-    ("Canvas/objText", dict(rect=at("tc", 0, -122, 1000, 56), look=style(24, [1, 0.92, 0.6, 1]))),
-    ("Canvas/helpText", dict(rect=at("tc", 0, -182, 900, 36), look=style(22, HINT))),
+    # The message line may take two lines; the objective under it runs nearly the screen's width, so the long
+    # ones keep to one line.
+    ("Canvas/objText", dict(rect=at("tc", 0, -122, 1200, 56), look=style(24, [1, 0.92, 0.6, 1]))),
+    ("Canvas/helpText", dict(rect=at("tc", 0, -182, 1240, 30), look=style(22, HINT))),
     # Each bar says what it fills on its left; the water and concrete bars share a place, one mission each.
     ("Canvas/filler", dict(rect=at("tr", -20, -100, 240, 16), colour=GREEN, children={"Caption": bar_caption("Park")})),
     ("Canvas/WaterBar", dict(rect=at("tr", -20, -122, 240, 16), colour=BLUE, children={"Caption": bar_caption("Water")})),
