@@ -4,31 +4,6 @@
 
 namespace sw {
 
-namespace {
-constexpr TextAlignment alignments[] = {TextAlignment::Left, TextAlignment::Center, TextAlignment::Right};
-}
-
-const char* textAlignmentName(TextAlignment alignment) {
-    switch (alignment) {
-    case TextAlignment::Left:
-        return "Left";
-    case TextAlignment::Right:
-        return "Right";
-    default:
-        return "Center";
-    }
-}
-
-void FieldCodec<TextAlignment>::read(const nlohmann::json& v, TextAlignment& out, const RefResolver&) {
-    for (TextAlignment alignment : alignments) {
-        if (v.is_string() && v.get<std::string>() == textAlignmentName(alignment)) {
-            out = alignment;
-            return;
-        }
-    }
-    throw FieldError("expected \"Left\", \"Center\" or \"Right\", found " + shownValue(v));
-}
-
 void Text::registerType(TypeRegistry& registry) {
     registry.add<Text>("Text")
         .field("text", &Text::text_)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
-#include "platform/FieldCodec.h"
+#include "platform/EnumField.h"
 #include "platform/render/Color.h"
 
 #include <string>
@@ -13,7 +13,11 @@ class TypeRegistry;
 // Where a text's lines stand across its rectangle.
 enum class TextAlignment { Left, Center, Right };
 
-const char* textAlignmentName(TextAlignment alignment);
+template <>
+struct EnumNames<TextAlignment> {
+    static constexpr const char* kind = "text alignment";
+    static constexpr const char* names[] = {"Left", "Center", "Right"};
+};
 
 // A line of text on a screen: the clock, the cash, a mission's objective.
 class Text : public Component {
@@ -35,13 +39,6 @@ private:
     Color color_ = Color::white();
     float fontSize_ = 24.0f;
     TextAlignment alignment_ = TextAlignment::Center;
-};
-
-template <>
-struct FieldCodec<TextAlignment> : PlainCopy<TextAlignment> {
-    static std::string kind() { return "text alignment"; }
-    static void read(const nlohmann::json& v, TextAlignment& out, const RefResolver&);
-    static nlohmann::json write(TextAlignment alignment) { return textAlignmentName(alignment); }
 };
 
 } // namespace sw

@@ -331,7 +331,7 @@ TEST_F(UiTest, TextLooksAsItsSceneDataSays) {
     EXPECT_EQ(title.alignment(), TextAlignment::Right);
     EXPECT_EQ(title.type()->field("alignment")->write(title), "Right");
     EXPECT_THAT(readError(title, "alignment", "MiddleCenter"),
-                HasSubstr("expected \"Left\", \"Center\" or \"Right\", found \"MiddleCenter\""));
+                HasSubstr("expected one of Left, Center, Right, found \"MiddleCenter\""));
     EXPECT_EQ(title.alignment(), TextAlignment::Right);
     // A size of nothing or less still draws a line a unit high.
     for (const float size : {0.0f, -12.0f}) {
