@@ -258,7 +258,8 @@ void WidgetOverlay::drawText(const Text& text, const ScreenRect& rect, bool grey
         if (spare > 0 && text.alignment() != TextAlignment::Left) {
             left += text.alignment() == TextAlignment::Center ? spare / 2 : spare;
         }
-        draw.AddText(font, size, {left + shadow, y + shadow}, IM_COL32(0, 0, 0, 170), from, to);
+        draw.AddText(font, size, {left + shadow, y + shadow}, colour({0, 0, 0, 0.67f * text.color().a}), from,
+                     to);
         draw.AddText(font, size, {left, y}, colour(text.color(), greyed), from, to);
         y += lineHeight;
     }
