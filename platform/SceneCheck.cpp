@@ -22,11 +22,11 @@ public:
 
     void checkFile(const std::filesystem::path& file) {
         try {
-            const nlohmann::json document = SceneLoader::readDocument(file);
+            nlohmann::json document = SceneLoader::readDocument(file);
             if (isBuildList(document)) {
                 checkBuildList(file);
             } else if (firstVisit(file)) {
-                validate(file, loader_.parse(document, file.string()));
+                validate(file, loader_.parse(std::move(document), file.string()));
             }
         } catch (const SceneError& e) {
             add(e);
