@@ -22,11 +22,11 @@ public:
 
     void checkFile(const std::filesystem::path& file) {
         try {
-            const nlohmann::json document = SceneLoader::readDocument(file);
+            nlohmann::json document = SceneLoader::readDocument(file);
             if (isBuildList(document)) {
                 checkBuildList(file);
             } else if (firstVisit(file)) {
-                validate(loader_.parse(document, file.string()), file);
+                validate(loader_.parse(std::move(document), file.string()), file);
             }
         } catch (const SceneError& e) {
             add(e);

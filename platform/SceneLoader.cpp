@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <fstream>
 #include <span>
-#include <sstream>
 #include <string_view>
 #include <unordered_map>
 
@@ -488,10 +487,10 @@ StagedScene SceneLoader::read(const std::filesystem::path& file) const {
     return parse(readDocument(file), file.string());
 }
 
-StagedScene SceneLoader::parse(const nlohmann::json& document, const std::string& fileLabel) const {
+StagedScene SceneLoader::parse(nlohmann::json document, const std::string& fileLabel) const {
     std::vector<std::string> includeProblems;
     const json expanded = SceneIncludes(std::filesystem::path(fileLabel).parent_path(), fileLabel)
-                              .expand(document, includeProblems);
+                              .expand(std::move(document), includeProblems);
     if (!includeProblems.empty()) {
         throw SceneError(std::move(includeProblems));
     }
@@ -510,18 +509,21 @@ StagedScene SceneLoader::parse(const nlohmann::json& document, const std::string
 
 nlohmann::json SceneLoader::readDocument(const std::filesystem::path& file) {
     // A folder or a pipe opens as a stream too, and then fails or blocks in reading.
-    std::error_code ignored;
+    std::error_code error;
     std::ifstream in;
-    if (std::filesystem::is_regular_file(file, ignored)) {
+    if (std::filesystem::is_regular_file(file, error)) {
         in.open(file, std::ios::binary);
     }
-    if (!in.is_open()) {
+    // Read in one piece: growing a buffer through a stream reallocates a scene file's size many times over.
+    const std::uintmax_t size = in.is_open() ? std::filesystem::file_size(file, error) : 0;
+    if (!in.is_open() || error) {
         throw SceneError(file.string() + ": cannot open the file");
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
     try {
-        return parseJson(text.view());
+        return parseJson(text);
     } catch (const JsonTextError& e) {
         throw SceneError(file.string() + ": malformed JSON: " + e.what());
     }

@@ -45,7 +45,7 @@ public:
 
     // Throws SceneError listing every problem of the file.
     StagedScene read(const std::filesystem::path& file) const;
-    StagedScene parse(const nlohmann::json& document, const std::string& fileLabel) const;
+    StagedScene parse(nlohmann::json document, const std::string& fileLabel) const;
 
     // The JSON of a file; throws SceneError naming the file, and the position of a syntax error.
     static nlohmann::json readDocument(const std::filesystem::path& file);

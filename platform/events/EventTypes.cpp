@@ -2,6 +2,7 @@
 
 #include "platform/events/ActiveSwitch.h"
 #include "platform/events/HoldRepeat.h"
+#include "platform/events/ShowWhileActive.h"
 #include "platform/events/TriggerRelay.h"
 
 namespace sw {
@@ -10,6 +11,7 @@ void registerEventTypes(TypeRegistry& registry) {
     TriggerRelay::registerType(registry);
     HoldRepeat::registerType(registry);
     ActiveSwitch::registerType(registry);
+    ShowWhileActive::registerType(registry);
 }
 
 } // namespace sw

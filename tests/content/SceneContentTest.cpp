@@ -130,4 +130,41 @@ TEST(SceneContentTest, EveryMissionStartsAboveTheLowTimeMark) {
     }
 }
 
+bool hasComponent(const nlohmann::json& object, std::initializer_list<const char*> types) {
+    for (const auto& component : object.value("components", nlohmann::json::array())) {
+        for (const char* type : types) {
+            if (component.at("type") == type) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The window stacks a widget that nothing places in a column at its canvas's top left, over whatever is laid
+// out there; content widgets are all placed (scripts/layout-ui.py), or fill a parent that is.
+void expectPlaced(const nlohmann::json& object, const std::string& where, bool inCanvas, bool parentPlaced) {
+    const bool widget = hasComponent(object, {"Text", "Image", "Button", "Slider"});
+    inCanvas = inCanvas || hasComponent(object, {"Canvas"});
+    if (inCanvas && widget && !parentPlaced && !hasComponent(object, {"RectTransform", "Canvas"})) {
+        ADD_FAILURE() << where << " has no place on the screen: give it a RectTransform";
+    }
+    const bool placed = widget || hasComponent(object, {"RectTransform"});
+    for (const auto& child : object.value("children", nlohmann::json::array())) {
+        expectPlaced(child, where + "/" + child.at("name").get<std::string>(), inCanvas, placed);
+    }
+}
+
+TEST(SceneContentTest, EveryWidgetHasItsPlaceOnTheScreen) {
+    const nlohmann::json list = readJson(contentDir / "scenes.json");
+    for (const auto& scene : list.at("scenes")) {
+        const auto file = contentDir / scene.at("file").get<std::string>();
+        const nlohmann::json data = readJson(file);
+        for (const auto& object : data.at("objects")) {
+            expectPlaced(object, file.filename().string() + ": " + object.at("name").get<std::string>(),
+                         false, false);
+        }
+    }
+}
+
 } // namespace
