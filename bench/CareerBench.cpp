@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -17,6 +18,10 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path contentDir = fs::path(SITEWORK_SOURCE_DIR) / "content";
+
+fs::path dataDir() {
+    return fs::temp_directory_path() / "sitework-career-bench";
+}
 
 std::vector<fs::path> careerAutopilots() {
     std::vector<fs::path> files;
@@ -31,6 +36,30 @@ std::vector<fs::path> careerAutopilots() {
     return files;
 }
 
+// Plays one autopilot from a fresh install; the game time it covered, or nothing after a failure (the
+// benchmark is then skipped with the error).
+std::optional<double> playMission(benchmark::State& state, const sitework::ScenarioCommands& commands,
+                                  const sitework::Scenario& scenario) {
+    fs::remove_all(dataDir());
+    std::ostringstream sink;
+    sitework::GameHostOptions options;
+    options.dataDir = dataDir();
+    options.contentDir = contentDir;
+    options.errors = &sink;
+    sitework::GameHost host(options);
+    if (sitework::ScenarioRunner(host, commands, {sink, sink}).run(scenario) !=
+        sitework::ScenarioOutcome::Passed) {
+        state.SkipWithError(("autopilot failed: " + scenario.file.string()).c_str());
+        return std::nullopt;
+    }
+    const double gameTime = host.world().time().time();
+    if (!host.quit()) {
+        state.SkipWithError("the settings could not be saved at quit");
+        return std::nullopt;
+    }
+    return gameTime;
+}
+
 void BM_CareerAutopilots(benchmark::State& state) {
     const sitework::ScenarioCommands commands = sitework::ScenarioCommands::standard();
     const sitework::ScenarioParser parser(commands);
@@ -38,34 +67,45 @@ void BM_CareerAutopilots(benchmark::State& state) {
     for (const fs::path& file : careerAutopilots()) {
         scenarios.push_back(parser.parseFile(file));
     }
-    const fs::path data = fs::temp_directory_path() / "sitework-career-bench";
-    std::ostringstream sink;
     double gameTime = 0.0;
     for (auto _ : state) {
         for (const sitework::Scenario& scenario : scenarios) {
-            fs::remove_all(data);
-            sitework::GameHostOptions options;
-            options.dataDir = data;
-            options.contentDir = contentDir;
-            options.errors = &sink;
-            sitework::GameHost host(options);
-            if (sitework::ScenarioRunner(host, commands, {sink, sink}).run(scenario) !=
-                sitework::ScenarioOutcome::Passed) {
-                state.SkipWithError(("autopilot failed: " + scenario.file.string()).c_str());
+            const std::optional<double> played = playMission(state, commands, scenario);
+            if (!played) {
                 return;
             }
-            gameTime += host.world().time().time();
-            if (!host.quit()) {
-                state.SkipWithError("the settings could not be saved at quit");
-                return;
-            }
+            gameTime += *played;
         }
     }
-    fs::remove_all(data);
+    fs::remove_all(dataDir());
     state.counters["missions"] = static_cast<double>(scenarios.size());
+    state.counters["x_real_time"] = benchmark::Counter(gameTime, benchmark::Counter::kIsRate);
+}
+
+// One mission at a time, so the slow ones show: the argument is the autopilot's place in file order.
+void BM_CareerMission(benchmark::State& state) {
+    const std::vector<fs::path> files = careerAutopilots();
+    const auto index = static_cast<std::size_t>(state.range(0));
+    if (index >= files.size()) {
+        state.SkipWithError("no autopilot at this place");
+        return;
+    }
+    const sitework::ScenarioCommands commands = sitework::ScenarioCommands::standard();
+    const sitework::Scenario scenario = sitework::ScenarioParser(commands).parseFile(files[index]);
+    state.SetLabel(scenario.file.filename().string());
+    double gameTime = 0.0;
+    for (auto _ : state) {
+        const std::optional<double> played = playMission(state, commands, scenario);
+        if (!played) {
+            return;
+        }
+        gameTime += *played;
+    }
+    fs::remove_all(dataDir());
     state.counters["x_real_time"] = benchmark::Counter(gameTime, benchmark::Counter::kIsRate);
 }
 
 } // namespace
 
 BENCHMARK(BM_CareerAutopilots)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_CareerMission)->DenseRange(0, 29)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

@@ -219,6 +219,8 @@ void GamePlayScript::start() {
     world().time().setScale(0.0f);
     setText(TotalCashText, std::to_string(settings.getInt(ProgressKeys::Cash)));
     isgameover = false;
+    // A finish line crossed in an earlier mission must not disarm this one's.
+    pointScript::over = false;
 
     world().scenes().loadScene("GameEnv", sw::LoadMode::Additive);
     invoke("activeScene", 0.5f);

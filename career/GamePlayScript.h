@@ -43,6 +43,8 @@ public:
     static bool isgameover;
     static float currentTime;
     static ProWatchVideo OnProWatchVideoVehicle;
+    // Seconds left at which the time-up offer opens; a mission's time limit must lie above it.
+    static constexpr float lowTime = 60.0f;
 
     // --- designer fields and run-time state, in the designer's order -----------------------------
     std::vector<float> LevelTime;
@@ -167,7 +169,6 @@ private:
 
     // --- mission helpers -------------------------------------------------------------------------
     static constexpr int completionBonus = 2000;
-    static constexpr float lowTime = 60.0f;
 
     void FillFillerBar(float val);
     void HideVehicleSounds();

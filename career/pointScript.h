@@ -15,7 +15,7 @@ class TypeRegistry;
 // A checkpoint: its finish trigger fails the mission, and hitting a hurdle stops the clock.
 class pointScript : public sw::Component {
 public:
-    // One latch for every checkpoint, kept across scene loads: the mission fails here once.
+    // One latch for every checkpoint: the mission fails here once. A mission that starts clears it.
     static bool over;
     static bool timlimit;
 

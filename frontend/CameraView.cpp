@@ -1,6 +1,7 @@
 #include "frontend/CameraView.h"
 
 #include "frontend/DrawList.h"
+#include "frontend/DrawnPose.h"
 #include "platform/GameObject.h"
 #include "platform/physics/VehicleController.h"
 #include "platform/render/Camera.h"
@@ -12,21 +13,16 @@ namespace sw {
 
 namespace {
 
-struct Pose {
-    Vec3 position;
-    Quat rotation;
-};
-
-// Behind and above the target, looking at it: the driving view.
+// Behind and above the target where it is drawn, looking at it: the driving view.
 Pose followPose(const GameObject& target) {
-    const Transform& t = target.transform();
-    Vec3 back = t.forward();
+    const Pose t = drawnPose(target.transform());
+    Vec3 back = t.rotation * Vec3::forward();
     back.y = 0.0f;
     if (dot(back, back) < 1e-6f) {
         back = Vec3::forward();
     }
-    const Vec3 position = t.position() - back.normalized() * 9.0f + Vec3::up() * 4.5f;
-    return {position, Quat::lookRotation(t.position() + Vec3::up() - position)};
+    const Vec3 position = t.position - back.normalized() * 9.0f + Vec3::up() * 4.5f;
+    return {position, Quat::lookRotation(t.position + Vec3::up() - position)};
 }
 
 std::optional<Pose> followTarget(const DrawList& scene) {
@@ -99,8 +95,7 @@ std::vector<CameraView> CameraView::collect(const DrawList& scene, int windowWid
     }
     std::optional<Pose> follow = followTarget(scene);
     for (const Camera* camera : cameras) {
-        const Transform& t = camera->gameObject().transform();
-        Pose pose{t.position(), t.rotation()};
+        Pose pose = drawnPose(camera->gameObject().transform());
         if (follow && fillsWindow(*camera)) {
             pose = *std::exchange(follow, std::nullopt);
         }

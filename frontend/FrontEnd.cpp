@@ -16,8 +16,6 @@ namespace sw {
 
 namespace {
 
-constexpr float fontPixels = 26.0f;
-
 std::string sdlError(const std::string& what) {
     return what + ": " + SDL_GetError();
 }
@@ -59,9 +57,7 @@ FrontEnd::FrontEnd(FrontEndOptions options)
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
-    ImFontConfig font;
-    font.SizePixels = fontPixels;
-    font_ = io.Fonts->AddFontDefault(&font);
+    fonts_.load(*io.Fonts, options_.fontFile);
     ImGui_ImplSDL2_InitForOpenGL(window_, context_);
     ImGui_ImplOpenGL3_Init("#version 330 core");
 
@@ -156,7 +152,7 @@ void FrontEnd::draw(World& world) {
     io.MouseDown[0] = mouse_.down || mouse_.pressed;
     mouse_.pressed = false;
     ImGui::NewFrame();
-    widgets_.draw(drawList_.canvases, w, h, font_);
+    widgets_.draw(drawList_.canvases, w, h, fonts_);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     sound_->sync(drawList_.sounds, world);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frontend/DrawList.h"
+#include "frontend/FontSet.h"
 #include "frontend/SceneRenderer.h"
 #include "frontend/SoundPlayer.h"
 #include "frontend/WidgetOverlay.h"
@@ -12,8 +13,6 @@
 #include <SDL.h>
 #include <stdexcept>
 #include <string>
-
-struct ImFont;
 
 namespace sw {
 
@@ -29,6 +28,7 @@ struct FrontEndOptions {
     int width = 1280;
     int height = 720;
     std::filesystem::path soundsDir = "content/sounds";
+    std::filesystem::path fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     bool vsync = true;
 };
 
@@ -84,7 +84,7 @@ private:
     FrontEndOptions options_;
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
-    ImFont* font_ = nullptr;
+    FontSet fonts_;
     std::unique_ptr<SceneRenderer> scene_;
     WidgetOverlay widgets_;
     std::unique_ptr<SoundPlayer> sound_;

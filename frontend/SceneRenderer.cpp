@@ -1,5 +1,6 @@
 #include "frontend/SceneRenderer.h"
 
+#include "frontend/DrawnPose.h"
 #include "platform/GameObject.h"
 #include "platform/Layers.h"
 #include "platform/render/Camera.h"
@@ -49,7 +50,8 @@ void main() {
 
 void append(std::vector<float>& out, const Renderer& renderer) {
     const Transform& t = renderer.gameObject().transform();
-    const Matrix4 pose = Matrix4::pose(t.position(), t.rotation(), t.lossyScale());
+    const Pose drawn = drawnPose(t);
+    const Matrix4 pose = Matrix4::pose(drawn.position, drawn.rotation, t.lossyScale());
     out.insert(out.end(), pose.m.begin(), pose.m.end());
     const Material& material = renderer.material();
     const Color c = material.color();

@@ -1,5 +1,6 @@
 #include "frontend/WidgetOverlay.h"
 
+#include "frontend/FontSet.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr float stackedHeight = 40.0f; // canvas units per widget stacked without a RectTransform
 constexpr float stackedWidth = 300.0f;
-constexpr float textSize = 24.0f;
 
 // Greyed widgets fade towards grey.
 ImU32 colour(Color c, bool greyed = false) {
@@ -40,11 +40,13 @@ bool isWidget(const GameObject& object) {
            object.getComponent<Slider>();
 }
 
-// A widget placed by no RectTransform stacks in the canvas's column, unless its parent is a widget
-// itself: a button's label fills the button.
+// A widget placed by no RectTransform stacks in the canvas's column, unless its parent is a widget or is
+// placed itself: a button's label fills the button, a bar fills its frame.
 bool stacks(const GameObject& object) {
     const Transform* parent = object.transform().parent();
-    return isWidget(object) && !object.getComponent<Canvas>() && !(parent && isWidget(parent->gameObject()));
+    const bool filling =
+        parent && (isWidget(parent->gameObject()) || parent->gameObject().getComponent<RectTransform>());
+    return isWidget(object) && !object.getComponent<Canvas>() && !filling;
 }
 
 // A picture inside a button is part of the button (its glow, its lock); any other one covers what lies under
@@ -61,9 +63,9 @@ bool insideButton(const GameObject& object) {
 } // namespace
 
 void WidgetOverlay::draw(const std::vector<Canvas*>& canvases, int windowWidth, int windowHeight,
-                         ImFont* font) {
+                         const FontSet& fonts) {
     layout_ = WidgetLayout(windowWidth, windowHeight);
-    font_ = font;
+    fonts_ = &fonts;
     drawn_.clear();
     holding_.clear();
     targets_.clear();
@@ -176,10 +178,7 @@ void WidgetOverlay::drawWidgets(GameObject& object, const ScreenRect& rect) {
     // A button's face has round corners.
     const float rounding = button ? 6.0f * layout_.scale() : 0.0f;
     if (const Image* image = object.getComponent<Image>(); image && image->enabled()) {
-        // A bar fills from its left edge.
-        ScreenRect filled = rect;
-        filled.width = rect.width * image->fillAmount();
-        draw.AddRectFilled(corner(filled), farCorner(filled), colour(image->color(), greyed), rounding);
+        drawImage(*image, rect, greyed, rounding);
     } else if (button) {
         draw.AddRectFilled(corner(rect), farCorner(rect), colour({0.85f, 0.62f, 0.12f, 1}, greyed), 6.0f);
     }
@@ -199,24 +198,44 @@ void WidgetOverlay::drawWidgets(GameObject& object, const ScreenRect& rect) {
         }
     }
     if (const Text* text = object.getComponent<Text>(); text && text->enabled() && !text->text().empty()) {
-        drawText(text->text(), rect, greyed);
+        drawText(*text, rect, greyed);
     }
     if (button) {
         playButton(*button, rect);
     }
 }
 
-void WidgetOverlay::drawText(const std::string& words, const ScreenRect& rect, bool greyed) {
+void WidgetOverlay::drawImage(const Image& image, const ScreenRect& rect, bool greyed, float rounding) {
     ImDrawList& draw = *ImGui::GetWindowDrawList();
-    const float size = textSize * layout_.scale();
-    // A text wider than its rectangle breaks between words into lines; each line is centred, and the lines
-    // together stand in the middle of the rectangle. A word wider than the rectangle starts at its left edge.
+    const Color c = image.color();
+    // A bar fills from its left edge; the part not filled shows as a dark track inside a frame of the bar's
+    // colour, so an empty bar is still seen to be there.
+    if (image.fillAmount() < 1.0f) {
+        draw.AddRectFilled(corner(rect), farCorner(rect),
+                           colour({c.r * 0.25f, c.g * 0.25f, c.b * 0.25f, c.a * 0.6f}, greyed), rounding);
+        draw.AddRect(corner(rect), farCorner(rect), colour(c, greyed), rounding, 0,
+                     std::max(layout_.scale(), 1.0f));
+    }
+    ScreenRect filled = rect;
+    filled.width = rect.width * image.fillAmount();
+    if (filled.width > 0) {
+        draw.AddRectFilled(corner(filled), farCorner(filled), colour(c, greyed), rounding);
+    }
+}
+
+void WidgetOverlay::drawText(const Text& text, const ScreenRect& rect, bool greyed) {
+    ImDrawList& draw = *ImGui::GetWindowDrawList();
+    const std::string& words = text.text();
+    const float size = text.fontSize() * layout_.scale();
+    ImFont* const font = fonts_->pick(size);
+    // A text wider than its rectangle breaks between words into lines; each line stands at the alignment, and
+    // the lines together stand in the middle of the rectangle. A word wider than the rectangle starts at its
+    // left edge.
     std::vector<std::pair<const char*, const char*>> lines;
     const char* const end = words.c_str() + words.size();
     for (const char* from = words.c_str(); from < end;) {
-        const char* to = rect.width > 0
-                             ? font_->CalcWordWrapPositionA(size / font_->FontSize, from, end, rect.width)
-                             : end;
+        const char* to =
+            rect.width > 0 ? font->CalcWordWrapPositionA(size / font->FontSize, from, end, rect.width) : end;
         if (to == from) {
             ++to; // always take one character, so a line makes progress
         }
@@ -232,11 +251,16 @@ void WidgetOverlay::drawText(const std::string& words, const ScreenRect& rect, b
     }
     const float lineHeight = size;
     float y = rect.y + (rect.height - lineHeight * static_cast<float>(lines.size())) / 2;
+    const float shadow = std::max(size / 16, 1.0f);
     for (const auto& [from, to] : lines) {
-        const float width = font_->CalcTextSizeA(size, FLT_MAX, 0.0f, from, to).x;
-        const float left = width <= rect.width ? rect.x + (rect.width - width) / 2 : rect.x;
-        draw.AddText(font_, size, {left + 1, y + 1}, IM_COL32(0, 0, 0, 200), from, to);
-        draw.AddText(font_, size, {left, y}, colour(Color::white(), greyed), from, to);
+        const float spare = rect.width - font->CalcTextSizeA(size, FLT_MAX, 0.0f, from, to).x;
+        float left = rect.x;
+        if (spare > 0 && text.alignment() != TextAlignment::Left) {
+            left += text.alignment() == TextAlignment::Center ? spare / 2 : spare;
+        }
+        draw.AddText(font, size, {left + shadow, y + shadow}, colour({0, 0, 0, 0.67f * text.color().a}), from,
+                     to);
+        draw.AddText(font, size, {left, y}, colour(text.color(), greyed), from, to);
         y += lineHeight;
     }
 }

@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
-struct ImFont;
-
 namespace sw {
 
 class Button;
 class GameObject;
 class Canvas;
+class FontSet;
+class Image;
+class Text;
 
 // Draws every active canvas's widgets through ImGui, in the order of the widget tree, and plays the mouse on
 // them: a click on a button is a tap, a button held under the mouse is a held press-and-hold button, a drag
@@ -24,7 +25,7 @@ class Canvas;
 class WidgetOverlay {
 public:
     // Call between ImGui::NewFrame and ImGui::Render.
-    void draw(const std::vector<Canvas*>& canvases, int windowWidth, int windowHeight, ImFont* font);
+    void draw(const std::vector<Canvas*>& canvases, int windowWidth, int windowHeight, const FontSet& fonts);
 
     // Where the widget object was drawn in the last frame; nothing when it was not.
     const ScreenRect* rectOf(const GameObject& object) const;
@@ -48,11 +49,12 @@ private:
     void measure(const GameObject& object, const ScreenRect& rect);
     void drawObject(GameObject& object, const ScreenRect& parent, Flow& flow);
     void drawWidgets(GameObject& object, const ScreenRect& rect);
-    void drawText(const std::string& words, const ScreenRect& rect, bool greyed);
+    void drawImage(const Image& image, const ScreenRect& rect, bool greyed, float rounding);
+    void drawText(const Text& text, const ScreenRect& rect, bool greyed);
     void playButton(Button& button, const ScreenRect& rect);
 
     WidgetLayout layout_{1280, 720};
-    ImFont* font_ = nullptr;
+    const FontSet* fonts_ = nullptr;
     std::map<const GameObject*, ScreenRect> drawn_;
     std::vector<Ref<Button>> held_;    // held under the mouse in the last frame
     std::vector<Ref<Button>> holding_; // held in this one

@@ -22,11 +22,11 @@ public:
 
     void checkFile(const std::filesystem::path& file) {
         try {
-            const nlohmann::json document = SceneLoader::readDocument(file);
+            nlohmann::json document = SceneLoader::readDocument(file);
             if (isBuildList(document)) {
                 checkBuildList(file);
             } else if (firstVisit(file)) {
-                validate(file, loader_.parse(document, file.string()));
+                validate(loader_.parse(std::move(document), file.string()), file);
             }
         } catch (const SceneError& e) {
             add(e);
@@ -54,36 +54,15 @@ private:
 
     void checkScene(const std::filesystem::path& file) {
         try {
-            validate(file, loader_.read(file));
+            validate(loader_.read(file), file);
         } catch (const SceneError& e) {
             add(e);
         }
     }
 
-    // The checks a type registers for its designer data as a whole, beyond what each field reads.
-    void validate(const std::filesystem::path& file, const StagedScene& staged) {
-        for (const auto* objects : {&staged.objects, &staged.templates}) {
-            for (const auto& object : *objects) {
-                for (const auto& component : object->components()) {
-                    validate(file, *object, *component);
-                }
-            }
-        }
-    }
-
-    void validate(const std::filesystem::path& file, const GameObject& object, const Component& component) {
-        const TypeInfo* type = component.type();
-        if (!type || !type->validate) {
-            return;
-        }
-        const std::string where = file.string() + ": object \"" + referenceText(&object).get<std::string>() +
-                                  "\": component " + type->name + ": ";
-        try {
-            for (const std::string& line : type->validate(component)) {
-                problems_.push_back(where + line);
-            }
-        } catch (const std::exception& e) {
-            problems_.push_back(where + "its check failed: " + e.what());
+    void validate(const StagedScene& staged, const std::filesystem::path& file) {
+        for (std::string& fault : SceneLoader::designerFaults(staged, file.string())) {
+            problems_.push_back(std::move(fault));
         }
     }
 

@@ -32,9 +32,12 @@ bool mentionsFrom(const json& object) {
 void retarget(json& value, const std::string& templateRef, const std::string& path) {
     if (value.is_string()) {
         const std::string& text = value.get_ref<const std::string&>();
-        if (text == templateRef) {
+        if (!text.starts_with(templateRef)) {
+            return; // most strings: no new string made to find that out
+        }
+        if (text.size() == templateRef.size()) {
             value = path;
-        } else if (text.starts_with(templateRef + "/")) {
+        } else if (text[templateRef.size()] == '/') {
             value = path + text.substr(templateRef.size());
         }
         return;
@@ -46,26 +49,27 @@ void retarget(json& value, const std::string& templateRef, const std::string& pa
     }
 }
 
-json* componentOfType(json& components, const json& type) {
-    for (json& component : components) {
-        if (component.is_object() && component.value("type", json()) == type) {
-            return &component;
+// The first element of a list whose `key` holds `value`: a component by its type, a child by its name.
+json* firstWith(json& list, const char* key, const json& value) {
+    for (json& element : list) {
+        if (element.is_object() && element.value(key, json()) == value) {
+            return &element;
         }
     }
     return nullptr;
 }
 
 // The object's own components set fields of the template's component of the same type, or are added.
-void mergeComponents(json& base, const json& own) {
+void mergeComponents(json& base, json& own) {
     json& components = base["components"];
     if (!components.is_array()) {
         components = json::array();
     }
-    for (const json& component : own) {
+    for (json& component : own) {
         json* existing =
-            component.is_object() ? componentOfType(components, component.value("type", json())) : nullptr;
+            component.is_object() ? firstWith(components, "type", component.value("type", json())) : nullptr;
         if (!existing) {
-            components.push_back(component);
+            components.push_back(std::move(component));
             continue;
         }
         for (const auto& [key, value] : component.items()) {
@@ -78,11 +82,41 @@ void mergeComponents(json& base, const json& own) {
     }
 }
 
+// The object's own keys on top of the template's. A child named like one of the template's changes that child
+// by the same rules; any other child is added after the template's.
+void overlay(json& base, json& own) {
+    for (const char* key : {"id", "tag", "layer", "active", "transform"}) {
+        if (own.contains(key)) {
+            base[key] = std::move(own[key]);
+        }
+    }
+    if (own.contains("components")) {
+        mergeComponents(base, own["components"]);
+    }
+    if (!own.contains("children")) {
+        return;
+    }
+    json& children = base["children"];
+    if (!children.is_array()) {
+        children = json::array();
+    }
+    for (json& child : own["children"]) {
+        json* existing = child.is_object() && !child.contains("from")
+                             ? firstWith(children, "name", child.value("name", json()))
+                             : nullptr;
+        if (existing) {
+            overlay(*existing, child);
+        } else {
+            children.push_back(std::move(child));
+        }
+    }
+}
+
 } // namespace
 
-json SceneIncludes::expand(const json& document, std::vector<std::string>& problems) {
+json SceneIncludes::expand(json document, std::vector<std::string>& problems) {
     problems_ = &problems;
-    json result = document;
+    json result = std::move(document);
     if (!result.is_object() || !result.contains("include")) {
         return result;
     }
@@ -123,14 +157,15 @@ void SceneIncludes::readIncludes(const json& list, json& templates) {
             problem(where, "expected {\"templates\": [...]} and nothing else");
             continue;
         }
-        for (const json& object : included["templates"]) {
+        for (json& object : included["templates"]) {
             const std::string root = object.is_object() ? object.value("name", "") : "";
             if (root.empty() || mentionsFrom(object)) {
                 problem(where, "a template needs a \"name\" and may not use \"from\"");
-            } else if (!shared_.emplace(root, object).second) {
+            } else if (shared_.contains(root)) {
                 problem(where, "a template named " + quoted(root) + " is already included");
             } else {
                 templates.push_back(object);
+                shared_.emplace(root, std::move(object));
             }
         }
     }
@@ -149,7 +184,7 @@ void SceneIncludes::expandList(json& list, const std::string& prefix) {
 
 void SceneIncludes::expandObject(json& object, const std::string& path) {
     if (object.contains("from")) {
-        object = copyOf(object, path);
+        object = copyOf(std::move(object), path);
     }
     const auto children = object.find("children");
     if (children == object.end() || !children->is_array()) {
@@ -162,8 +197,7 @@ void SceneIncludes::expandObject(json& object, const std::string& path) {
     }
 }
 
-json SceneIncludes::copyOf(const json& object, const std::string& path) {
-    json own = object;
+json SceneIncludes::copyOf(json own, const std::string& path) {
     const json from = own["from"];
     own.erase("from");
     const auto found = from.is_string() ? shared_.find(from.get<std::string>()) : shared_.end();
@@ -172,23 +206,10 @@ json SceneIncludes::copyOf(const json& object, const std::string& path) {
         return own;
     }
     json copy = found->second;
-    for (const char* key : {"name", "id", "tag", "layer", "active", "transform"}) {
-        if (own.contains(key)) {
-            copy[key] = own[key];
-        }
+    if (own.contains("name")) {
+        copy["name"] = own["name"];
     }
-    if (own.contains("components")) {
-        mergeComponents(copy, own["components"]);
-    }
-    if (own.contains("children")) {
-        json& children = copy["children"];
-        if (!children.is_array()) {
-            children = json::array();
-        }
-        for (const json& child : own["children"]) {
-            children.push_back(child);
-        }
-    }
+    overlay(copy, own);
     retarget(copy, "$" + found->first, path);
     return copy;
 }

@@ -19,13 +19,13 @@ public:
         , label_(std::move(label)) {}
 
     // The document with its includes and "from" objects expanded; problems are added to `problems`.
-    nlohmann::json expand(const nlohmann::json& document, std::vector<std::string>& problems);
+    nlohmann::json expand(nlohmann::json document, std::vector<std::string>& problems);
 
 private:
     void readIncludes(const nlohmann::json& list, nlohmann::json& templates);
     void expandList(nlohmann::json& list, const std::string& prefix);
     void expandObject(nlohmann::json& object, const std::string& path);
-    nlohmann::json copyOf(const nlohmann::json& object, const std::string& path);
+    nlohmann::json copyOf(nlohmann::json own, const std::string& path);
     void problem(const std::string& where, const std::string& what);
 
     std::filesystem::path folder_;

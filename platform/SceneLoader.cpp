@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <fstream>
 #include <span>
-#include <sstream>
 #include <string_view>
 #include <unordered_map>
 
@@ -458,14 +457,40 @@ SceneError::SceneError(std::vector<std::string> problems)
     : std::runtime_error(joinLines(problems))
     , problems_(std::move(problems)) {}
 
+std::vector<std::string> SceneLoader::designerFaults(const StagedScene& staged, const std::string& where) {
+    std::vector<std::string> faults;
+    for (const auto* objects : {&staged.objects, &staged.templates}) {
+        for (const auto& object : *objects) {
+            for (const auto& component : object->components()) {
+                const TypeInfo* type = component->type();
+                if (!type || !type->validate) {
+                    continue;
+                }
+                std::vector<std::string> lines;
+                try {
+                    lines = type->validate(*component);
+                } catch (const std::exception& e) {
+                    lines = {std::string("its check failed: ") + e.what()};
+                }
+                // Every scene load runs this, so the object's path is spelt out only for a fault.
+                for (const std::string& line : lines) {
+                    faults.push_back(where + ": object \"" + referenceText(object.get()).get<std::string>() +
+                                     "\": component " + type->name + ": " + line);
+                }
+            }
+        }
+    }
+    return faults;
+}
+
 StagedScene SceneLoader::read(const std::filesystem::path& file) const {
     return parse(readDocument(file), file.string());
 }
 
-StagedScene SceneLoader::parse(const nlohmann::json& document, const std::string& fileLabel) const {
+StagedScene SceneLoader::parse(nlohmann::json document, const std::string& fileLabel) const {
     std::vector<std::string> includeProblems;
     const json expanded = SceneIncludes(std::filesystem::path(fileLabel).parent_path(), fileLabel)
-                              .expand(document, includeProblems);
+                              .expand(std::move(document), includeProblems);
     if (!includeProblems.empty()) {
         throw SceneError(std::move(includeProblems));
     }
@@ -484,18 +509,21 @@ StagedScene SceneLoader::parse(const nlohmann::json& document, const std::string
 
 nlohmann::json SceneLoader::readDocument(const std::filesystem::path& file) {
     // A folder or a pipe opens as a stream too, and then fails or blocks in reading.
-    std::error_code ignored;
+    std::error_code error;
     std::ifstream in;
-    if (std::filesystem::is_regular_file(file, ignored)) {
+    if (std::filesystem::is_regular_file(file, error)) {
         in.open(file, std::ios::binary);
     }
-    if (!in.is_open()) {
+    // Read in one piece: growing a buffer through a stream reallocates a scene file's size many times over.
+    const std::uintmax_t size = in.is_open() ? std::filesystem::file_size(file, error) : 0;
+    if (!in.is_open() || error) {
         throw SceneError(file.string() + ": cannot open the file");
     }
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in.gcount()));
     try {
-        return parseJson(text.view());
+        return parseJson(text);
     } catch (const JsonTextError& e) {
         throw SceneError(file.string() + ": malformed JSON: " + e.what());
     }

@@ -45,10 +45,15 @@ public:
 
     // Throws SceneError listing every problem of the file.
     StagedScene read(const std::filesystem::path& file) const;
-    StagedScene parse(const nlohmann::json& document, const std::string& fileLabel) const;
+    StagedScene parse(nlohmann::json document, const std::string& fileLabel) const;
 
     // The JSON of a file; throws SceneError naming the file, and the position of a syntax error.
     static nlohmann::json readDocument(const std::filesystem::path& file);
+
+    // What the types' own checks find wrong with the staged components' designer data as a whole (a box of no
+    // size, a joint without its body), one line each, naming `where` (the file or the scene), the object and
+    // the component. Loading a scene logs these as errors and still loads it; `sitework check` reports them.
+    static std::vector<std::string> designerFaults(const StagedScene& staged, const std::string& where);
 
 private:
     World& world_;

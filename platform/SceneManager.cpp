@@ -133,6 +133,11 @@ bool SceneManager::carryOut(const Request& request) {
         world_.log().error(std::string("scene \"") + request.name + "\" not loaded: " + e.what());
         return false;
     }
+    // What the checker reports is heard when the scene loads, for inactive objects too, and the scene still
+    // loads: one bad collider must not cost the player the whole level.
+    for (const std::string& fault : SceneLoader::designerFaults(staged, "scene \"" + request.name + "\"")) {
+        world_.log().error(fault);
+    }
     world_.settings().tryCommit();
     if (request.mode == LoadMode::Single) {
         unloadAllBut(nullptr);

@@ -14,6 +14,7 @@ packages=(
     libepoxy-dev        # OpenGL function loading
     libimgui-dev        # on-screen widgets (its SDL2 and OpenGL3 backends build from its example sources)
     libstb-dev          # PNG screenshots
+    fonts-dejavu-core   # the widgets' typeface (DejaVu Sans Bold)
     xvfb xauth          # window tests on a machine without a screen
     libgl1-mesa-dri libglx-mesa0 # Mesa's software OpenGL for them
     clang libclang-rt-dev  # fuzz targets (libFuzzer)

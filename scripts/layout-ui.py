@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Lays out the content scenes' canvases: a RectTransform, a label and a colour per widget (1280 x 720 landscape).
+"""Lays out the content scenes' canvases: a RectTransform, a label, a colour and a text style per widget (1280 x 720
+landscape).
 
 Run from the repository root; it rewrites content/scenes/*.json in their own format. Only objects named here
 are touched; running it twice changes nothing more."""
@@ -13,6 +14,9 @@ GREY = [0.35, 0.38, 0.42, 1]
 PURPLE = [0.55, 0.3, 0.7, 1]
 PANEL = [0.08, 0.1, 0.14, 0.96]
 STRIP = [0.05, 0.06, 0.08, 0.55]
+GOLD = [1, 0.84, 0.3, 1]
+HEADING = [1, 0.8, 0.25, 1]
+HINT = [0.85, 0.9, 1, 1]
 
 CORNERS = {"tl": (0, 1), "tc": (0.5, 1), "tr": (1, 1), "cl": (0, 0.5), "c": (0.5, 0.5), "cr": (1, 0.5),
            "bl": (0, 0), "bc": (0.5, 0), "br": (1, 0)}
@@ -49,7 +53,17 @@ def find(root, path):
     return obj
 
 
-def apply(obj, rect=None, label=None, colour=None, text=None):
+def style(size, colour=None, align=None):
+    """How a text looks: its height in canvas units, its colour, its alignment ("Left", "Center", "Right")."""
+    fields = {"fontSize": size}
+    if colour is not None:
+        fields["color"] = colour
+    if align is not None:
+        fields["alignment"] = align
+    return fields
+
+
+def apply(obj, rect=None, label=None, colour=None, text=None, look=None):
     if rect is not None:
         fields = component(obj, "RectTransform").setdefault("fields", {})
         fields.update(rect)
@@ -60,6 +74,35 @@ def apply(obj, rect=None, label=None, colour=None, text=None):
         component(obj, "Text").setdefault("fields", {})["text"] = label
     if text is not None:
         component(obj, "Text").setdefault("fields", {}).setdefault("text", text)
+    if look is not None:
+        if not any(c["type"] == "Text" for c in obj.get("components", [])):
+            raise SystemExit("a text style for " + obj["name"] + ", which has no Text")
+        component(obj, "Text").setdefault("fields", {}).update(look)
+
+
+def child(obj, name, **spec):
+    """A widget child of its own, made when missing."""
+    children = obj.setdefault("children", [])
+    found = [c for c in children if c["name"] == name]
+    made = found[0] if found else {"name": name, "layer": "UI"}
+    if not found:
+        children.append(made)
+    apply(made, **spec)
+    return made
+
+
+def label_looks(obj):
+    """A button's label sized for its button: big buttons speak up, and a word is never wider than its button
+    (a letter of the typeface is about 0.7 of its height wide)."""
+    kinds = {c["type"]: c for c in obj.get("components", [])}
+    if "Button" in kinds and "Text" in kinds and "RectTransform" in kinds:
+        width, height = kinds["RectTransform"].get("fields", {}).get("sizeDelta", [200, 60])
+        text = kinds["Text"].setdefault("fields", {})
+        longest = max([len(word) for word in text.get("text", "").split()] + [1])
+        fits = (width - 16) / (0.7 * longest) if width > 0 else 44
+        text["fontSize"] = max(18, min(44, round(height * 0.4), int(fits)))
+    for c in obj.get("children", []):
+        label_looks(c)
 
 
 def title(obj, words, rect=None):
@@ -69,15 +112,34 @@ def title(obj, words, rect=None):
     head = heads[0] if heads else {"name": "Title", "layer": "UI"}
     if not heads:
         children.append(head)
-    apply(head, rect or at("tc", 0, -14, 560, 50), label=words)
+    apply(head, rect or at("tc", 0, -14, 560, 50), label=words, look=style(36, HEADING))
 
 
-def lay(scene, layout, canvases=(), first=None, last=(), early=()):
+def drop(obj, kind):
+    """Takes a component off a widget (a text that moved to a child of its own)."""
+    obj["components"] = [c for c in obj.get("components", []) if c["type"] != kind]
+
+
+def show_with(roots, owners):
+    """Widgets a mission owns: hidden at the start, shown by a ShowWhileActive on each mission that uses them."""
+    for where, widgets in owners.items():
+        owner = find(roots[where.partition("/")[0]], where)
+        fields = component(owner, "ShowWhileActive").setdefault("fields", {})
+        fields["objects"] = widgets
+        for widget in widgets:
+            find(roots[widget.partition("/")[0]], widget)["active"] = False
+
+
+def lay(scene, layout, canvases=(), first=None, last=(), early=(), create=(), owners=None):
     """canvases: objects drawn as canvases of their own; first: the object drawn before every other one; last:
     widgets drawn after their siblings, in this order (so they lie on top); early: (widget, sibling) pairs, the
-    widget moved to just after the sibling (so it lies under the ones that follow)."""
+    widget moved to just after the sibling (so it lies under the ones that follow); create: root canvases made
+    when the scene has none."""
     path = "content/scenes/" + scene + ".json"
     data = json.load(open(path))
+    for name in create:
+        if not any(o["name"] == name for o in data["objects"]):
+            data["objects"].append({"name": name, "layer": "UI", "components": [{"type": "Canvas"}]})
     if first:
         data["objects"].sort(key=lambda o: o["name"] != first)
     roots = {o["name"]: o for o in data["objects"]}
@@ -86,9 +148,21 @@ def lay(scene, layout, canvases=(), first=None, last=(), early=()):
         obj = find(roots[root], where)
         spec = dict(spec)
         heading = spec.pop("title", None)
+        made = spec.pop("children", {})
+        for kind in spec.pop("drop", ()):
+            drop(obj, kind)
         apply(obj, **spec)
         if heading:
             title(obj, heading)
+        for name, child_spec in made.items():
+            child(obj, name, **child_spec)
+    show_with(roots, owners or {})
+    # Button labels sized for their buttons, then the looks asked for by name over them.
+    for obj in data["objects"]:
+        label_looks(obj)
+    for where, spec in layout:
+        if "look" in spec:
+            apply(find(roots[where.partition("/")[0]], where), look=spec["look"])
     for where in canvases:
         component(find(roots[where.partition("/")[0]], where), "Canvas")
     for where, sibling in early:
@@ -120,42 +194,46 @@ def row(i, n, y=20, w=170, h=70, gap=20):
 # ---------------------------------------------------------------- main menu
 lay("MainMenu", [
     ("Canvas", dict(title="SITEWORK")),
-    ("Canvas/Cash", dict(rect=at("tr", -20, -20, 240, 56), colour=STRIP)),
+    ("Canvas/Title", dict(rect=at("tc", 0, -16, 640, 92), look=style(72, HEADING))),
+    ("Canvas/Cash", dict(rect=at("tr", -20, -20, 240, 56), colour=STRIP, look=style(28, GOLD))),
     ("Canvas/Play", dict(rect=at("bc", 0, 50, 320, 96), label="PLAY", colour=GREEN)),
     ("Canvas/Video", dict(rect=at("br", -20, 20, 260, 64), label="Free cash video", colour=PURPLE)),
     ("Canvas/Like", dict(rect=at("bl", 20, 20, 150, 64), label="Rate us", colour=BLUE)),
     ("Canvas/MoreApps", dict(rect=at("bl", 180, 20, 170, 64), label="More games", colour=BLUE)),
     ("Canvas/Exit", dict(rect=at("tl", 20, -20, 120, 56), label="Exit", colour=RED)),
-    ("Canvas/Loading", dict(rect=span(0, 0, 1, 1), colour=[0, 0, 0, 0.8], label="Loading...")),
+    ("Canvas/Loading", dict(rect=span(0, 0, 1, 1), colour=[0, 0, 0, 0.8], label="Loading...", look=style(40))),
     ("Canvas/ExitDialog", dict(rect=dialog(520, 260), colour=PANEL, title="Leave the game?")),
     ("Canvas/ExitDialog/Yes", dict(rect=row(0, 1, w=200), label="Yes", colour=RED)),
     ("Canvas/RateDialog", dict(rect=dialog(520, 260), colour=PANEL, title="Thank you!")),
-    ("Canvas/Privacy", dict(rect=dialog(700, 360), colour=PANEL, title="Privacy")),
+    ("Canvas/Privacy", dict(rect=dialog(640, 360), colour=PANEL, title="Privacy", children={
+        "Message": dict(rect=at("tc", 0, -72, 560, 56), text="Please read the privacy policy and accept it to play.",
+                        look=style(22, HINT))})),
     ("Canvas/Privacy/Link", dict(rect=at("c", 0, 20, 360, 60), label="Read the privacy policy", colour=GREY)),
     ("Canvas/Privacy/Accept", dict(rect=row(0, 2, w=220), label="Accept", colour=GREEN)),
     ("Canvas/Privacy/Decline", dict(rect=row(1, 2, w=220), label="Decline", colour=GREY)),
-    ("Canvas/Settings", dict(rect=at("tr", -20, -96, 300, 250), colour=PANEL, title="Settings")),
+    ("Canvas/Settings", dict(rect=at("tr", -20, -96, 300, 290), colour=PANEL, title="Settings")),
     ("Canvas/Settings/Low", dict(rect=at("tl", 15, -70, 85, 56), label="Low", colour=GREY)),
     ("Canvas/Settings/Low/Tick", dict(rect=at("br", -4, 4, 16, 16), colour=GREEN)),
     ("Canvas/Settings/Medium", dict(rect=at("tc", 0, -70, 85, 56), label="Mid", colour=GREY)),
     ("Canvas/Settings/Medium/Tick", dict(rect=at("br", -4, 4, 16, 16), colour=GREEN)),
     ("Canvas/Settings/High", dict(rect=at("tr", -15, -70, 85, 56), label="High", colour=GREY)),
     ("Canvas/Settings/High/Tick", dict(rect=at("br", -4, 4, 16, 16), colour=GREEN)),
-    ("Canvas/Settings/Volume", dict(rect=at("tc", 0, -145, 260, 36))),
+    ("Canvas/Settings/Volume", dict(rect=at("tc", 0, -166, 260, 36), children={
+        "Caption": dict(rect=at("tl", 0, 26, 260, 24), text="Volume", look=style(20, HINT, "Left"))})),
     ("Canvas/Settings/MusicOn", dict(rect=at("bc", 0, 15, 200, 56), label="Music: on", colour=BLUE)),
     ("Canvas/Settings/MusicOff", dict(rect=at("bc", 0, 15, 200, 56), label="Music: off", colour=GREY)),
     ("Canvas/Shop", dict(rect=dialog(760, 420), colour=PANEL, title="Shop")),
-    ("Canvas/Shop/Coins", dict(rect=at("tl", 20, -70, 300, 40))),
-    ("Canvas/Shop/Coins2", dict(rect=at("tr", -20, -70, 300, 40))),
+    ("Canvas/Shop/Coins", dict(rect=at("tl", 20, -70, 300, 40), look=style(26, GOLD))),
+    ("Canvas/Shop/Coins2", dict(rect=at("tr", -20, -70, 300, 40), look=style(26, GOLD))),
     ("Canvas/Shop/Step0", dict(rect=at("bl", 20, 20, 340, 200), colour=[1, 1, 1, 0.08])),
-    ("Canvas/Shop/Step0/Count", dict(rect=at("tc", 0, -10, 300, 40))),
-    ("Canvas/Shop/Step0/Reward", dict(rect=at("tc", 0, -60, 300, 40))),
+    ("Canvas/Shop/Step0/Count", dict(rect=at("tc", 0, -10, 300, 40), look=style(26))),
+    ("Canvas/Shop/Step0/Reward", dict(rect=at("tc", 0, -60, 300, 40), look=style(30, GOLD))),
     ("Canvas/Shop/Step0/Watch", dict(rect=at("bc", 0, 15, 220, 64), label="Watch", colour=PURPLE)),
     ("Canvas/Shop/Step1", dict(rect=at("br", -20, 20, 340, 200), colour=[1, 1, 1, 0.08])),
-    ("Canvas/Shop/Step1/Count", dict(rect=at("tc", 0, -10, 300, 40))),
-    ("Canvas/Shop/Step1/Reward", dict(rect=at("tc", 0, -60, 300, 40))),
+    ("Canvas/Shop/Step1/Count", dict(rect=at("tc", 0, -10, 300, 40), look=style(26))),
+    ("Canvas/Shop/Step1/Reward", dict(rect=at("tc", 0, -60, 300, 40), look=style(30, GOLD))),
     ("Canvas/Shop/Step1/Watch", dict(rect=at("bc", 0, 15, 220, 64), label="Watch", colour=PURPLE)),
-    ("Canvas/Offers", dict(rect=dialog(700, 330), colour=PANEL, title="Watch a video for cash")),
+    ("Canvas/Offers", dict(rect=dialog(640, 330), colour=PANEL, title="Watch a video for cash")),
     ("Canvas/Offers/Cash500", dict(rect=row(0, 3, y=110, w=190, h=90), label="+500", colour=PURPLE)),
     ("Canvas/Offers/Cash1000", dict(rect=row(1, 3, y=110, w=190, h=90), label="+1000", colour=PURPLE)),
     ("Canvas/Offers/Cash1500", dict(rect=row(2, 3, y=110, w=190, h=90), label="+1500", colour=PURPLE)),
@@ -170,32 +248,36 @@ for n in range(1, 31):
     # brought into view stands in the middle.
     levels.append((b, dict(rect={"anchorMin": [0, 0.5], "anchorMax": [0, 0.5], "pivot": [0.5, 0.5],
                                  "sizeDelta": [240, 200]}, colour=ORANGE)))
-    levels.append((b + "/Lock", dict(colour=[0, 0, 0, 0.55], label="locked")))
+    levels.append((b + "/Label", dict(look=style(72))))
+    # The lock dims the whole tile; its word stands along the tile's bottom, clear of the number.
+    levels.append((b + "/Lock", dict(colour=[0, 0, 0, 0.55], drop=["Text"], children={
+        "Caption": dict(rect=at("bc", 0, 10, 220, 34), text="locked", look=style(22, HINT))})))
 lay("LevelSelection", [
-    ("Canvas/Loading", dict(rect=span(0, 0, 1, 1), colour=[0, 0, 0, 0.8], label="Loading...")),
-    ("Canvas/LoadingOnBack", dict(rect=span(0, 0, 1, 1), colour=[0, 0, 0, 0.8], label="Loading...")),
+    ("Canvas/Loading", dict(rect=span(0, 0, 1, 1), colour=[0, 0, 0, 0.8], label="Loading...", look=style(40))),
+    ("Canvas/LoadingOnBack", dict(rect=span(0, 0, 1, 1), colour=[0, 0, 0, 0.8], label="Loading...",
+                                  look=style(40))),
     ("Canvas/MainPanel", dict(rect=span(0, 0, 1, 1), colour=[0.1, 0.14, 0.2, 1], title="Choose a mission")),
     ("Canvas/MainPanel/Row", dict(rect={"anchorMin": [0.5, 0.56], "anchorMax": [0.5, 0.56], "pivot": [1, 0.5],
                                         "sizeDelta": [5785, 220]})),
     *levels,
     ("Canvas/MainPanel/Glow", dict(rect={"sizeDelta": [252, 212]}, colour=[1, 0.95, 0.4, 0.35])),
     ("Canvas/MainPanel/Description", dict(rect=at("bc", 0, 120, 940, 130), colour=PANEL)),
-    ("Canvas/MainPanel/Description/Caption", dict(rect=at("tc", 0, -8, 900, 40))),
-    ("Canvas/MainPanel/Description/Objective", dict(rect=at("bc", 0, 8, 900, 76))),
+    ("Canvas/MainPanel/Description/Caption", dict(rect=at("tc", 0, -8, 900, 40), look=style(30, HEADING))),
+    ("Canvas/MainPanel/Description/Objective", dict(rect=at("bc", 0, 8, 900, 76), look=style(24))),
     ("Canvas/MainPanel/Next", dict(rect=at("br", -24, 24, 240, 80), label="Next", colour=GREEN)),
     ("Canvas/MainPanel/Back", dict(rect=at("bl", 24, 24, 180, 80), label="Back", colour=GREY)),
     ("Canvas/MainPanel/Close", dict(rect=at("tr", -20, -20, 64, 64), label="X", colour=RED)),
     ("Canvas/MainPanel/OpenGarage", dict(rect=at("tl", 20, -20, 200, 64), label="Garage", colour=BLUE)),
     ("Canvas/MainPanel/FreeMode", dict(rect=at("tr", -100, -20, 220, 64), label="Free mode", colour=PURPLE)),
     # The garage's own panel: laid out for the garage screen.
-    ("Garage/UI/Cash", dict(rect=at("tr", -20, -20, 240, 56), colour=STRIP)),
-    ("Garage/UI/Price", dict(rect=at("bc", 0, 120, 300, 50))),
-    ("Garage/UI/Acc", dict(rect=at("tl", 20, -100, 300, 26), colour=GREEN, text="Acceleration")),
-    ("Garage/UI/Handling", dict(rect=at("tl", 20, -132, 300, 26), colour=BLUE, text="Handling")),
-    ("Garage/UI/Power", dict(rect=at("tl", 20, -164, 300, 26), colour=RED, text="Power")),
-    ("Garage/UI/AccPro", dict(rect=at("tl", 20, -210, 300, 26), colour=GREEN, text="Premium acceleration")),
-    ("Garage/UI/HandlingPro", dict(rect=at("tl", 20, -242, 300, 26), colour=BLUE, text="Premium handling")),
-    ("Garage/UI/PowerPro", dict(rect=at("tl", 20, -274, 300, 26), colour=RED, text="Premium power")),
+    ("Garage/UI/Cash", dict(rect=at("tr", -20, -20, 240, 56), colour=STRIP, look=style(28, GOLD))),
+    ("Garage/UI/Price", dict(rect=at("bc", 0, 120, 300, 50), look=style(34, GOLD))),
+    ("Garage/UI/Acc", dict(rect=at("tl", 20, -100, 300, 26), colour=GREEN, text="Acceleration", look=style(18, align="Left"))),
+    ("Garage/UI/Handling", dict(rect=at("tl", 20, -132, 300, 26), colour=BLUE, text="Handling", look=style(18, align="Left"))),
+    ("Garage/UI/Power", dict(rect=at("tl", 20, -164, 300, 26), colour=RED, text="Power", look=style(18, align="Left"))),
+    ("Garage/UI/AccPro", dict(rect=at("tl", 20, -210, 300, 26), colour=GREEN, text="Premium acceleration", look=style(18, align="Left"))),
+    ("Garage/UI/HandlingPro", dict(rect=at("tl", 20, -242, 300, 26), colour=BLUE, text="Premium handling", look=style(18, align="Left"))),
+    ("Garage/UI/PowerPro", dict(rect=at("tl", 20, -274, 300, 26), colour=RED, text="Premium power", look=style(18, align="Left"))),
     ("Garage/UI/Buy", dict(rect=at("bc", 0, 30, 260, 80), label="Buy", colour=GREEN)),
     ("Garage/UI/Select", dict(rect=at("bc", 0, 30, 260, 80), label="Select", colour=GREEN)),
     ("Garage/UI/SelectPro", dict(rect=at("br", -24, 24, 240, 80), label="Premium", colour=PURPLE)),
@@ -215,28 +297,43 @@ lay("LevelSelection", [
 ], canvases=["Garage/UI"], first="Garage")  # the garage's panel lies under the mission list
 
 # ---------------------------------------------------------------- a mission's screen
+def bar_caption(words):
+    return dict(rect=at("cl", -110, 0, 100, 22), text=words, look=style(18, HINT, "Right"))
+
+
 C = "Canvas/Controls/"
+# Each slider says what it moves: a caption on its left.
+CAPTIONS = {"Slider1": "Tip body", "Slider2": "Tail gate", "Slider3": "Arm", "Slider4": "Jib", "Slider5": "Hook",
+            "Slider6": "Turn", "Slider7": "Forks", "Slider8": "Boom", "Slider9": "Bucket", "Slider10": "Arm",
+            "Slider11": "Trolley", "Slider12": "Turn", "Slider13": "Hook"}
 sliders = []
 for group, names, y0 in (("TruckControls", ["Slider1", "Slider2"], 0), ("DiggerControls", ["Slider8", "Slider9"], 0),
                          ("CraneControls", ["Slider3", "Slider4", "Slider5", "Slider6"], 0),
                          ("MoreSliders", ["Slider7", "Slider10", "Slider11", "Slider12", "Slider13"], 110)):
-    sliders.append((C + group, dict(rect=at("bl", 24, 24 + y0, 340, 44 * len(names)))))
+    sliders.append((C + group, dict(rect=at("bl", 24, 24 + y0, 440, 44 * len(names)))))
     for i, name in enumerate(names):
-        sliders.append((C + group + "/" + name, dict(rect=at("tl", 0, -44 * i, 340, 36))))
+        caption = dict(rect=at("cl", -130, 0, 120, 36), text=CAPTIONS[name], look=style(20, HINT, "Right"))
+        sliders.append((C + group + "/" + name, dict(rect=at("tl", 130, -44 * i, 300, 36),
+                                                     children={"Caption": caption})))
 lay("GamePlay", [
-    ("Canvas/TimeText", dict(rect=at("tc", 0, -14, 200, 54), colour=STRIP)),
+    ("Canvas/TimeText", dict(rect=at("tc", 0, -14, 200, 54), colour=STRIP, look=style(34))),
     ("Canvas/PauseButton", dict(rect=at("tl", 20, -14, 76, 60), label="II", colour=GREY)),
-    ("Canvas/levelText", dict(rect=at("tl", 110, -14, 200, 60))),
-    ("Canvas/TotalCashText", dict(rect=at("tr", -20, -14, 220, 40), colour=STRIP)),
-    ("Canvas/CashText", dict(rect=at("tr", -20, -56, 220, 36))),
+    ("Canvas/levelText", dict(rect=at("tl", 110, -14, 200, 60), look=style(28, align="Left"))),
+    ("Canvas/TotalCashText", dict(rect=at("tr", -20, -14, 220, 44), colour=STRIP, look=style(28, GOLD))),
+    ("Canvas/CashText", dict(rect=at("tr", -20, -60, 220, 36), look=style(22, GOLD))),
     ("Canvas/CountObjectPanel", dict(rect=at("tc", 0, -74, 160, 44))),
-    ("Canvas/CountObjectPanel/objectsCounter", dict(rect=span(0, 0, 0.45, 1))),
-    ("Canvas/CountObjectPanel/TotalobjectsCounterText", dict(rect=span(0.45, 0, 1, 1))),
-    ("Canvas/objText", dict(rect=at("tc", 0, -122, 900, 40))),
-    ("Canvas/helpText", dict(rect=at("tc", 0, -166, 900, 40))),
-    ("Canvas/filler", dict(rect=at("tr", -20, -100, 240, 16), colour=GREEN)),
-    ("Canvas/WaterBar", dict(rect=at("tr", -20, -122, 240, 16), colour=BLUE)),
-    ("Canvas/ConcreteBar", dict(rect=at("tr", -20, -144, 240, 16), colour=[0.7, 0.7, 0.68, 1])),
+    ("Canvas/CountObjectPanel/objectsCounter", dict(rect=span(0, 0, 0.45, 1), look=style(30, align="Right"))),
+    ("Canvas/CountObjectPanel/TotalobjectsCounterText", dict(rect=span(0.45, 0, 1, 1),
+                                                             look=style(30, align="Left"))),
+    # The message line may take two lines; the objective under it runs nearly the screen's width, so the long
+    # ones keep to one line.
+    ("Canvas/objText", dict(rect=at("tc", 0, -122, 1200, 56), look=style(24, [1, 0.92, 0.6, 1]))),
+    ("Canvas/helpText", dict(rect=at("tc", 0, -182, 1240, 30), look=style(22, HINT))),
+    # Each bar says what it fills on its left; the water and concrete bars share a place, one mission each.
+    ("Canvas/filler", dict(rect=at("tr", -20, -100, 240, 16), colour=GREEN, children={"Caption": bar_caption("Park")})),
+    ("Canvas/WaterBar", dict(rect=at("tr", -20, -122, 240, 16), colour=BLUE, children={"Caption": bar_caption("Water")})),
+    ("Canvas/ConcreteBar", dict(rect=at("tr", -20, -122, 240, 16), colour=[0.7, 0.7, 0.68, 1],
+                                children={"Caption": bar_caption("Concrete")})),
     ("Canvas/StoneFillerBg", dict(rect=at("tr", -20, -166, 240, 16))),
     ("Canvas/StoneFillerBg/Stonefiller", dict(colour=[0.6, 0.45, 0.25, 1])),
     ("Canvas/HealthbarObj", dict(rect=at("tr", -20, -188, 240, 16))),
@@ -257,12 +354,12 @@ lay("GamePlay", [
     (C + "HammerBtn", dict(rect=at("br", -20, 300, 180, 80), label="Hammer", colour=ORANGE)),
     *sliders,
     ("Canvas/completeImg", dict(rect=at("c", 0, 120, 600, 90), colour=[0.15, 0.55, 0.25, 0.9],
-                                label="Mission complete!")),
+                                label="Mission complete!", look=style(44))),
     ("Canvas/failedImg", dict(rect=at("c", 0, 120, 600, 90), colour=[0.7, 0.18, 0.15, 0.9],
-                              label="Mission failed")),
+                              label="Mission failed", look=style(44))),
     ("Canvas/CompleteDialog", dict(rect=dialog(660, 380), colour=PANEL, title="Mission complete")),
-    ("Canvas/CompleteDialog/TotalCoins", dict(rect=at("tc", 0, -90, 500, 50))),
-    ("Canvas/CompleteDialog/CompleteTime", dict(rect=at("tc", 0, -140, 500, 50))),
+    ("Canvas/CompleteDialog/TotalCoins", dict(rect=at("tc", 0, -90, 500, 50), look=style(34, GOLD))),
+    ("Canvas/CompleteDialog/CompleteTime", dict(rect=at("tc", 0, -140, 500, 50), look=style(26))),
     ("Canvas/CompleteDialog/DoubleCoins", dict(rect=at("bc", 0, 110, 300, 64), label="Double it (video)",
                                                colour=PURPLE)),
     ("Canvas/CompleteDialog/Home", dict(rect=row(0, 3), label="Home", colour=GREY)),
@@ -275,14 +372,15 @@ lay("GamePlay", [
     ("Canvas/RateDialouge/Like", dict(rect=row(0, 2, y=100), label="Rate us", colour=GREEN)),
     ("Canvas/RateDialouge/Later", dict(rect=row(1, 2, y=100), label="Later", colour=GREY)),
     ("Canvas/RateDialouge/Close", dict(rect=row(0, 1, w=200), label="Close", colour=GREY)),
-    ("Canvas/Loading", dict(rect=span(0, 0, 1, 1), colour=[0, 0, 0, 0.8], label="Loading...")),
+    ("Canvas/Loading", dict(rect=span(0, 0, 1, 1), colour=[0, 0, 0, 0.8], label="Loading...", look=style(40))),
     ("Canvas/TimeUpDialouge", dict(rect=dialog(600, 300), colour=PANEL, title="Time up")),
     ("Canvas/TimeUpDialouge/Bar", dict(rect=at("tc", 0, -80, 480, 16), colour=ORANGE)),
     ("Canvas/TimeUpDialouge/CashBtn", dict(rect=at("bc", 0, 110, 340, 70), label="More time: 500 cash",
                                            colour=GREEN)),
     ("Canvas/TimeUpDialouge/VideoBtn", dict(rect=at("bc", 0, 110, 340, 70), label="More time: video",
                                             colour=PURPLE)),
-    ("Canvas/TimeUpDialouge/NoCash", dict(rect=at("bc", 0, 40, 480, 50), label="Not enough cash")),
+    ("Canvas/TimeUpDialouge/NoCash", dict(rect=at("bc", 0, 40, 480, 50), label="Not enough cash",
+                                          look=style(24, [1, 0.55, 0.5, 1]))),
     ("Canvas/PauseDialouge", dict(rect=dialog(660, 380), colour=PANEL, title="Paused")),
     ("Canvas/PauseDialouge/ButtonsOption", dict(rect=at("tc", -200, -90, 180, 64), label="Buttons",
                                                 colour=GREY)),
@@ -296,31 +394,46 @@ lay("GamePlay", [
     ("Canvas/PauseDialouge/Restart", dict(rect=row(1, 3), label="Restart", colour=BLUE)),
     ("Canvas/PauseDialouge/Resume", dict(rect=row(2, 3), label="Resume", colour=GREEN)),
     ("Canvas/ObjectiveDialog", dict(rect=dialog(660, 300), colour=PANEL, title="Your job")),
-    ("Canvas/ObjectiveDialog/ObjectiveText", dict(rect=at("c", 0, 10, 600, 120))),
+    ("Canvas/ObjectiveDialog/ObjectiveText", dict(rect=at("c", 0, 10, 600, 120), look=style(28))),
     ("Canvas/ObjectiveDialog/OK", dict(rect=row(0, 1, w=200), label="OK", colour=GREEN)),
     ("Canvas/ContractPanel", dict(rect=dialog(560, 240), colour=PANEL)),
-    ("Canvas/ContractPanel/Caption", dict(rect=at("tc", 0, -20, 500, 50))),
+    ("Canvas/ContractPanel/Caption", dict(rect=at("tc", 0, -20, 500, 50), look=style(28, HEADING))),
     ("Canvas/ContractPanel/Sign", dict(rect=row(0, 1, w=200), label="Sign", colour=GREEN)),
     # The head-up texts and bars lie under the dialogs.
-], early=[("Canvas/" + name, after) for name, after in (
+], owners={"Levels/Level21": ["Canvas/WaterBar"], "Levels/Level22": ["Canvas/ConcreteBar"],
+           "Levels/Level28": ["Canvas/ConcreteBar"]},
+   early=[("Canvas/" + name, after) for name, after in (
     ("objText", "TotalCashText"), ("helpText", "objText"), ("CountObjectPanel", "helpText"),
     ("filler", "CountObjectPanel"), ("WaterBar", "filler"), ("ConcreteBar", "WaterBar"),
     ("StoneFillerBg", "ConcreteBar"), ("HealthbarObj", "StoneFillerBg"))])
 
 # ---------------------------------------------------------------- free mode
 lay("FreeMode", [
-    ("Canvas/TimeText", dict(rect=at("tc", 0, -14, 200, 54), colour=STRIP)),
+    ("Canvas/TimeText", dict(rect=at("tc", 0, -14, 200, 54), colour=STRIP, look=style(34))),
     ("Canvas/TimeUpDialouge", dict(rect=dialog(560, 240), colour=PANEL, title="Time up")),
     ("Canvas/PauseDialouge", dict(rect=dialog(560, 240), colour=PANEL, title="Paused")),
-    ("Canvas/Loading", dict(rect=span(0, 0, 1, 1), colour=[0, 0, 0, 0.8], label="Loading...")),
+    ("Canvas/Loading", dict(rect=span(0, 0, 1, 1), colour=[0, 0, 0, 0.8], label="Loading...", look=style(40))),
     ("Canvas/NoCashimage", dict(rect=at("c", 0, 120, 520, 80), colour=[0.7, 0.18, 0.15, 0.9],
-                                label="Not enough cash")),
+                                label="Not enough cash", look=style(32))),
     ("Canvas/Dialouge", dict(rect=at("tc", 0, -90, 600, 250), colour=PANEL)),
-    ("Canvas/Dialouge/NameText", dict(rect=at("tc", 0, -16, 560, 50))),
-    ("Canvas/Dialouge/PriceText", dict(rect=at("tc", 0, -70, 560, 50))),
+    ("Canvas/Dialouge/NameText", dict(rect=at("tc", 0, -16, 560, 50), look=style(34, HEADING))),
+    ("Canvas/Dialouge/PriceText", dict(rect=at("tc", 0, -70, 560, 50), look=style(28, GOLD))),
     ("Canvas/Dialouge/Take", dict(rect=row(0, 2, w=220), label="Take it", colour=GREEN)),
     ("Canvas/Dialouge/Video", dict(rect=row(1, 2, w=220), label="Watch a video", colour=PURPLE)),
     ("Canvas/VehicleControls", dict(rect=at("br", -20, 20, 250, 160))),
     ("Canvas/VehicleControls/Brake", dict(rect=at("bl", 0, 0, 100, 120), label="Brake", colour=RED)),
     ("Canvas/VehicleControls/Race", dict(rect=at("br", 0, 0, 130, 160), label="Gas", colour=GREEN)),
 ])
+
+# ---------------------------------------------------------------- splash
+# The first thing the window shows while the menu's scene waits: the game's name and a loading line.
+lay("Splash", [
+    ("Canvas", dict(children={
+        "Background": dict(rect=span(0, 0, 1, 1), colour=[0.1, 0.14, 0.2, 1]),
+        "Stripe": dict(rect={"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "pivot": [0.5, 0.5],
+                             "anchoredPosition": [0, -60], "sizeDelta": [0, 14]}, colour=ORANGE),
+        "Title": dict(rect=at("c", 0, 40, 900, 130), text="SITEWORK", look=style(112, HEADING)),
+        "Subtitle": dict(rect=at("c", 0, -110, 900, 50), text="Construction site machines", look=style(30, HINT)),
+        "Loading": dict(rect=at("bc", 0, 40, 600, 50), text="Loading...", look=style(28)),
+    })),
+], create=["Canvas"])

@@ -5,6 +5,7 @@ Each clip is named as the scenes name it: an AudioSource whose clip is "Beep" pl
 """
 import math
 import pathlib
+import random
 import struct
 import wave
 
@@ -45,6 +46,28 @@ def buzz(freq, seconds=1.0, volume=0.3):
     return samples
 
 
+def crash(seconds, rumble, volume=0.5, seed=1):
+    """A burst of noise over a low rumble, dying away: something heavy breaking. Seeded, so it is the same each run."""
+    noise = random.Random(seed)
+    samples = []
+    for i in range(int(RATE * seconds)):
+        t = i / RATE
+        decay = math.exp(-5 * t / seconds)
+        value = 0.6 * noise.uniform(-1, 1) + 0.4 * math.sin(2 * math.pi * rumble * t)
+        samples.append(volume * decay * min(1.0, t / 0.005) * value)
+    return samples
+
+
+def clank(seconds=0.25, volume=0.4):
+    """Steel on steel: two partials that do not share a pitch, ringing out fast."""
+    samples = []
+    for i in range(int(RATE * seconds)):
+        t = i / RATE
+        value = 0.6 * math.sin(2 * math.pi * 523 * t) + 0.4 * math.sin(2 * math.pi * 1381 * t)
+        samples.append(volume * math.exp(-18 * t) * min(1.0, t / 0.002) * value)
+    return samples
+
+
 CLIPS = {
     "Engine": engine(),
     "Beep": tone([(880, 1.0)], 0.15),
@@ -60,6 +83,9 @@ CLIPS = {
     "Lose": tone([(330, 0.5), (247, 0.5)], 0.7),
     "Drill": buzz(100),
     "Cutter": buzz(200),
+    "Crash": crash(0.8, 45),
+    "RockBreak": crash(0.4, 90, volume=0.4, seed=2),
+    "Hook": clank(),
     "Theme": tone([(392, 0.125), (523, 0.125), (659, 0.125), (523, 0.125), (440, 0.125), (587, 0.125),
                    (698, 0.125), (587, 0.125)], 2.0, volume=0.3),
     "Ambience": [0.1 * math.sin(2 * math.pi * 60 * i / RATE) * (0.7 + 0.3 * math.sin(2 * math.pi * i / RATE))

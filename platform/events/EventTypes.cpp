@@ -1,6 +1,7 @@
 #include "platform/events/EventTypes.h"
 
 #include "platform/events/HoldRepeat.h"
+#include "platform/events/ShowWhileActive.h"
 #include "platform/events/TriggerRelay.h"
 
 namespace sw {
@@ -8,6 +9,7 @@ namespace sw {
 void registerEventTypes(TypeRegistry& registry) {
     TriggerRelay::registerType(registry);
     HoldRepeat::registerType(registry);
+    ShowWhileActive::registerType(registry);
 }
 
 } // namespace sw

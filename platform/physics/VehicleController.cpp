@@ -226,19 +226,24 @@ float VehicleController::stoppingSpeed(const Rigidbody& body, float metres) cons
     return std::sqrt(2.0f * braking * metres) * kmhPerMetrePerSecond;
 }
 
+namespace {
+// Every physics step walks the whole machine: one list, filled in place.
+void collectWheels(const Transform& t, std::vector<WheelCollider*>& found) {
+    for (const auto& component : t.gameObject().components()) {
+        if (auto* wheel = dynamic_cast<WheelCollider*>(component.get());
+            wheel && wheel->isActiveAndEnabled()) {
+            found.push_back(wheel);
+        }
+    }
+    for (const Transform* child : t.children()) {
+        collectWheels(*child, found);
+    }
+}
+} // namespace
+
 std::vector<WheelCollider*> VehicleController::wheels() const {
     std::vector<WheelCollider*> found;
-    std::function<void(const Transform&)> visit = [&](const Transform& t) {
-        for (WheelCollider* wheel : t.gameObject().getComponents<WheelCollider>()) {
-            if (wheel->isActiveAndEnabled()) {
-                found.push_back(wheel);
-            }
-        }
-        for (const Transform* child : t.children()) {
-            visit(*child);
-        }
-    };
-    visit(transform());
+    collectWheels(transform(), found);
     return found;
 }
 

@@ -5,7 +5,11 @@
 namespace sw {
 
 void Text::registerType(TypeRegistry& registry) {
-    registry.add<Text>("Text").field("text", &Text::text_);
+    registry.add<Text>("Text")
+        .field("text", &Text::text_)
+        .field("color", &Text::color_)
+        .field("fontSize", &Text::fontSize_)
+        .field("alignment", &Text::alignment_);
 }
 
 } // namespace sw

@@ -1,7 +1,9 @@
 #include "app/GameHost.h"
+#include "career/GamePlayScript.h"
 #include "platform/SceneCheck.h"
 #include "platform/TypeRegistry.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -14,6 +16,31 @@ const std::filesystem::path contentDir = std::filesystem::path(SITEWORK_SOURCE_D
 nlohmann::json readJson(const std::filesystem::path& file) {
     std::ifstream in(file);
     return nlohmann::json::parse(in);
+}
+
+// Every clip a component names, with where it is named: "MainMenu.json: Music.AudioSource.clip".
+void collectClips(const nlohmann::json& object, const sw::TypeRegistry& registry, const std::string& where,
+                  std::vector<std::pair<std::string, std::string>>& clips) {
+    for (const auto& component : object.value("components", nlohmann::json::array())) {
+        const sw::TypeInfo* type = registry.find(component.value("type", std::string()));
+        if (!type) {
+            continue;
+        }
+        const nlohmann::json fields = component.value("fields", nlohmann::json::object());
+        for (const auto& [name, value] : fields.items()) {
+            const sw::FieldInfo* field = type->field(name);
+            if (!field || field->kind != "audio clip" || value.is_null()) {
+                continue;
+            }
+            const std::string clip =
+                value.is_string() ? value.get<std::string>() : value.at("name").get<std::string>();
+            clips.emplace_back(clip, where + object.value("name", std::string("?")) + "." + type->name + "." +
+                                         name);
+        }
+    }
+    for (const auto& child : object.value("children", nlohmann::json::array())) {
+        collectClips(child, registry, where, clips);
+    }
 }
 
 // The game's own content: every scene of the build list loads with every type the program registers.
@@ -55,6 +82,88 @@ TEST(SceneContentTest, LevelRootHasThirtyMissionsInOrder) {
         EXPECT_EQ(children[i].at("name"), "Level" + std::to_string(i + 1));
         EXPECT_FALSE(children[i].value("active", true))
             << "mission " << i + 1 << " must wait for the level root";
+    }
+}
+
+// The window plays content/sounds/NAME.wav for a clip named NAME; headless nothing reads the files, so a clip
+// without its file would only be missed by ear.
+TEST(SceneContentTest, EveryNamedClipHasItsSoundFile) {
+    sw::TypeRegistry registry;
+    sitework::GameHost::registerTypes(registry);
+    std::vector<std::pair<std::string, std::string>> clips;
+    for (const char* folder : {"scenes", "templates"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(contentDir / folder)) {
+            const nlohmann::json file = readJson(entry.path());
+            const std::string where = entry.path().filename().string() + ": ";
+            for (const char* list : {"objects", "templates"}) {
+                for (const auto& object : file.value(list, nlohmann::json::array())) {
+                    collectClips(object, registry, where, clips);
+                }
+            }
+        }
+    }
+    ASSERT_FALSE(clips.empty());
+    for (const auto& [clip, where] : clips) {
+        EXPECT_TRUE(std::filesystem::exists(contentDir / "sounds" / (clip + ".wav")))
+            << where << " names " << clip;
+    }
+}
+
+// A mission that starts at or below the low-time mark opens its time-up offer the moment the clock starts.
+TEST(SceneContentTest, EveryMissionStartsAboveTheLowTimeMark) {
+    const nlohmann::json scene = readJson(contentDir / "scenes/GamePlay.json");
+    const nlohmann::json* times = nullptr;
+    for (const auto& object : scene.at("objects")) {
+        if (!object.contains("components")) {
+            continue;
+        }
+        for (const auto& component : object.at("components")) {
+            if (component.value("type", std::string()) == "GamePlayScript") {
+                times = &component.at("fields").at("LevelTime");
+            }
+        }
+    }
+    ASSERT_NE(times, nullptr);
+    ASSERT_EQ(times->size(), 30u);
+    for (std::size_t i = 0; i < times->size(); ++i) {
+        EXPECT_GT((*times)[i].get<float>(), GamePlayScript::lowTime) << "mission " << i + 1;
+    }
+}
+
+bool hasComponent(const nlohmann::json& object, std::initializer_list<const char*> types) {
+    for (const auto& component : object.value("components", nlohmann::json::array())) {
+        for (const char* type : types) {
+            if (component.at("type") == type) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The window stacks a widget that nothing places in a column at its canvas's top left, over whatever is laid
+// out there; content widgets are all placed (scripts/layout-ui.py), or fill a parent that is.
+void expectPlaced(const nlohmann::json& object, const std::string& where, bool inCanvas, bool parentPlaced) {
+    const bool widget = hasComponent(object, {"Text", "Image", "Button", "Slider"});
+    inCanvas = inCanvas || hasComponent(object, {"Canvas"});
+    if (inCanvas && widget && !parentPlaced && !hasComponent(object, {"RectTransform", "Canvas"})) {
+        ADD_FAILURE() << where << " has no place on the screen: give it a RectTransform";
+    }
+    const bool placed = widget || hasComponent(object, {"RectTransform"});
+    for (const auto& child : object.value("children", nlohmann::json::array())) {
+        expectPlaced(child, where + "/" + child.at("name").get<std::string>(), inCanvas, placed);
+    }
+}
+
+TEST(SceneContentTest, EveryWidgetHasItsPlaceOnTheScreen) {
+    const nlohmann::json list = readJson(contentDir / "scenes.json");
+    for (const auto& scene : list.at("scenes")) {
+        const auto file = contentDir / scene.at("file").get<std::string>();
+        const nlohmann::json data = readJson(file);
+        for (const auto& object : data.at("objects")) {
+            expectPlaced(object, file.filename().string() + ": " + object.at("name").get<std::string>(),
+                         false, false);
+        }
     }
 }
 

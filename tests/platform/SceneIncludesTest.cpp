@@ -51,6 +51,56 @@ TEST(SceneIncludesTest, ObjectFromATemplateIsACopyWithItsOwnKeysOnTop) {
     EXPECT_EQ(result["templates"][0]["components"][0]["fields"]["target"], "$Cart/Axle");
 }
 
+// A copy reaches into the template's parts by their names instead of adding a second part of the same name.
+TEST(SceneIncludesTest, ChildNamedLikeATemplatePartChangesThatPart) {
+    const json document = json::parse(R"({
+        "include": ["Parts.json"],
+        "objects": [{"name": "Mine", "from": "Cart", "children": [{"name": "Axle", "tag": "bucket", "children": [
+            {"name": "Wheel", "transform": {"position": [0, 1, 0]},
+             "components": [{"type": "Gauge", "fields": {"label": "$Cart/Axle"}}]},
+            {"name": "Hub"}]}]}]})");
+    std::vector<std::string> problems;
+    const json result = expand(document, problems);
+    ASSERT_TRUE(problems.empty()) << problems.front();
+
+    const json& mine = result["objects"][0];
+    ASSERT_EQ(mine["children"].size(), 1u);
+    const json& axle = mine["children"][0];
+    EXPECT_EQ(axle["tag"], "bucket");
+    ASSERT_EQ(axle["children"].size(), 2u);
+    const json& wheel = axle["children"][0];
+    EXPECT_EQ(wheel["name"], "Wheel");
+    EXPECT_EQ(wheel["transform"]["position"], json::parse("[0, 1, 0]"));
+    ASSERT_EQ(wheel["components"].size(), 1u);
+    EXPECT_EQ(wheel["components"][0]["fields"]["count"], 1);
+    EXPECT_EQ(wheel["components"][0]["fields"]["label"], "Mine/Axle");
+    EXPECT_EQ(axle["children"][1]["name"], "Hub");
+}
+
+// Every copy starts from the template as included, and only "$Cart" and "$Cart/..." name the copy: a name
+// that merely begins the same way is left as written.
+TEST(SceneIncludesTest, CopiesOfOneTemplateAreEachTheirOwn) {
+    const json document = json::parse(R"({
+        "include": ["Parts.json"],
+        "objects": [
+            {"name": "First", "from": "Cart",
+             "components": [{"type": "Beacon", "fields": {"a": "$Cartwheel", "b": "$Carts/Axle", "c": "$Cart"}}]},
+            {"name": "Second", "from": "Cart"}]})");
+    std::vector<std::string> problems;
+    const json result = expand(document, problems);
+    ASSERT_TRUE(problems.empty()) << problems.front();
+    const json& first = result["objects"][0];
+    const json& second = result["objects"][1];
+    EXPECT_EQ(first["components"][0]["fields"]["target"], "First/Axle");
+    EXPECT_EQ(second["components"][0]["fields"]["target"], "Second/Axle");
+    ASSERT_EQ(second["children"].size(), 1u);
+    EXPECT_EQ(second["children"][0]["name"], "Axle");
+    const json& own = first["components"][1]["fields"];
+    EXPECT_EQ(own["a"], "$Cartwheel");
+    EXPECT_EQ(own["b"], "$Carts/Axle");
+    EXPECT_EQ(own["c"], "First");
+}
+
 TEST(SceneIncludesTest, TemplateRootFromATemplateIsRenamedInsideItsCopy) {
     const json document =
         json::parse(R"({"include": ["Parts.json"], "templates": [{"name": "Spare", "from": "Cart"}]})");

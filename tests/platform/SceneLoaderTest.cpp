@@ -562,6 +562,36 @@ TEST_F(SceneFileTest, CheckRunsEachTypesOwnCheckOnObjectsAndTemplates) {
     std::filesystem::remove(file);
 }
 
+// One rule for the checker and the game: what the check reports as a fault, loading the scene logs as an
+// error (for an inactive object as well), and the scene still loads with everything else in it working.
+TEST_F(SceneFileTest, LoadingLogsWhatTheCheckReportsAndStillLoads) {
+    const auto file =
+        std::filesystem::temp_directory_path() / ("sitework-faults-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(file)
+        << R"({"objects": [{"name": "A", "components": [{"type": "Beacon", "fields": {"channel": 12}}]},
+        {"name": "B", "active": false, "components": [{"type": "Beacon", "fields": {"channel": 10}}]},
+        {"name": "C", "components": [{"type": "Beacon", "fields": {"channel": 3}}]}]})";
+    const std::string scene = "scene \"" + file.stem().string() + "\"";
+    EXPECT_EQ(checkSceneFiles({file}, engine.registry),
+              (Lines{file.string() + ": object \"A\": component Beacon: channel 12 above 9",
+                     file.string() + ": object \"B\": component Beacon: channel 10 above 9"}));
+
+    ASSERT_TRUE(world.scenes().loadSceneFile(file, LoadMode::Single));
+    world.frame();
+    Lines errors;
+    for (const Log::Line& line : world.log().lines()) {
+        if (line.level == Log::Level::Error) {
+            errors.push_back(line.text);
+        }
+    }
+    EXPECT_EQ(errors, (Lines{scene + ": object \"A\": component Beacon: channel 12 above 9",
+                             scene + ": object \"B\": component Beacon: channel 10 above 9"}));
+    ASSERT_NE(world.scenes().activeScene(), nullptr);
+    EXPECT_EQ(world.scenes().activeScene()->name(), file.stem().string());
+    EXPECT_NE(world.find("C"), nullptr);
+    std::filesystem::remove(file);
+}
+
 TEST_F(SceneFileTest, CheckReportsUnreadableFilesAndBadBuildLists) {
     const auto folder =
         std::filesystem::temp_directory_path() / ("sitework-check-" + std::to_string(::getpid()));

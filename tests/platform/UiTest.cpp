@@ -317,5 +317,28 @@ TEST_F(UiTest, TextAndCanvasReadTheirSceneData) {
     EXPECT_EQ(canvas.type()->field("renderMode")->write(canvas), "ScreenSpaceCamera");
 }
 
+TEST_F(UiTest, TextLooksAsItsSceneDataSays) {
+    Text& title = world.createObject("Title").addComponent<Text>();
+    // Unset, a text is white, 24 units high and centred.
+    EXPECT_EQ(title.color(), Color::white());
+    EXPECT_EQ(title.fontSize(), 24.0f);
+    EXPECT_EQ(title.alignment(), TextAlignment::Center);
+    read(title, "color", json::array({1, 0.8, 0.2}));
+    read(title, "fontSize", 40);
+    read(title, "alignment", "Right");
+    EXPECT_EQ(title.color(), (Color{1, 0.8f, 0.2f, 1}));
+    EXPECT_EQ(title.fontSize(), 40.0f);
+    EXPECT_EQ(title.alignment(), TextAlignment::Right);
+    EXPECT_EQ(title.type()->field("alignment")->write(title), "Right");
+    EXPECT_THAT(readError(title, "alignment", "MiddleCenter"),
+                HasSubstr("expected one of Left, Center, Right, found \"MiddleCenter\""));
+    EXPECT_EQ(title.alignment(), TextAlignment::Right);
+    // A size of nothing or less still draws a line a unit high.
+    for (const float size : {0.0f, -12.0f}) {
+        read(title, "fontSize", size);
+        EXPECT_EQ(title.fontSize(), 1.0f) << size;
+    }
+}
+
 } // namespace
 } // namespace sw::test
