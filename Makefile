@@ -4,6 +4,10 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 FUZZ_SMOKE_SECONDS ?= 15
 FUZZ_TARGETS = fuzz_scene_loader fuzz_scenario fuzz_settings_store
+# ON: each target's sources compile in batches (a unity build), a fraction of the CPU of a full build. A
+# developer editing one file at a time may prefer `make build-test UNITY=OFF`: file by file, with a
+# precompiled header. `make build-bench` always compiles file by file, so benchmark figures stay comparable.
+UNITY ?= ON
 
 .PHONY: deps run test bench bench-window build build-app build-test build-bench build-fuzz fuzz fuzz-smoke soak clean
 
@@ -11,12 +15,12 @@ deps:
 	@scripts/install-deps.sh
 
 build: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSITEWORK_UNITY=$(UNITY)
 	cmake --build build -j $(JOBS)
 
 # Only what `make run` runs: the program, not the tests.
 build-app: deps
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSITEWORK_UNITY=$(UNITY)
 	cmake --build build -j $(JOBS) --target sitework
 
 # The game window at the splash when there is a display, else the career's autopilots headless, one line per
@@ -31,7 +35,7 @@ run: build-app
 	fi
 
 build-test: deps
-	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DSITEWORK_SANITIZE=ON
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DSITEWORK_SANITIZE=ON -DSITEWORK_UNITY=$(UNITY)
 	cmake --build build-test -j $(JOBS)
 
 test: build-test
@@ -52,7 +56,8 @@ bench-window: build-bench
 
 # libFuzzer needs clang; the targets are built with AddressSanitizer and UndefinedBehaviorSanitizer.
 build-fuzz: deps
-	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DSITEWORK_FUZZ=ON
+	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DSITEWORK_FUZZ=ON \
+		-DSITEWORK_UNITY=$(UNITY)
 	cmake --build build-fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
 
 fuzz: build-fuzz

@@ -129,10 +129,10 @@ sw::Routine AdsMediatorManager::initialise() {
 }
 
 // The lists may change while this runs; each step reads them afresh.
-template <class Handler, class Configure>
-sw::Routine AdsMediatorManager::enableInTurn(const char* format, const std::vector<std::string>& ids,
-                                             const std::vector<sw::Ref<Handler>>& handlers,
-                                             Configure configure) {
+template <class Handler>
+sw::Routine AdsMediatorManager::enableInTurn(
+    const char* format, const std::vector<std::string>& ids, const std::vector<sw::Ref<Handler>>& handlers,
+    std::type_identity_t<std::function<void(Handler&, const std::string&)>> configure) {
     for (std::size_t i = 0; i < ids.size(); ++i) {
         if (Handler* handler = i < handlers.size() ? handlers[i].get() : nullptr) {
             configure(*handler, ids[i]);

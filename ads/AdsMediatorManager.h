@@ -9,7 +9,9 @@
 #include "platform/services/Analytics.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace sw {
@@ -70,9 +72,13 @@ public:
 private:
     sw::Routine initialise();
     // Hands the handlers their units one by one, 0.3 s apart, in priority order.
-    template <class Handler, class Configure>
-    sw::Routine enableInTurn(const char* format, const std::vector<std::string>& ids,
-                             const std::vector<sw::Ref<Handler>>& handlers, Configure configure);
+    // The configure step is a std::function, not a lambda type: a coroutine frame must not hold a type
+    // without linkage.
+    template <class Handler>
+    sw::Routine
+    enableInTurn(const char* format, const std::vector<std::string>& ids,
+                 const std::vector<sw::Ref<Handler>>& handlers,
+                 std::type_identity_t<std::function<void(Handler&, const std::string&)>> configure);
     void showBannerOf(const std::vector<sw::Ref<BannerHandler>>& handlers, sw::Ref<BannerHandler>& current,
                       bool& showing);
     void hideBannerOf(const std::vector<sw::Ref<BannerHandler>>& handlers, bool& showing);

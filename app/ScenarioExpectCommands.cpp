@@ -26,7 +26,7 @@ namespace {
 
 using P = ScenarioParam;
 
-std::string quoted(const std::string& text) {
+std::string jsonQuoted(const std::string& text) {
     return nlohmann::json(text).dump();
 }
 
@@ -138,14 +138,14 @@ void expectLayer(ScenarioRunner& runner, const ScenarioStep& step) {
         runner.fail("no layer \"" + step.text(1) + "\"");
     }
     const std::string actual = layers.name(object.layer());
-    runner.expect(actual == step.text(1), fmt::format("{} on layer {}", step.text(0), quoted(step.text(1))),
-                  quoted(actual));
+    runner.expect(actual == step.text(1),
+                  fmt::format("{} on layer {}", step.text(0), jsonQuoted(step.text(1))), jsonQuoted(actual));
 }
 
 void expectTag(ScenarioRunner& runner, const ScenarioStep& step) {
     const std::string& actual = runner.object(step.text(0)).tag();
-    runner.expect(actual == step.text(1), fmt::format("{} tagged {}", step.text(0), quoted(step.text(1))),
-                  quoted(actual));
+    runner.expect(actual == step.text(1), fmt::format("{} tagged {}", step.text(0), jsonQuoted(step.text(1))),
+                  jsonQuoted(actual));
 }
 
 // Widgets.
@@ -157,7 +157,8 @@ void expectFlag(ScenarioRunner& runner, const ScenarioStep& step, const char* wh
 
 void expectText(ScenarioRunner& runner, const ScenarioStep& step) {
     const std::string& actual = runner.engineComponent<sw::Text>(step.text(0), "Text").text();
-    runner.expect(actual == step.text(1), step.text(0) + " to read " + quoted(step.text(1)), quoted(actual));
+    runner.expect(actual == step.text(1), step.text(0) + " to read " + jsonQuoted(step.text(1)),
+                  jsonQuoted(actual));
 }
 
 void expectObjectNumber(ScenarioRunner& runner, const ScenarioStep& step, const char* what, float actual) {
@@ -206,18 +207,19 @@ void expectNoSetting(ScenarioRunner& runner, const ScenarioStep& step) {
 
 void expectScene(ScenarioRunner& runner, const ScenarioStep& step) {
     const sw::Scene* active = runner.world().scenes().activeScene();
-    const std::string actual = active ? quoted(active->name()) : "none";
-    runner.expect(active && active->name() == step.text(0), "active scene " + quoted(step.text(0)), actual);
+    const std::string actual = active ? jsonQuoted(active->name()) : "none";
+    runner.expect(active && active->name() == step.text(0), "active scene " + jsonQuoted(step.text(0)),
+                  actual);
 }
 
 void expectLoaded(ScenarioRunner& runner, const ScenarioStep& step, bool loaded) {
     std::string names;
     for (const auto& scene : runner.world().scenes().loadedScenes()) {
-        names += (names.empty() ? "" : ", ") + quoted(scene->name());
+        names += (names.empty() ? "" : ", ") + jsonQuoted(scene->name());
     }
     const bool actual = runner.world().scenes().sceneByName(step.text(0)) != nullptr;
     runner.expect(actual == loaded,
-                  fmt::format("scene {} {}loaded", quoted(step.text(0)), loaded ? "" : "not "),
+                  fmt::format("scene {} {}loaded", jsonQuoted(step.text(0)), loaded ? "" : "not "),
                   "loaded scenes " + (names.empty() ? "none" : names));
 }
 
@@ -241,8 +243,8 @@ void expectAnimatorState(ScenarioRunner& runner, const ScenarioStep& step) {
     const std::string actual = runner.engineComponent<sw::Animator>(step.text(0), "Animator").state(layer);
     runner.expect(
         actual == step.text(1),
-        fmt::format("{}'s animator playing {} on layer {}", step.text(0), quoted(step.text(1)), layer),
-        actual.empty() ? "nothing" : quoted(actual));
+        fmt::format("{}'s animator playing {} on layer {}", step.text(0), jsonQuoted(step.text(1)), layer),
+        actual.empty() ? "nothing" : jsonQuoted(actual));
 }
 
 void expectCameraTarget(ScenarioRunner& runner, const ScenarioStep& step) {
@@ -298,15 +300,16 @@ void expectPlaying(ScenarioRunner& runner, const ScenarioStep& step) {
 
 void expectClip(ScenarioRunner& runner, const ScenarioStep& step) {
     const sw::AudioClip& clip = source(runner, step).clip();
-    runner.expect(clip.name == step.text(1), fmt::format("{}'s clip {}", step.text(0), quoted(step.text(1))),
-                  clip.empty() ? "no clip" : quoted(clip.name));
+    runner.expect(clip.name == step.text(1),
+                  fmt::format("{}'s clip {}", step.text(0), jsonQuoted(step.text(1))),
+                  clip.empty() ? "no clip" : jsonQuoted(clip.name));
 }
 
 void expectOneShots(ScenarioRunner& runner, const ScenarioStep& step) {
     const int actual = runner.soundMark().since(source(runner, step), step.text(1));
     runner.expect(
         actual == step.integer(2),
-        fmt::format("{} one-shots of {} from {}", step.integer(2), quoted(step.text(1)), step.text(0)),
+        fmt::format("{} one-shots of {} from {}", step.integer(2), jsonQuoted(step.text(1)), step.text(0)),
         std::to_string(actual));
 }
 
@@ -317,7 +320,7 @@ bool lineMatches(const std::string& line, const std::string& text, bool contains
 }
 
 std::string logLineText(const sw::Log::Line* line) {
-    return line ? quoted(line->text) : "none";
+    return line ? jsonQuoted(line->text) : "none";
 }
 
 const sw::Log::Line* findLogLine(ScenarioRunner& runner, const std::string& text, bool contains) {
@@ -332,8 +335,8 @@ void expectLog(ScenarioRunner& runner, const ScenarioStep& step, bool present) {
     const std::string& text = step.text(1);
     const sw::Log::Line* found = findLogLine(runner, text, contains);
     const auto& lines = runner.world().log().lines();
-    const std::string wanted =
-        fmt::format("{} log line {}{}", present ? "a" : "no", contains ? "containing " : "", quoted(text));
+    const std::string wanted = fmt::format("{} log line {}{}", present ? "a" : "no",
+                                           contains ? "containing " : "", jsonQuoted(text));
     if (present) {
         runner.expect(found != nullptr, wanted,
                       lines.empty() ? "an empty log"
@@ -367,9 +370,10 @@ void expectLogLevel(ScenarioRunner& runner, const ScenarioStep& step, sw::Log::L
     const auto other = std::find_if(lines.begin(), lines.end(), matches);
     const std::string found =
         other != lines.end()
-            ? fmt::format("{} as {}", quoted(other->text), levelWord(other->level))
+            ? fmt::format("{} as {}", jsonQuoted(other->text), levelWord(other->level))
             : (lines.empty() ? "an empty log" : fmt::format("none among {} lines", lines.size()));
-    runner.expect(held, fmt::format("{} {}{}", levelWord(level), contains ? "containing " : "", quoted(text)),
+    runner.expect(held,
+                  fmt::format("{} {}{}", levelWord(level), contains ? "containing " : "", jsonQuoted(text)),
                   found);
 }
 
@@ -390,7 +394,7 @@ void expectCall(ScenarioRunner& runner, const ScenarioStep& step) {
             return lineMatches(line, text, contains);
         }));
     const std::string call =
-        fmt::format("the service call {}{}", contains ? "containing " : "", quoted(text));
+        fmt::format("the service call {}{}", contains ? "containing " : "", jsonQuoted(text));
     if (step.has(2)) {
         runner.expect(count == step.integer(2), fmt::format("{} {} times", call, step.integer(2)),
                       fmt::format("{} times", count));
@@ -398,7 +402,7 @@ void expectCall(ScenarioRunner& runner, const ScenarioStep& step) {
         runner.expect(count > 0, call,
                       lines.empty() ? "no calls at all"
                                     : fmt::format("none among {} calls (the last: {})", lines.size(),
-                                                  quoted(lines.back())));
+                                                  jsonQuoted(lines.back())));
     }
 }
 

@@ -47,6 +47,127 @@ std::string shownValue(const nlohmann::json& v) {
     return text.size() <= limit ? text : text.substr(0, limit - 3) + "...";
 }
 
+std::string FieldCodec<bool>::kind() {
+    return "bool";
+}
+
+void FieldCodec<bool>::read(const nlohmann::json& v, bool& out, const RefResolver&) {
+    if (!v.is_boolean()) {
+        throw FieldError("expected true or false, found " + shownValue(v));
+    }
+    out = v.get<bool>();
+}
+
+nlohmann::json FieldCodec<bool>::write(bool v) {
+    return v;
+}
+
+std::string FieldCodec<int>::kind() {
+    return "int";
+}
+
+void FieldCodec<int>::read(const nlohmann::json& v, int& out, const RefResolver&) {
+    const auto number = wholeNumber(v);
+    if (!number) {
+        throw FieldError("expected a whole number, found " + shownValue(v));
+    }
+    out = *number;
+}
+
+nlohmann::json FieldCodec<int>::write(int v) {
+    return v;
+}
+
+std::string FieldCodec<float>::kind() {
+    return "float";
+}
+
+void FieldCodec<float>::read(const nlohmann::json& v, float& out, const RefResolver&) {
+    if (!v.is_number()) {
+        throw FieldError("expected a number, found " + shownValue(v));
+    }
+    out = floatInRange(v);
+}
+
+nlohmann::json FieldCodec<float>::write(float v) {
+    return v;
+}
+
+std::string FieldCodec<std::string>::kind() {
+    return "string";
+}
+
+void FieldCodec<std::string>::read(const nlohmann::json& v, std::string& out, const RefResolver&) {
+    if (!v.is_string()) {
+        throw FieldError("expected a string, found " + shownValue(v));
+    }
+    out = v.get<std::string>();
+}
+
+nlohmann::json FieldCodec<std::string>::write(const std::string& v) {
+    return v;
+}
+
+std::string FieldCodec<Vec2>::kind() {
+    return "vec2";
+}
+
+void FieldCodec<Vec2>::read(const nlohmann::json& v, Vec2& out, const RefResolver&) {
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
+        throw FieldError("expected [x, y], found " + shownValue(v));
+    }
+    out = {floatInRange(v[0]), floatInRange(v[1])};
+}
+
+nlohmann::json FieldCodec<Vec2>::write(Vec2 v) {
+    return {v.x, v.y};
+}
+
+std::string FieldCodec<Vec3>::kind() {
+    return "vec3";
+}
+
+void FieldCodec<Vec3>::read(const nlohmann::json& v, Vec3& out, const RefResolver&) {
+    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
+        throw FieldError("expected [x, y, z], found " + shownValue(v));
+    }
+    out = {floatInRange(v[0]), floatInRange(v[1]), floatInRange(v[2])};
+}
+
+nlohmann::json FieldCodec<Vec3>::write(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+
+std::string FieldCodec<Ref<GameObject>>::kind() {
+    return "object";
+}
+
+void FieldCodec<Ref<GameObject>>::read(const nlohmann::json& v, Ref<GameObject>& out,
+                                       const RefResolver& refs) {
+    if (v.is_null()) {
+        out.reset();
+        return;
+    }
+    if (!v.is_string()) {
+        throw FieldError("expected an object reference (a path, \"#id\" or \"$Template\"), found " +
+                         shownValue(v));
+    }
+    GameObject* target = refs.object(v.get<std::string>());
+    if (!target) {
+        throw FieldError("no object " + shownValue(v));
+    }
+    out = Ref<GameObject>(target);
+}
+
+nlohmann::json FieldCodec<Ref<GameObject>>::write(const Ref<GameObject>& v) {
+    return referenceText(v.get());
+}
+
+void FieldCodec<Ref<GameObject>>::copy(const Ref<GameObject>& from, Ref<GameObject>& to,
+                                       const RefRemap& remap) {
+    to = Ref<GameObject>(remap.map(from.get()));
+}
+
 nlohmann::json referenceText(const GameObject* object) {
     if (!object) {
         return nullptr;

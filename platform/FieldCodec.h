@@ -53,77 +53,47 @@ struct PlainCopy {
     static void copy(const T& from, T& to, const RefRemap&) { to = from; }
 };
 
+// The field kinds of the engine itself; their bodies live in FieldCodec.cpp, compiled once.
 template <>
 struct FieldCodec<bool> : PlainCopy<bool> {
-    static std::string kind() { return "bool"; }
-    static void read(const nlohmann::json& v, bool& out, const RefResolver&) {
-        if (!v.is_boolean()) {
-            throw FieldError("expected true or false, found " + shownValue(v));
-        }
-        out = v.get<bool>();
-    }
-    static nlohmann::json write(bool v) { return v; }
+    static std::string kind();
+    static void read(const nlohmann::json& v, bool& out, const RefResolver&);
+    static nlohmann::json write(bool v);
 };
 
 template <>
 struct FieldCodec<int> : PlainCopy<int> {
-    static std::string kind() { return "int"; }
-    static void read(const nlohmann::json& v, int& out, const RefResolver&) {
-        const auto number = wholeNumber(v);
-        if (!number) {
-            throw FieldError("expected a whole number, found " + shownValue(v));
-        }
-        out = *number;
-    }
-    static nlohmann::json write(int v) { return v; }
+    static std::string kind();
+    static void read(const nlohmann::json& v, int& out, const RefResolver&);
+    static nlohmann::json write(int v);
 };
 
 template <>
 struct FieldCodec<float> : PlainCopy<float> {
-    static std::string kind() { return "float"; }
-    static void read(const nlohmann::json& v, float& out, const RefResolver&) {
-        if (!v.is_number()) {
-            throw FieldError("expected a number, found " + shownValue(v));
-        }
-        out = floatInRange(v);
-    }
-    static nlohmann::json write(float v) { return v; }
+    static std::string kind();
+    static void read(const nlohmann::json& v, float& out, const RefResolver&);
+    static nlohmann::json write(float v);
 };
 
 template <>
 struct FieldCodec<std::string> : PlainCopy<std::string> {
-    static std::string kind() { return "string"; }
-    static void read(const nlohmann::json& v, std::string& out, const RefResolver&) {
-        if (!v.is_string()) {
-            throw FieldError("expected a string, found " + shownValue(v));
-        }
-        out = v.get<std::string>();
-    }
-    static nlohmann::json write(const std::string& v) { return v; }
+    static std::string kind();
+    static void read(const nlohmann::json& v, std::string& out, const RefResolver&);
+    static nlohmann::json write(const std::string& v);
 };
 
 template <>
 struct FieldCodec<Vec2> : PlainCopy<Vec2> {
-    static std::string kind() { return "vec2"; }
-    static void read(const nlohmann::json& v, Vec2& out, const RefResolver&) {
-        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
-            throw FieldError("expected [x, y], found " + shownValue(v));
-        }
-        out = {floatInRange(v[0]), floatInRange(v[1])};
-    }
-    static nlohmann::json write(Vec2 v) { return {v.x, v.y}; }
+    static std::string kind();
+    static void read(const nlohmann::json& v, Vec2& out, const RefResolver&);
+    static nlohmann::json write(Vec2 v);
 };
 
 template <>
 struct FieldCodec<Vec3> : PlainCopy<Vec3> {
-    static std::string kind() { return "vec3"; }
-    static void read(const nlohmann::json& v, Vec3& out, const RefResolver&) {
-        if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
-            throw FieldError("expected [x, y, z], found " + shownValue(v));
-        }
-        out = {floatInRange(v[0]), floatInRange(v[1]), floatInRange(v[2])};
-    }
-    static nlohmann::json write(Vec3 v) { return {v.x, v.y, v.z}; }
+    static std::string kind();
+    static void read(const nlohmann::json& v, Vec3& out, const RefResolver&);
+    static nlohmann::json write(Vec3 v);
 };
 
 template <class T>
@@ -197,26 +167,10 @@ nlohmann::json referenceText(const GameObject* object);
 
 template <>
 struct FieldCodec<Ref<GameObject>> {
-    static std::string kind() { return "object"; }
-    static void read(const nlohmann::json& v, Ref<GameObject>& out, const RefResolver& refs) {
-        if (v.is_null()) {
-            out.reset();
-            return;
-        }
-        if (!v.is_string()) {
-            throw FieldError("expected an object reference (a path, \"#id\" or \"$Template\"), found " +
-                             shownValue(v));
-        }
-        GameObject* target = refs.object(v.get<std::string>());
-        if (!target) {
-            throw FieldError("no object " + shownValue(v));
-        }
-        out = Ref<GameObject>(target);
-    }
-    static nlohmann::json write(const Ref<GameObject>& v) { return referenceText(v.get()); }
-    static void copy(const Ref<GameObject>& from, Ref<GameObject>& to, const RefRemap& remap) {
-        to = Ref<GameObject>(remap.map(from.get()));
-    }
+    static std::string kind();
+    static void read(const nlohmann::json& v, Ref<GameObject>& out, const RefResolver& refs);
+    static nlohmann::json write(const Ref<GameObject>& v);
+    static void copy(const Ref<GameObject>& from, Ref<GameObject>& to, const RefRemap& remap);
 };
 
 std::string componentKindName(const std::type_info& type);

@@ -49,7 +49,8 @@ Component* GameObject::getComponent(std::string_view typeName) const {
 
 Component& GameObject::attach(std::shared_ptr<Component> component) {
     component->owner_ = this;
-    component->type_ = world_.registry().find(typeid(*component));
+    const Component& added = *component;
+    component->type_ = world_.registry().find(typeid(added));
     components_.push_back(component);
     hooks_ |= component->phases_;
     world_.componentAttached(*component);

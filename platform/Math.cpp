@@ -98,6 +98,14 @@ bool approxEqual(Vec3 a, Vec3 b, float eps) {
     return (a - b).sqrLength() <= eps * eps;
 }
 
+bool isFinite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+bool isPositiveFinite(float value) {
+    return std::isfinite(value) && value > 0;
+}
+
 float repeat(float t, float length) {
     if (!(length > 0))
         return 0;

@@ -104,6 +104,10 @@ float moveTowards(float current, float target, float maxDelta);
 Vec3 moveTowards(Vec3 current, Vec3 target, float maxDelta);
 
 bool approxEqual(Vec3 a, Vec3 b, float eps = 1e-4f);
+// No NaN or infinity in any component: what may go into the physics.
+bool isFinite(Vec3 v);
+// A size, mass or rate the physics can use: finite and above zero.
+bool isPositiveFinite(float value);
 
 // t wrapped into [0, length); a length that is not positive gives 0.
 float repeat(float t, float length);

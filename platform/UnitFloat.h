@@ -30,13 +30,9 @@ private:
 
 template <>
 struct FieldCodec<UnitFloat> : PlainCopy<UnitFloat> {
-    static std::string kind() { return "float 0..1"; }
-    static void read(const nlohmann::json& v, UnitFloat& out, const RefResolver& refs) {
-        float value = 0.0f;
-        FieldCodec<float>::read(v, value, refs);
-        out.set(value);
-    }
-    static nlohmann::json write(UnitFloat v) { return v.get(); }
+    static std::string kind();
+    static void read(const nlohmann::json& v, UnitFloat& out, const RefResolver& refs);
+    static nlohmann::json write(UnitFloat v);
 };
 
 } // namespace sw

@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
+    lld                 # a faster linker for the test programs
     libbullet-dev       # physics
     libsqlite3-dev      # settings store
     nlohmann-json3-dev  # scene files

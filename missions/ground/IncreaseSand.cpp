@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr float fullHeight = 0.26f;
-constexpr float riseSpeed = 0.7f;
+constexpr float fullSandHeight = 0.26f;
+constexpr float sandRiseSpeed = 0.7f;
 constexpr float riseWait = 0.01f;
 
 } // namespace
@@ -44,11 +44,11 @@ void IncreaseSand::onTriggerEnter(sw::Collider& other) {
 }
 
 sw::Routine IncreaseSand::MoveUp() {
-    while (child && child->transform().localPosition().y < fullHeight) {
+    while (child && child->transform().localPosition().y < fullSandHeight) {
         sw::Transform& surface = child->transform();
         const sw::Vec3 at = surface.localPosition();
-        surface.setLocalPosition({at.x, at.y + riseSpeed * world().time().deltaTime(), at.z});
-        if (surface.localPosition().y >= fullHeight && col) {
+        surface.setLocalPosition({at.x, at.y + sandRiseSpeed * world().time().deltaTime(), at.z});
+        if (surface.localPosition().y >= fullSandHeight && col) {
             col->setEnabled(false);
         }
         co_await sw::waitSeconds(riseWait);

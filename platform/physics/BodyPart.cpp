@@ -26,17 +26,13 @@ constexpr float degToRad = std::numbers::pi_v<float> / 180.0f;
 // Braked slower than this (metres per second), a vehicle stands: its tyres hold it where it is.
 constexpr float parkedSpeed = 0.3f;
 
-bool usable(float value) {
-    return std::isfinite(value) && value > 0;
-}
-
 float finiteOr0(float value) {
     return std::isfinite(value) ? value : 0.0f;
 }
 
 // Bullet damps by (1 - d) per second; a drag k takes the speed down by 1 / (1 + k * step) per step.
 float dampingFor(float drag, float step) {
-    if (!usable(drag) || !usable(step)) {
+    if (!isPositiveFinite(drag) || !isPositiveFinite(step)) {
         return 0.0f;
     }
     return std::clamp(1.0f - std::pow(1.0f / (1.0f + drag * step), 1.0f / step), 0.0f, 1.0f);
@@ -186,7 +182,7 @@ void BodyPart::applySettings(Vec3 gravity, float step) {
     if (applied_ && *applied_ == wanted) {
         return;
     }
-    if (!wanted.kinematic && !usable(wanted.mass)) {
+    if (!wanted.kinematic && !isPositiveFinite(wanted.mass)) {
         owner.world().log().error(owner.gameObject().path() + ": Rigidbody mass must be positive; using " +
                                   std::to_string(minMass));
     }
@@ -226,7 +222,7 @@ void BodyPart::applyMass() {
         body->updateInertiaTensor();
         return;
     }
-    const float mass = usable(applied_->mass) ? applied_->mass : minMass;
+    const float mass = isPositiveFinite(applied_->mass) ? applied_->mass : minMass;
     btVector3 inertia(0, 0, 0);
     if (!solids.empty()) {
         compound->calculateLocalInertia(mass, inertia);

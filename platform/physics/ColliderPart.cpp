@@ -18,10 +18,6 @@ constexpr float minExtent = 0.001f;
 constexpr float defaultMargin = 0.04f;
 constexpr float sceneryFriction = 0.6f;
 
-bool usable(float value) {
-    return std::isfinite(value) && value > 0;
-}
-
 Vec3 magnitude(Vec3 v) {
     return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
 }
@@ -65,7 +61,7 @@ void ColliderPart::buildShape(const ShapeSpec& wanted, Vec3 wantedScale) {
     const Vec3 s = magnitude(wantedScale);
     bool bad = false;
     auto extent = [&](float value) {
-        if (!usable(value)) {
+        if (!isPositiveFinite(value)) {
             bad = true;
             return minExtent;
         }

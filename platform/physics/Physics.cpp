@@ -39,10 +39,6 @@ bool sameAncestors(const Transform& transform, const std::vector<const Transform
     return i == chain.size();
 }
 
-bool finite(Vec3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 } // namespace
 
 Physics::Physics(World& world)
@@ -65,7 +61,7 @@ Physics::~Physics() {
 }
 
 void Physics::setGravity(Vec3 gravity) {
-    if (!finite(gravity)) {
+    if (!isFinite(gravity)) {
         world_.log().error("Physics: gravity must be finite");
         return;
     }

@@ -10,12 +10,6 @@
 
 namespace sw {
 
-namespace {
-bool finite(Vec3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-} // namespace
-
 Rigidbody::Rigidbody() = default;
 Rigidbody::~Rigidbody() = default;
 
@@ -27,7 +21,7 @@ void Rigidbody::setVelocity(Vec3 velocity) {
     if (!part_ || isKinematic) {
         return;
     }
-    if (!finite(velocity)) {
+    if (!isFinite(velocity)) {
         world().log().error(gameObject().path() + ": Rigidbody velocity must be finite");
         return;
     }
@@ -43,7 +37,7 @@ void Rigidbody::setAngularVelocity(Vec3 velocity) {
     if (!part_ || isKinematic) {
         return;
     }
-    if (!finite(velocity)) {
+    if (!isFinite(velocity)) {
         world().log().error(gameObject().path() + ": Rigidbody angular velocity must be finite");
         return;
     }
@@ -55,7 +49,7 @@ void Rigidbody::addForce(Vec3 force, ForceMode mode) {
     if (!part_ || isKinematic) {
         return;
     }
-    if (!finite(force)) {
+    if (!isFinite(force)) {
         world().log().error(gameObject().path() + ": Rigidbody force must be finite");
         return;
     }
@@ -76,7 +70,7 @@ void Rigidbody::addForce(Vec3 force, ForceMode mode) {
 }
 
 void Rigidbody::movePosition(Vec3 position) {
-    if (finite(position)) {
+    if (isFinite(position)) {
         moveTo_ = position;
     }
 }

@@ -34,24 +34,24 @@ struct Panel : Component {
 };
 
 // Without a form taking nothing or an int: a whole number goes to the float form.
-struct Gauge : Component {
+struct SetGauge : Component {
     std::vector<std::string> heard;
     void Set(float value) { heard.push_back("float " + std::to_string(value)); }
     void Set(const std::string& name) { heard.push_back("string " + name); }
 
     static void registerType(TypeRegistry& registry) {
-        registry.add<Gauge>("Gauge")
-            .op("Set", static_cast<void (Gauge::*)(float)>(&Gauge::Set))
-            .op("Set", static_cast<void (Gauge::*)(const std::string&)>(&Gauge::Set));
+        registry.add<SetGauge>("Gauge")
+            .op("Set", static_cast<void (SetGauge::*)(float)>(&SetGauge::Set))
+            .op("Set", static_cast<void (SetGauge::*)(const std::string&)>(&SetGauge::Set));
     }
 };
 
 struct OperationFormsTest : ::testing::Test {
-    Engine engine{{&Panel::registerType, &Gauge::registerType}};
+    Engine engine{{&Panel::registerType, &SetGauge::registerType}};
     World& world = *engine.world;
     GameObject& menu = world.createObject("Menu");
     Panel& panel = menu.addComponent<Panel>();
-    Gauge& gauge = menu.addComponent<Gauge>();
+    SetGauge& gauge = menu.addComponent<SetGauge>();
 
     std::string readError(Component& widget, std::string_view field, const json& value) {
         try {

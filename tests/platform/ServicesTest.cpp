@@ -279,7 +279,7 @@ TEST_F(ServicesTest, ShownAdOpensWithImpressionAndPaymentAtTheEndOfTheFrame) {
     EXPECT_EQ(journal, (Journal{"opened", "impression", "paid"}));
 }
 
-struct EndCase {
+struct AdEndCase {
     const char* name;
     Format format;
     std::function<bool(HeadlessAdService&)> end;
@@ -287,7 +287,7 @@ struct EndCase {
 };
 
 TEST_F(ServicesTest, HowTheShownAdEndsDecidesWhatTheGameHears) {
-    const std::vector<EndCase> cases = {
+    const std::vector<AdEndCase> cases = {
         {"skipped video", Format::Rewarded, [](HeadlessAdService& a) { return a.skipShown(); }, {"closed"}},
         {"failed video",
          Format::Rewarded,
@@ -298,7 +298,7 @@ TEST_F(ServicesTest, HowTheShownAdEndsDecidesWhatTheGameHears) {
          [](HeadlessAdService& a) { return a.finishShown(); },
          {"closed"}},
     };
-    for (const EndCase& c : cases) {
+    for (const AdEndCase& c : cases) {
         const std::string unit = std::string("unit ") + c.name;
         listen(c.format, unit);
         ads.load(c.format, unit);
