@@ -269,6 +269,11 @@ bool HeadlessAdService::endShown() {
     return true;
 }
 
+std::optional<AdService::Format> HeadlessAdService::shownFormat() const {
+    const Unit* shown = shown_ ? find(*shown_) : nullptr;
+    return shown ? std::optional<Format>(shown->format) : std::nullopt;
+}
+
 bool HeadlessAdService::hasAd(const std::string& unit) const {
     const Unit* target = find(unit);
     return target && target->loaded;

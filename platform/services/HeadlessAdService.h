@@ -59,6 +59,7 @@ public:
 
     // Looking on without being recorded.
     std::optional<std::string> shownUnit() const { return shown_; }
+    std::optional<Format> shownFormat() const;
     bool hasAd(const std::string& unit) const;
     bool bannerVisible(const std::string& bannerUnit) const;
 
