@@ -11,7 +11,7 @@ namespace sw {
 namespace {
 
 constexpr const char* closeLabel = "Close";
-constexpr float titleSize = 48.0f, lineSize = 28.0f, margin = 24.0f;
+constexpr float titleSize = 48.0f, lineSize = 28.0f, bannerTextSize = 14.0f, margin = 24.0f;
 constexpr float closeWidth = 140.0f, closeHeight = 56.0f;
 // A frame's worth of rounding left over from summing frame times is not a frame still to play.
 constexpr float playedOut = 1e-4f;
@@ -24,6 +24,18 @@ const char* kind(const std::optional<AdService::Format>& format) {
         return "App-open ad";
     }
     return "Video ad";
+}
+
+// Where a banner of this size sits in the window: along the edge or in the corner its position names.
+ScreenRect placed(AdService::BannerPosition position, Vec2 size, float width, float height) {
+    using P = AdService::BannerPosition;
+    const bool top = position == P::Top || position == P::TopLeft || position == P::TopRight;
+    const bool bottom = position == P::Bottom || position == P::BottomLeft || position == P::BottomRight;
+    const bool left = position == P::TopLeft || position == P::BottomLeft;
+    const bool right = position == P::TopRight || position == P::BottomRight;
+    const float x = left ? 0.0f : right ? width - size.x : (width - size.x) / 2;
+    const float y = top ? 0.0f : bottom ? height - size.y : (height - size.y) / 2;
+    return {x, y, size.x, size.y};
 }
 
 void centred(const FontSet& fonts, float size, float y, float width, const std::string& text) {
@@ -108,10 +120,14 @@ void AdStandIn::close() {
 }
 
 void AdStandIn::draw(int windowWidth, int windowHeight, const FontSet& fonts) {
-    if (!follow()) {
-        return;
+    if (follow()) {
+        drawFullScreen(static_cast<float>(windowWidth), static_cast<float>(windowHeight), fonts);
+    } else {
+        drawBanners(windowWidth, windowHeight, fonts);
     }
-    const float width = static_cast<float>(windowWidth), height = static_cast<float>(windowHeight);
+}
+
+void AdStandIn::drawFullScreen(float width, float height, const FontSet& fonts) {
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(ImVec2(width, height));
     ImGui::SetNextWindowBgAlpha(1.0f);
@@ -136,6 +152,31 @@ void AdStandIn::draw(int windowWidth, int windowHeight, const FontSet& fonts) {
     ImGui::PopStyleColor();
     if (closed) {
         close();
+    }
+}
+
+std::vector<AdStandIn::Banner> AdStandIn::banners(int windowWidth, int windowHeight) const {
+    std::vector<Banner> placedBanners;
+    for (const HeadlessAdService::ShownBanner& banner : ads_.visibleBanners()) {
+        placedBanners.push_back(
+            {banner.unit, placed(banner.position, banner.pixelSize, static_cast<float>(windowWidth),
+                                 static_cast<float>(windowHeight))});
+    }
+    return placedBanners;
+}
+
+// On the foreground, so they take no mouse from the game's widgets under them.
+void AdStandIn::drawBanners(int windowWidth, int windowHeight, const FontSet& fonts) const {
+    ImDrawList* const drawList = ImGui::GetForegroundDrawList();
+    ImFont* const font = fonts.pick(bannerTextSize);
+    for (const Banner& banner : banners(windowWidth, windowHeight)) {
+        const ImVec2 from(banner.rect.x, banner.rect.y);
+        const ImVec2 to(banner.rect.x + banner.rect.width, banner.rect.y + banner.rect.height);
+        drawList->AddRectFilled(from, to, IM_COL32(20, 20, 24, 110));
+        drawList->AddRect(from, to, IM_COL32(255, 255, 255, 160));
+        const std::string label = "Banner ad - " + banner.unit;
+        drawList->AddText(font, bannerTextSize, ImVec2(from.x + 6, from.y + 4), IM_COL32(255, 255, 255, 200),
+                          label.c_str());
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace sw {
 
@@ -15,7 +16,8 @@ class FontSet;
 // stand-in covers the game, names the ad's format and unit and offers a real ad's buttons. It ends the ad
 // through the networks' driver calls, so the game hears what a network would send: a rewarded video (and
 // every video of the second network) finishes with its reward once it has played `playSeconds`, and "Close"
-// skips it at once; an interstitial or an app-open ad waits for "Close".
+// skips it at once; an interstitial or an app-open ad waits for "Close". A visible banner is a see-through
+// strip of its size where it sits.
 class AdStandIn {
 public:
     AdStandIn(HeadlessAdService& ads, HeadlessPlacementAdService& placements, float playSeconds);
@@ -24,6 +26,13 @@ public:
     void advance(float seconds);
     // Over everything drawn before it; call between ImGui::NewFrame and ImGui::Render.
     void draw(int windowWidth, int windowHeight, const FontSet& fonts);
+
+    struct Banner {
+        std::string unit;
+        ScreenRect rect;
+    };
+    // The visible banners, where they sit in a window of this size.
+    std::vector<Banner> banners(int windowWidth, int windowHeight) const;
 
     // An ad is on screen.
     bool shown();
@@ -43,6 +52,8 @@ private:
     // The ad the networks have on screen now; the one already playing keeps its clock.
     const std::optional<Playing>& follow();
     bool rewarded() const;
+    void drawFullScreen(float width, float height, const FontSet& fonts);
+    void drawBanners(int windowWidth, int windowHeight, const FontSet& fonts) const;
     void finish();
     void close();
 

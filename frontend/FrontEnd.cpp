@@ -167,7 +167,7 @@ void FrontEnd::draw(World& world) {
     ImGui::BeginDisabled(adShown);
     widgets_.draw(drawList_.canvases, w, h, fonts_);
     ImGui::EndDisabled();
-    if (adShown) {
+    if (ads_) {
         ads_->draw(w, h, fonts_);
     }
     ImGui::Render();

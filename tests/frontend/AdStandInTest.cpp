@@ -110,5 +110,33 @@ TEST_F(AdStandInTest, NothingOnScreenDrawsNoStandIn) {
     EXPECT_FALSE(standIn.buttonRect("Close"));
 }
 
+// A visible banner's strip sits where its position names, at its size, in a 1280 x 720 window.
+TEST_F(AdStandInTest, VisibleBannerSitsWhereItsPositionSays) {
+    using Position = AdService::BannerPosition;
+    struct Case {
+        Position position;
+        ScreenRect rect;
+    };
+    const std::vector<Case> cases = {
+        {Position::Top, {480, 0, 320, 50}},        {Position::Bottom, {480, 670, 320, 50}},
+        {Position::TopLeft, {0, 0, 320, 50}},      {Position::TopRight, {960, 0, 320, 50}},
+        {Position::BottomLeft, {0, 670, 320, 50}}, {Position::BottomRight, {960, 670, 320, 50}},
+        {Position::Center, {480, 335, 320, 50}},
+    };
+    for (const Case& c : cases) {
+        ads.createBanner("banner", AdService::BannerSize::Banner, c.position);
+        ads.show(Format::Banner, "banner");
+        EXPECT_TRUE(standIn.banners(1280, 720).empty()) << "no ad yet";
+        ads.load(Format::Banner, "banner");
+        world.frame();
+        const std::vector<AdStandIn::Banner> banners = standIn.banners(1280, 720);
+        ASSERT_EQ(banners.size(), 1u);
+        EXPECT_EQ(banners[0].unit, "banner");
+        EXPECT_EQ(banners[0].rect, c.rect) << static_cast<int>(c.position);
+        ads.hide("banner");
+        EXPECT_TRUE(standIn.banners(1280, 720).empty()) << "hidden";
+    }
+}
+
 } // namespace
 } // namespace sw::test
