@@ -420,6 +420,12 @@ lay("FreeMode", [
     ("Canvas/Dialouge/PriceText", dict(rect=at("tc", 0, -70, 560, 50), look=style(28, GOLD))),
     ("Canvas/Dialouge/Take", dict(rect=row(0, 2, w=220), label="Take it", colour=GREEN)),
     ("Canvas/Dialouge/Video", dict(rect=row(1, 2, w=220), label="Watch a video", colour=PURPLE)),
+    # The walker's arrows at the bottom left: walk and back along the site's road, turn left and right.
+    ("Canvas/PlayerControls", dict(rect=at("bl", 20, 20, 340, 190))),
+    ("Canvas/PlayerControls/Walk", dict(rect=at("tc", 0, 0, 110, 90), label="Walk", colour=GREY)),
+    ("Canvas/PlayerControls/Back", dict(rect=at("bc", 0, 0, 110, 90), label="Back", colour=GREY)),
+    ("Canvas/PlayerControls/Left", dict(rect=at("bl", 0, 0, 110, 90), label="Left", colour=GREY)),
+    ("Canvas/PlayerControls/Right", dict(rect=at("br", 0, 0, 110, 90), label="Right", colour=GREY)),
     ("Canvas/VehicleControls", dict(rect=at("br", -20, 20, 250, 160))),
     ("Canvas/VehicleControls/Brake", dict(rect=at("bl", 0, 0, 100, 120), label="Brake", colour=RED)),
     ("Canvas/VehicleControls/Race", dict(rect=at("br", 0, 0, 130, 160), label="Gas", colour=GREEN)),

@@ -1,5 +1,6 @@
 #include "platform/events/EventTypes.h"
 
+#include "platform/events/HoldAxis.h"
 #include "platform/events/HoldRepeat.h"
 #include "platform/events/ShowWhileActive.h"
 #include "platform/events/TriggerRelay.h"
@@ -9,6 +10,7 @@ namespace sw {
 void registerEventTypes(TypeRegistry& registry) {
     TriggerRelay::registerType(registry);
     HoldRepeat::registerType(registry);
+    HoldAxis::registerType(registry);
     ShowWhileActive::registerType(registry);
 }
 
