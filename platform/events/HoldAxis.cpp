@@ -4,6 +4,8 @@
 #include "platform/ui/Button.h"
 #include "platform/World.h"
 
+#include <algorithm>
+
 namespace sw {
 
 void HoldAxis::registerType(TypeRegistry& registry) {
@@ -18,7 +20,7 @@ void HoldAxis::update() {
         letGo();
         return;
     }
-    world().input().setAxis(axis, value);
+    world().input().setAxis(axis, std::clamp(value, -1.0f, 1.0f)); // an axis never goes past full
     holding_ = true;
 }
 

@@ -49,6 +49,13 @@ TEST_F(HoldAxisTest, HeldArrowHoldsItsValueAndReleaseGivesTheAxisBackToTheKeys) 
     EXPECT_FLOAT_EQ(vertical(), 0.0f);
 }
 
+TEST_F(HoldAxisTest, ADesignersValuePastFullHoldsTheAxisAtFull) {
+    down.value = -4.0f;
+    downButton.press();
+    engine.frames(1);
+    EXPECT_FLOAT_EQ(vertical(), -1.0f);
+}
+
 TEST_F(HoldAxisTest, IdleArrowsLeaveAnOverrideAlone) {
     world.input().setAxis("Vertical", 0.5f);
     engine.frames(3);
