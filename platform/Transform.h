@@ -102,6 +102,8 @@ private:
 
     GameObject& owner_;
     Transform* parent_ = nullptr;
+    // Beside the parent, so that a look for changes up a chain reads one cache line per transform.
+    std::uint64_t version_ = 0;
     std::vector<Transform*> children_;
     Vec3 localPosition_;
     Quat localRotation_;
@@ -112,7 +114,6 @@ private:
     mutable Quat worldRotation_;
     mutable Vec3 worldScale_ = Vec3::one();
     mutable bool changed_ = true;
-    std::uint64_t version_ = 0;
 };
 
 } // namespace sw

@@ -201,10 +201,15 @@ lay("MainMenu", [
     ("Canvas/Like", dict(rect=at("bl", 20, 20, 150, 64), label="Rate us", colour=BLUE)),
     ("Canvas/MoreApps", dict(rect=at("bl", 180, 20, 170, 64), label="More games", colour=BLUE)),
     ("Canvas/Exit", dict(rect=at("tl", 20, -20, 120, 56), label="Exit", colour=RED)),
+    ("Canvas/ShopButton", dict(rect=at("tl", 150, -20, 120, 56), label="Shop", colour=PURPLE)),
+    ("Canvas/OffersButton", dict(rect=at("tl", 280, -20, 140, 56), label="Offers", colour=PURPLE)),
     ("Canvas/Loading", dict(rect=span(0, 0, 1, 1), colour=[0, 0, 0, 0.8], label="Loading...", look=style(40))),
     ("Canvas/ExitDialog", dict(rect=dialog(520, 260), colour=PANEL, title="Leave the game?")),
-    ("Canvas/ExitDialog/Yes", dict(rect=row(0, 1, w=200), label="Yes", colour=RED)),
-    ("Canvas/RateDialog", dict(rect=dialog(520, 260), colour=PANEL, title="Thank you!")),
+    ("Canvas/ExitDialog/Yes", dict(rect=row(0, 2, w=200), label="Yes", colour=RED)),
+    ("Canvas/ExitDialog/No", dict(rect=row(1, 2, w=200), label="No", colour=GREY)),
+    ("Canvas/RateDialog", dict(rect=dialog(520, 260), colour=PANEL, title="Enjoying the game?")),
+    ("Canvas/RateDialog/Like", dict(rect=row(0, 2, w=200), label="Rate us", colour=GREEN)),
+    ("Canvas/RateDialog/Later", dict(rect=row(1, 2, w=200), label="Later", colour=GREY)),
     ("Canvas/Privacy", dict(rect=dialog(640, 360), colour=PANEL, title="Privacy", children={
         "Message": dict(rect=at("tc", 0, -72, 560, 56), text="Please read the privacy policy and accept it to play.",
                         look=style(22, HINT))})),
@@ -233,6 +238,7 @@ lay("MainMenu", [
     ("Canvas/Shop/Step1/Count", dict(rect=at("tc", 0, -10, 300, 40), look=style(26))),
     ("Canvas/Shop/Step1/Reward", dict(rect=at("tc", 0, -60, 300, 40), look=style(30, GOLD))),
     ("Canvas/Shop/Step1/Watch", dict(rect=at("bc", 0, 15, 220, 64), label="Watch", colour=PURPLE)),
+    ("Canvas/Shop/Close", dict(rect=at("tr", -10, -10, 56, 44), label="X", colour=GREY)),
     ("Canvas/Offers", dict(rect=dialog(640, 330), colour=PANEL, title="Watch a video for cash")),
     ("Canvas/Offers/Cash500", dict(rect=row(0, 3, y=110, w=190, h=90), label="+500", colour=PURPLE)),
     ("Canvas/Offers/Cash1000", dict(rect=row(1, 3, y=110, w=190, h=90), label="+1000", colour=PURPLE)),
@@ -362,12 +368,18 @@ lay("GamePlay", [
     ("Canvas/CompleteDialog/CompleteTime", dict(rect=at("tc", 0, -140, 500, 50), look=style(26))),
     ("Canvas/CompleteDialog/DoubleCoins", dict(rect=at("bc", 0, 110, 300, 64), label="Double it (video)",
                                                colour=PURPLE)),
+    ("Canvas/CompleteDialog/Rate", dict(rect=at("tr", -10, -10, 120, 50), label="Rate us", colour=BLUE)),
     ("Canvas/CompleteDialog/Home", dict(rect=row(0, 3), label="Home", colour=GREY)),
     ("Canvas/CompleteDialog/Restart", dict(rect=row(1, 3), label="Restart", colour=BLUE)),
     ("Canvas/CompleteDialog/Next", dict(rect=row(2, 3), label="Next", colour=GREEN)),
     ("Canvas/FailDialog", dict(rect=dialog(560, 260), colour=PANEL, title="Mission failed")),
     ("Canvas/FailDialog/Home", dict(rect=row(0, 2), label="Home", colour=GREY)),
     ("Canvas/FailDialog/Restart", dict(rect=row(1, 2), label="Restart", colour=GREEN)),
+    ("Canvas/FailDialog/Skip", dict(rect=at("bc", 0, 110, 300, 64), label="Skip it (video)", colour=PURPLE)),
+    # The vehicle-by-video offer: a corner button under the mission text, there for the whole mission.
+    ("Canvas/WatchVideoPanel", dict(rect=at("tl", 20, -120, 300, 60))),
+    ("Canvas/WatchVideoPanel/SandThrower", dict(rect=span(0, 0, 1, 1), label="Free sand thrower (video)",
+                                                colour=PURPLE)),
     ("Canvas/RateDialouge", dict(rect=dialog(560, 260), colour=PANEL, title="Enjoying the game?")),
     ("Canvas/RateDialouge/Like", dict(rect=row(0, 2, y=100), label="Rate us", colour=GREEN)),
     ("Canvas/RateDialouge/Later", dict(rect=row(1, 2, y=100), label="Later", colour=GREY)),
@@ -408,6 +420,14 @@ lay("GamePlay", [
     ("StoneFillerBg", "ConcreteBar"), ("HealthbarObj", "StoneFillerBg"))])
 
 # ---------------------------------------------------------------- free mode
+# The machines' sliders, bottom left as in a mission; a machine shows its own group.
+free_sliders = []
+for group, names in (("TruckControls", ["Slider1", "Slider2"]), ("DiggerControls", ["Slider8", "Slider9"]),
+                     ("CraneControls", ["Slider3", "Slider4", "Slider5", "Slider6"]), ("LifterControls", ["Slider7"]),
+                     ("MoreSliders", ["Slider10", "Slider11", "Slider12", "Slider13"])):
+    free_sliders.append(("Canvas/" + group, dict(rect=at("bl", 24, 24, 340, 44 * len(names)))))
+    for i, name in enumerate(names):
+        free_sliders.append(("Canvas/" + group + "/" + name, dict(rect=at("tl", 0, -44 * i, 340, 36))))
 lay("FreeMode", [
     ("Canvas/TimeText", dict(rect=at("tc", 0, -14, 200, 54), colour=STRIP, look=style(34))),
     ("Canvas/TimeUpDialouge", dict(rect=dialog(560, 240), colour=PANEL, title="Time up")),
@@ -420,15 +440,27 @@ lay("FreeMode", [
     ("Canvas/Dialouge/PriceText", dict(rect=at("tc", 0, -70, 560, 50), look=style(28, GOLD))),
     ("Canvas/Dialouge/Take", dict(rect=row(0, 2, w=220), label="Take it", colour=GREEN)),
     ("Canvas/Dialouge/Video", dict(rect=row(1, 2, w=220), label="Watch a video", colour=PURPLE)),
+    ("Canvas/PauseButton", dict(rect=at("tl", 20, -14, 76, 60), label="II", colour=GREY)),
+    ("Canvas/PauseDialouge/Home", dict(rect=row(0, 3), label="Home", colour=GREY)),
+    ("Canvas/PauseDialouge/Restart", dict(rect=row(1, 3), label="Restart", colour=BLUE)),
+    ("Canvas/PauseDialouge/Resume", dict(rect=row(2, 3), label="Resume", colour=GREEN)),
+    ("Canvas/TimeUpDialouge/Home", dict(rect=row(0, 3), label="Home", colour=GREY)),
+    ("Canvas/TimeUpDialouge/Restart", dict(rect=row(1, 3), label="Restart", colour=BLUE)),
+    ("Canvas/TimeUpDialouge/MoreTime", dict(rect=row(2, 3), label="+ time: 500", colour=GREEN)),
+    *free_sliders,
     # The walker's arrows at the bottom left: walk and back along the site's road, turn left and right.
     ("Canvas/PlayerControls", dict(rect=at("bl", 20, 20, 340, 190))),
     ("Canvas/PlayerControls/Walk", dict(rect=at("tc", 0, 0, 110, 90), label="Walk", colour=GREY)),
     ("Canvas/PlayerControls/Back", dict(rect=at("bc", 0, 0, 110, 90), label="Back", colour=GREY)),
     ("Canvas/PlayerControls/Left", dict(rect=at("bl", 0, 0, 110, 90), label="Left", colour=GREY)),
     ("Canvas/PlayerControls/Right", dict(rect=at("br", 0, 0, 110, 90), label="Right", colour=GREY)),
-    ("Canvas/VehicleControls", dict(rect=at("br", -20, 20, 250, 160))),
-    ("Canvas/VehicleControls/Brake", dict(rect=at("bl", 0, 0, 100, 120), label="Brake", colour=RED)),
+    # The same driving buttons as in a career mission.
+    ("Canvas/VehicleControls", dict(rect=at("br", -20, 20, 480, 260))),
+    ("Canvas/VehicleControls/Left", dict(rect=at("bl", 0, 0, 90, 110), label="<", colour=GREY)),
+    ("Canvas/VehicleControls/Right", dict(rect=at("bl", 100, 0, 90, 110), label=">", colour=GREY)),
+    ("Canvas/VehicleControls/Brake", dict(rect=at("br", -140, 0, 100, 120), label="Brake", colour=RED)),
     ("Canvas/VehicleControls/Race", dict(rect=at("br", 0, 0, 130, 160), label="Gas", colour=GREEN)),
+    ("Canvas/VehicleControls/Nitro", dict(rect=at("br", 0, 170, 130, 70), label="Nitro", colour=BLUE)),
 ])
 
 # ---------------------------------------------------------------- splash

@@ -1,5 +1,6 @@
 #include "platform/events/EventTypes.h"
 
+#include "platform/events/ActiveSwitch.h"
 #include "platform/events/HoldAxis.h"
 #include "platform/events/HoldRepeat.h"
 #include "platform/events/ShowWhileActive.h"
@@ -11,6 +12,7 @@ void registerEventTypes(TypeRegistry& registry) {
     TriggerRelay::registerType(registry);
     HoldRepeat::registerType(registry);
     HoldAxis::registerType(registry);
+    ActiveSwitch::registerType(registry);
     ShowWhileActive::registerType(registry);
 }
 

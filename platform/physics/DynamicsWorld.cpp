@@ -39,4 +39,25 @@ void DynamicsWorld::removeRigidBody(btRigidBody* body) {
     btCollisionWorld::removeCollisionObject(body);
 }
 
+void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (body.isStaticOrKinematicObject() || body.getActivationState() == ISLAND_SLEEPING) {
+            continue;
+        }
+        body.applyDamping(timeStep);
+        body.predictIntegratedTransform(timeStep, body.getInterpolationWorldTransform());
+    }
+}
+
+void DynamicsWorld::saveKinematicState(btScalar timeStep) {
+    // Bullet's own pass looks at every collision object, the static scenery included.
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody& body = *m_nonStaticRigidBodies[i];
+        if (body.isKinematicObject() && body.getActivationState() != ISLAND_SLEEPING) {
+            body.saveKinematicState(timeStep);
+        }
+    }
+}
+
 } // namespace sw

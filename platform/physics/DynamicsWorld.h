@@ -6,7 +6,9 @@ namespace sw {
 
 // Bullet's discrete dynamics world, with a moving body found in its list by the index it keeps on the body
 // rather than by a search, so that taking a whole scene's bodies away in one frame costs no more per body
-// than taking one. The list's order is Bullet's own: the simulation is the same step for step.
+// than taking one. The list's order is Bullet's own: the simulation is the same step for step. A step's
+// passes over every body leave out what they would not change: sleeping bodies stand still (Bullet keeps
+// their velocities at zero), and only moving bodies can be kinematic.
 class DynamicsWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
@@ -14,6 +16,10 @@ public:
     void addRigidBody(btRigidBody* body) override;
     void addRigidBody(btRigidBody* body, int group, int mask) override;
     void removeRigidBody(btRigidBody* body) override;
+
+protected:
+    void predictUnconstraintMotion(btScalar timeStep) override;
+    void saveKinematicState(btScalar timeStep) override;
 
 private:
     void noteSlot(btRigidBody& body);

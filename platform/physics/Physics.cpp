@@ -253,10 +253,16 @@ void Physics::prepareColliders() {
     // One pass, so that each collider's object is visited once a step.
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         Collider& collider = *colliders_[i];
-        resolve(collider, everything);
         ColliderPart& part = *collider.part_;
+        const Transform& transform = collider.transform();
+        // A transform chain whose change counts stood still still has the same transforms above it, so it
+        // still belongs to the same body.
+        bool moved = part.watch.changed(transform);
+        if (everything || moved || !part.resolved || part.trigger != collider.isTrigger) {
+            resolve(collider, everything);
+            moved = part.watch.changed(transform) || moved; // attached afresh: placed afresh
+        }
         // Scenery that did not move and was not changed is not looked at again.
-        const bool moved = part.watch.changed(collider.transform());
         if (!moved && collider.shape() == part.spec) {
             continue;
         }

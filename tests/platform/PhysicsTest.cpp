@@ -757,6 +757,26 @@ TEST_F(PhysicsTest, AColliderWhoseBodyIsDestroyedStaysBehindAsScenery) {
     EXPECT_GT(firstStep("Parcel", TriggerPhase::Enter), 0u);
 }
 
+TEST_F(PhysicsTest, ASleepingBodyHoldsItsPoseExactlyAndSlidesOnceGivenAVelocity) {
+    ground();
+    GameObject& box = crate("Box", {0, 0.6f, 0});
+    auto& body = *box.getComponent<Rigidbody>();
+    body.drag = 1.0f;
+    steps(200);
+    ASSERT_TRUE(body.isSleeping());
+    const Vec3 rest = box.transform().position();
+    const Quat turn = box.transform().rotation();
+    steps(100);
+    EXPECT_EQ(box.transform().position(), rest);
+    EXPECT_EQ(box.transform().rotation(), turn);
+
+    body.setVelocity({2, 0, 0});
+    steps(10);
+    EXPECT_FALSE(body.isSleeping());
+    EXPECT_GT(box.transform().position().x, rest.x + 0.1f);
+    EXPECT_LT(body.velocity().x, 2.0f); // drag and friction work on it again
+}
+
 struct PullCase {
     const char* name;
     void (*pull)(GameObject& shelf);
