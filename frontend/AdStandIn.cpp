@@ -2,6 +2,8 @@
 
 #include "frontend/FontSet.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <fmt/format.h>
 #include <imgui.h>
@@ -130,7 +132,6 @@ void AdStandIn::draw(int windowWidth, int windowHeight, const FontSet& fonts) {
 void AdStandIn::drawFullScreen(float width, float height, const FontSet& fonts) {
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(ImVec2(width, height));
-    ImGui::SetNextWindowBgAlpha(1.0f);
     ImGui::PushStyleColor(ImGuiCol_WindowBg, IM_COL32(20, 20, 24, 255));
     ImGui::Begin("ad stand-in", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings |
