@@ -816,6 +816,83 @@ TEST_F(PhysicsTest, ChangingAColliderTakesEffectAtTheNextStep) {
     EXPECT_NEAR(box.transform().position().y, 1.5f, 0.03f);
 }
 
+// Every way a collider's fields get written after the physics has settled around it.
+struct FieldWrite {
+    const char* name;
+    void (*write)(BoxCollider& box, const TypeRegistry& registry);
+};
+
+class FieldWriteTest : public PhysicsTest, public ::testing::WithParamInterface<FieldWrite> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, FieldWriteTest,
+    ::testing::Values(FieldWrite{"Setter",
+                                 [](BoxCollider& box, const TypeRegistry&) {
+                                     box.setSize({1, 3, 1});
+                                 }},
+                      FieldWrite{"Registry",
+                                 [](BoxCollider& box, const TypeRegistry& registry) {
+                                     struct NoRefs : RefResolver {
+                                         GameObject* object(const std::string&) const override {
+                                             return nullptr;
+                                         }
+                                     } refs;
+                                     registry.find("BoxCollider")
+                                         ->field("size")
+                                         ->read(box, nlohmann::json::array({1, 3, 1}), refs);
+                                 }},
+                      FieldWrite{"TemplateCopy",
+                                 [](BoxCollider& box, const TypeRegistry& registry) {
+                                     struct Same : RefRemap {
+                                         GameObject* map(GameObject* original) const override {
+                                             return original;
+                                         }
+                                     } same;
+                                     BoxCollider tall;
+                                     tall.size = {1, 3, 1};
+                                     registry.find("BoxCollider")->field("size")->copy(tall, box, same);
+                                 }},
+                      FieldWrite{"DirectThenTold",
+                                 [](BoxCollider& box, const TypeRegistry&) {
+                                     box.size = {1, 3, 1};
+                                     box.fieldsChanged();
+                                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(FieldWriteTest, AFieldWrittenAfterTheCrateSettledTakesEffectAtTheNextStep) {
+    ground();
+    GameObject& box = crate("Box", {0, 0.5f, 0});
+    steps(200);
+    ASSERT_TRUE(box.getComponent<Rigidbody>()->isSleeping()); // nothing but the write brings it to notice
+    GetParam().write(*box.getComponent<BoxCollider>(), engine.registry);
+    steps(60);
+    EXPECT_NEAR(box.transform().position().y, 1.5f, 0.03f);
+}
+
+TEST_F(PhysicsTest, ScenerySettledUnderAParentFollowsItAfterAMoveAndAReparenting) {
+    ground();
+    Transform& rack = object("Rack", {0, 0, 0}).transform();
+    Transform& holder = object("Holder", {0, 0, 0}, &rack).transform();
+    GameObject& shelf = object("Shelf", {0, 2, 0}, &holder);
+    shelf.addComponent<BoxCollider>().setSize({4, 1, 4});
+    GameObject& box = crate("Box", {0, 3, 0});
+    steps(80);
+    EXPECT_NEAR(box.transform().position().y, 3.0f, 0.03f);
+
+    rack.setPosition({0, -1, 0}); // two levels up
+    steps(80);
+    EXPECT_NEAR(box.transform().position().y, 2.0f, 0.03f);
+
+    Transform& lift = object("Lift", {0, 0, 0}).transform();
+    shelf.transform().setParent(&lift);
+    rack.setPosition({0, 5, 0}); // the old parent no longer carries it
+    steps(80);
+    EXPECT_NEAR(box.transform().position().y, 2.0f, 0.03f);
+    lift.setPosition({0, -0.5f, 0});
+    steps(80);
+    EXPECT_NEAR(box.transform().position().y, 1.5f, 0.03f);
+}
+
 TEST_F(PhysicsTest, AScaledObjectScalesItsShape) {
     ground();
     GameObject& ball = object("Ball", {0, 5, 0});
