@@ -448,6 +448,12 @@ lay("FreeMode", [
     ("Canvas/TimeUpDialouge/Restart", dict(rect=row(1, 3), label="Restart", colour=BLUE)),
     ("Canvas/TimeUpDialouge/MoreTime", dict(rect=row(2, 3), label="+ time: 500", colour=GREEN)),
     *free_sliders,
+    # The walker's arrows at the bottom left: walk and back along the site's road, turn left and right.
+    ("Canvas/PlayerControls", dict(rect=at("bl", 20, 20, 340, 190))),
+    ("Canvas/PlayerControls/Walk", dict(rect=at("tc", 0, 0, 110, 90), label="Walk", colour=GREY)),
+    ("Canvas/PlayerControls/Back", dict(rect=at("bc", 0, 0, 110, 90), label="Back", colour=GREY)),
+    ("Canvas/PlayerControls/Left", dict(rect=at("bl", 0, 0, 110, 90), label="Left", colour=GREY)),
+    ("Canvas/PlayerControls/Right", dict(rect=at("br", 0, 0, 110, 90), label="Right", colour=GREY)),
     # The same driving buttons as in a career mission.
     ("Canvas/VehicleControls", dict(rect=at("br", -20, 20, 480, 260))),
     ("Canvas/VehicleControls/Left", dict(rect=at("bl", 0, 0, 90, 110), label="<", colour=GREY)),

@@ -3,9 +3,11 @@
 #include "platform/SceneCheck.h"
 #include "platform/TypeRegistry.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -165,6 +167,57 @@ TEST(SceneContentTest, EveryWidgetHasItsPlaceOnTheScreen) {
                          false, false);
         }
     }
+}
+
+const nlohmann::json* componentOf(const nlohmann::json& object, const char* type) {
+    if (!object.contains("components")) {
+        return nullptr;
+    }
+    for (const auto& component : object.at("components")) {
+        if (component.at("type") == type) {
+            return &component;
+        }
+    }
+    return nullptr;
+}
+
+// The walker goes only along the world's z axis, so a parked vehicle whose trigger lies off its line can
+// never be taken; each one is also named, priced, and waits parked (controller off, body kinematic) for the
+// player.
+TEST(SceneContentTest, EveryParkedVehicleOfFreeModeCanBeReachedOnFoot) {
+    const nlohmann::json scene = readJson(contentDir / "scenes/FreeMode.json");
+    std::map<std::string, const nlohmann::json*> roots;
+    for (const auto& object : scene.at("objects")) {
+        roots[object.at("name").get<std::string>()] = &object;
+    }
+    ASSERT_TRUE(roots.count("Walker"));
+    const float walkerX = roots["Walker"]->at("transform").at("position")[0].get<float>();
+    std::set<std::string> names;
+    for (const auto& [name, object] : roots) {
+        const nlohmann::json* select = componentOf(*object, "SelectVehicle");
+        if (!select) {
+            continue;
+        }
+        SCOPED_TRACE(name);
+        const nlohmann::json& fields = select->at("fields");
+        EXPECT_GT(fields.value("Price", 0), 0);
+        EXPECT_TRUE(names.insert(fields.value("VehicleName", std::string())).second)
+            << "named twice or not at all";
+
+        const float x = object->at("transform").at("position")[0].get<float>();
+        const float halfWidth =
+            componentOf(*object, "BoxCollider")->at("fields").at("size")[0].get<float>() / 2;
+        EXPECT_LE(std::abs(x - walkerX), halfWidth) << "trigger off the walker's line";
+
+        const auto vehicle = roots.find(fields.value("Vehicle", std::string()));
+        ASSERT_NE(vehicle, roots.end()) << "no parked vehicle";
+        const nlohmann::json* controller = componentOf(*vehicle->second, "VehicleController");
+        const nlohmann::json* body = componentOf(*vehicle->second, "Rigidbody");
+        ASSERT_TRUE(controller && body);
+        EXPECT_FALSE(controller->value("enabled", true));
+        EXPECT_TRUE(body->at("fields").value("isKinematic", false));
+    }
+    EXPECT_GE(names.size(), 2u);
 }
 
 } // namespace
