@@ -43,7 +43,7 @@ struct Site {
         sw::GameObject& truck = world->createObject("Truck");
         truck.transform().setPosition({x, 1, 0});
         truck.addComponent<sw::Rigidbody>().isKinematic = true;
-        truck.addComponent<sw::BoxCollider>().size = {2, 1, 4};
+        truck.addComponent<sw::BoxCollider>().setSize({2, 1, 4});
         sw::GameObject& body = world->createObject("Body", &truck.transform());
         sw::GameObject& gate = world->createObject("Gate", &body.transform());
         auto& dump = truck.addComponent<TuckScript>();
@@ -62,8 +62,8 @@ struct Site {
             zone.setTag("park");
             zone.transform().setPosition({x, 1, 0});
             auto& volume = zone.addComponent<sw::BoxCollider>();
-            volume.isTrigger = true;
-            volume.size = {6, 3, 9};
+            volume.setIsTrigger(true);
+            volume.setSize({6, 3, 9});
         }
     }
 };

@@ -26,8 +26,8 @@ GameObject& box(World& world, Vec3 at, bool body, bool trigger = false, Vec3 siz
     GameObject& object = world.createObject("Box");
     object.transform().setPosition(at);
     auto& collider = object.addComponent<BoxCollider>();
-    collider.size = size;
-    collider.isTrigger = trigger;
+    collider.setSize(size);
+    collider.setIsTrigger(trigger);
     if (body) {
         object.addComponent<Rigidbody>();
     }
@@ -159,7 +159,7 @@ void buildWorkingSite(World& world) {
     for (int i = 0; i < 20; ++i) {
         const Vec3 at{40.0f * static_cast<float>(i % 5), 0.7f, 40.0f * static_cast<float>(i / 5)};
         GameObject& truck = box(world, at, true, false, {2.4f, 1.5f, 6.0f});
-        truck.getComponent<BoxCollider>()->center = {0, 0.75f, 0};
+        truck.getComponent<BoxCollider>()->setCenter({0, 0.75f, 0});
         truck.getComponent<Rigidbody>()->mass = 4000.0f;
         auto& controller = truck.addComponent<VehicleController>();
         controller.throttle = true;

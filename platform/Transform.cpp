@@ -1,6 +1,7 @@
 #include "platform/Transform.h"
 
 #include "platform/GameObject.h"
+#include "platform/TransformListener.h"
 
 #include <algorithm>
 
@@ -9,6 +10,37 @@ namespace sw {
 void Transform::markChanged() {
     ++version_;
     markStale();
+    if (listenedBelow_ != 0) {
+        tellListeners();
+    }
+}
+
+void Transform::tellListeners() const {
+    for (TransformListener* listener : listeners_) {
+        listener->transformChanged();
+    }
+    for (const Transform* child : children_) {
+        if (child->listenedBelow_ != 0) {
+            child->tellListeners();
+        }
+    }
+}
+
+void Transform::addListener(TransformListener& listener) {
+    listeners_.push_back(&listener);
+    countListeners(1);
+}
+
+void Transform::removeListener(TransformListener& listener) {
+    if (std::erase(listeners_, &listener) != 0) {
+        countListeners(-1);
+    }
+}
+
+void Transform::countListeners(int delta) {
+    for (Transform* t = this; t; t = t->parent_) {
+        t->listenedBelow_ += delta;
+    }
 }
 
 void Transform::markStale() {
@@ -116,6 +148,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     parent_ = parent;
     if (parent_) {
         parent_->children_.push_back(this);
+        parent_->countListeners(listenedBelow_);
     }
     if (worldPositionStays) {
         setPosition(worldPosition);
@@ -169,17 +202,24 @@ void Transform::unlink() {
     }
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_->countListeners(-listenedBelow_);
     parent_ = nullptr;
     markChanged();
 }
 
 void Transform::leaveParent() {
+    if (parent_) {
+        parent_->countListeners(-listenedBelow_);
+    }
     parent_ = nullptr;
     markChanged();
 }
 
 void Transform::releaseChildren() {
     for (Transform* child : children_) {
+        if (child->parent_ == this) { // one that left already took its count along
+            countListeners(-child->listenedBelow_);
+        }
         child->parent_ = nullptr;
         child->markChanged();
     }

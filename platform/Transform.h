@@ -9,6 +9,7 @@
 namespace sw {
 
 class GameObject;
+class TransformListener;
 
 enum class Space { Self, World };
 
@@ -69,6 +70,9 @@ public:
     // Counts changes to the local pose, scale and parent: what is worked out from them (and from the
     // ancestors' counts) needs working out again only when a count moved.
     std::uint64_t version() const { return version_; }
+    // Told of every later change to this transform or to one above it, until removed.
+    void addListener(TransformListener& listener);
+    void removeListener(TransformListener& listener);
 
     Transform* parent() const { return parent_; }
     // Keeps the world pose when worldPositionStays, otherwise the local values.
@@ -93,6 +97,10 @@ private:
     // read.
     void markChanged();
     void markStale();
+    void tellListeners() const;
+    // Listeners joined (or left, when negative) below this transform: counted here and on every transform
+    // above.
+    void countListeners(int delta);
     // Works out the world pose from the parent's, once per change.
     void refresh() const;
     // Every child at once, each left without a parent.
@@ -104,7 +112,11 @@ private:
     Transform* parent_ = nullptr;
     // Beside the parent, so that a look for changes up a chain reads one cache line per transform.
     std::uint64_t version_ = 0;
+    // Listeners on this transform and on all its descendants, so that a change tells only the branches that
+    // listen.
+    int listenedBelow_ = 0;
     std::vector<Transform*> children_;
+    std::vector<TransformListener*> listeners_;
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::one();

@@ -89,6 +89,9 @@ struct TypeInfo {
     // What is wrong with a component's designer data beyond a single field, one line per problem; the content
     // check runs it on every loaded component of the type. Empty when the type has nothing to check.
     std::function<std::vector<std::string>(const Component&)> validate;
+    // Told after a designer field of a component was written (scene data, a template copy, the scenario
+    // runner), for types whose fields are not read again on their own. Empty for most types.
+    std::function<void(Component&)> fieldsWritten;
 
     const FieldInfo* field(std::string_view name) const;
     // An operation may have several forms of one name, one per argument kind. The first form of the name:
@@ -102,6 +105,11 @@ struct TypeInfo {
     std::string argsOf(std::string_view name) const;
     const StaticInfo* staticVar(std::string_view name) const;
     const StaticOperationInfo* staticOperation(std::string_view name) const;
+    void written(Component& component) const {
+        if (fieldsWritten) {
+            fieldsWritten(component);
+        }
+    }
 };
 
 template <class T>
@@ -151,14 +159,17 @@ public:
     template <class M>
     TypeBuilder& field(std::string name, M T::*member) {
         using Codec = FieldCodec<M>;
+        const TypeInfo& type = info_;
         info_.fields.push_back(FieldInfo{
             std::move(name), Codec::kind(),
-            [member](Component& c, const nlohmann::json& value, const RefResolver& refs) {
+            [member, &type](Component& c, const nlohmann::json& value, const RefResolver& refs) {
                 Codec::read(value, static_cast<T&>(c).*member, refs);
+                type.written(c);
             },
             [member](const Component& c) { return Codec::write(static_cast<const T&>(c).*member); },
-            [member](const Component& from, Component& to, const RefRemap& remap) {
+            [member, &type](const Component& from, Component& to, const RefRemap& remap) {
                 Codec::copy(static_cast<const T&>(from).*member, static_cast<T&>(to).*member, remap);
+                type.written(to);
             }});
         return *this;
     }
@@ -227,6 +238,11 @@ public:
     template <class V>
     TypeBuilder& resetOnRestart(V* variable) {
         info_.restartResets.push_back([variable, initial = *variable] { *variable = initial; });
+        return *this;
+    }
+
+    TypeBuilder& onFieldsWritten(void (T::*fn)()) {
+        info_.fieldsWritten = [fn](Component& c) { (static_cast<T&>(c).*fn)(); };
         return *this;
     }
 

@@ -4,6 +4,11 @@
 
 namespace sw {
 
+void BoxCollider::setSize(Vec3 value) {
+    size = value;
+    fieldsChanged();
+}
+
 ShapeSpec BoxCollider::shape() const {
     ShapeSpec spec;
     spec.kind = ShapeSpec::Kind::Box;

@@ -9,6 +9,8 @@ class BoxCollider : public Collider {
 public:
     Vec3 size = Vec3::one(); // full extents, in the object's units
 
+    void setSize(Vec3 value);
+
     ShapeSpec shape() const override;
 
     static void registerType(TypeRegistry& registry);

@@ -4,6 +4,21 @@
 
 namespace sw {
 
+void CapsuleCollider::setRadius(float value) {
+    radius = value;
+    fieldsChanged();
+}
+
+void CapsuleCollider::setHeight(float value) {
+    height = value;
+    fieldsChanged();
+}
+
+void CapsuleCollider::setDirection(int value) {
+    direction = value;
+    fieldsChanged();
+}
+
 ShapeSpec CapsuleCollider::shape() const {
     ShapeSpec spec;
     spec.kind = ShapeSpec::Kind::Capsule;

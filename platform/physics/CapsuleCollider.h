@@ -11,6 +11,10 @@ public:
     float height = 2.0f; // end to end, caps included
     int direction = 1;   // the long axis: 0 x, 1 y, 2 z
 
+    void setRadius(float value);
+    void setHeight(float value);
+    void setDirection(int value);
+
     ShapeSpec shape() const override;
 
     static void registerType(TypeRegistry& registry);

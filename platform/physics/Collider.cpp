@@ -13,6 +13,22 @@ Rigidbody* Collider::attachedRigidbody() const {
     return shape().kind == ShapeSpec::Kind::Plane ? nullptr : Physics::nearestBody(transform());
 }
 
+void Collider::setIsTrigger(bool trigger) {
+    isTrigger = trigger;
+    fieldsChanged();
+}
+
+void Collider::setCenter(Vec3 offset) {
+    center = offset;
+    fieldsChanged();
+}
+
+void Collider::fieldsChanged() {
+    if (part_) {
+        part_->markChanged();
+    }
+}
+
 void Collider::onEnable() {
     world().physics().add(*this);
 }

@@ -19,7 +19,8 @@ class Rigidbody;
 // The base of every collider: a solid shape that bodies bump into, or (isTrigger) a volume that reports what
 // passes through it. A collider on an object with a rigid body, or anywhere below one, is a part of the
 // nearest such body and moves with it; any other collider is static scenery that follows its transform.
-// Changes to the fields, the transform and the scale take effect at the next physics step.
+// Changes to the fields, the transform and the scale take effect at the next physics step: code writes the
+// fields through the setters, and the registry tells of the writes it makes.
 class Collider : public Component {
 public:
     Collider();
@@ -29,6 +30,11 @@ public:
 
     bool isTrigger = false;
     Vec3 center; // offset of the shape from the object, in its local axes
+
+    void setIsTrigger(bool trigger);
+    void setCenter(Vec3 offset);
+    // A field was written directly: the next physics step looks at this collider again.
+    void fieldsChanged();
 
     // The nearest enabled rigid body on this object or above it; null for static scenery.
     Rigidbody* attachedRigidbody() const;
@@ -42,7 +48,9 @@ protected:
     // The fields every collider shares, for the registrations of the concrete colliders.
     template <class T>
     static TypeBuilder<T> addColliderFields(TypeBuilder<T> type) {
-        type.template field<bool>("isTrigger", &T::isTrigger).template field<Vec3>("center", &T::center);
+        type.template field<bool>("isTrigger", &T::isTrigger)
+            .template field<Vec3>("center", &T::center)
+            .onFieldsWritten(&T::fieldsChanged);
         return type;
     }
 

@@ -4,6 +4,8 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/BulletWorld.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/ColliderChanges.h"
+#include "platform/Transform.h"
 #include "platform/World.h"
 
 #include <algorithm>
@@ -43,12 +45,21 @@ std::unique_ptr<btCollisionShape> makeCapsule(float radius, float height, int di
 
 } // namespace
 
-ColliderPart::ColliderPart(Collider& collider, BulletWorld& bullet)
+ColliderPart::ColliderPart(Collider& collider, BulletWorld& bullet, ColliderChanges& changes)
     : collider(collider)
-    , bullet(bullet) {}
+    , bullet(bullet)
+    , changes(changes) {
+    collider.transform().addListener(*this);
+}
 
 ColliderPart::~ColliderPart() {
+    collider.transform().removeListener(*this);
+    changes.drop(*this);
     removeObject();
+}
+
+void ColliderPart::markChanged() {
+    changes.add(*this);
 }
 
 bool ColliderPart::shapeDiffers(const ShapeSpec& wanted, Vec3 wantedScale) const {

@@ -4,8 +4,11 @@
 #include "platform/physics/Pose.h"
 #include "platform/physics/ShapeSpec.h"
 #include "platform/physics/TransformWatch.h"
+#include "platform/TransformListener.h"
 
 #include <btBulletCollisionCommon.h>
+#include <cstddef>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,16 +18,24 @@ namespace sw {
 class BodyPart;
 class BulletWorld;
 class Collider;
+class ColliderChanges;
 class Transform;
 
 // The Bullet side of a collider while it is in the physics: its shape, and an object of its own unless it is
-// a solid part of a body's compound.
-class ColliderPart {
+// a solid part of a body's compound. It listens to its collider's transform, and queues itself for the next
+// step's look whenever that transform or the collider's fields change.
+class ColliderPart : public TransformListener {
 public:
-    ColliderPart(Collider& collider, BulletWorld& bullet);
+    static constexpr std::size_t notQueued = std::numeric_limits<std::size_t>::max();
+
+    ColliderPart(Collider& collider, BulletWorld& bullet, ColliderChanges& changes);
     ColliderPart(const ColliderPart&) = delete;
     ColliderPart& operator=(const ColliderPart&) = delete;
     ~ColliderPart();
+
+    void transformChanged() override { markChanged(); }
+    // The next step looks at this collider again.
+    void markChanged();
 
     bool shapeDiffers(const ShapeSpec& spec, Vec3 scale) const;
     // A new shape replaces the old one: whoever used the old one must have let go of it.
@@ -48,11 +59,13 @@ public:
     std::vector<const Transform*> ancestors; // at the last attachment
     Collider& collider;
     BulletWorld& bullet;
+    ColliderChanges& changes;
     BulletOwner owner;
     Vec3 scale;
     // Own object: its world pose. Compound part: its pose in the body's object.
     Pose placed;
-    std::size_t slot = 0; // in the physics' list of colliders
+    std::size_t slot = 0;             // in the physics' list of colliders
+    std::size_t queuedAt = notQueued; // in the changes waiting for the next step
 
 private:
     std::string describe() const;

@@ -127,8 +127,9 @@ void Physics::add(Collider& collider) {
         collider.id_ = nextId_++;
     }
     collider.serial_ = nextSerial_++;
-    collider.part_ = std::make_unique<ColliderPart>(collider, *bullet_);
+    collider.part_ = std::make_unique<ColliderPart>(collider, *bullet_, changes_);
     collider.part_->slot = colliders_.size();
+    collider.part_->markChanged();
     colliders_.push_back(&collider);
 }
 
@@ -250,22 +251,35 @@ Rigidbody* Physics::nearestBody(const Transform& transform) {
 
 void Physics::prepareColliders() {
     const bool everything = std::exchange(bodiesChanged_, false);
-    // One pass, so that each collider's object is visited once a step.
-    for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        Collider& collider = *colliders_[i];
-        ColliderPart& part = *collider.part_;
-        const Transform& transform = collider.transform();
-        // A transform chain whose change counts stood still still has the same transforms above it, so it
-        // still belongs to the same body.
-        bool moved = part.watch.changed(transform);
-        if (everything || moved || !part.resolved || part.trigger != collider.isTrigger) {
-            resolve(collider, everything);
-            moved = part.watch.changed(transform) || moved; // attached afresh: placed afresh
+    // Each collider's object is visited at most once a step. A body joining or leaving may change what any
+    // collider belongs to, so then every one is looked at; otherwise only those whose transform chain or
+    // fields changed, or that were left unsettled.
+    if (everything) {
+        changes_.clear();
+        for (std::size_t i = 0; i < colliders_.size(); ++i) {
+            look(*colliders_[i], true);
         }
-        // Scenery that did not move and was not changed is not looked at again.
-        if (!moved && collider.shape() == part.spec) {
-            continue;
+    } else {
+        for (ColliderPart* part : changes_.take()) {
+            look(part->collider, false);
         }
+    }
+    for (WheelCollider* wheel : wheels_) {
+        resolve(*wheel, everything);
+    }
+}
+
+void Physics::look(Collider& collider, bool everything) {
+    ColliderPart& part = *collider.part_;
+    const Transform& transform = collider.transform();
+    // A transform chain whose change counts stood still still has the same transforms above it, so it still
+    // belongs to the same body.
+    bool moved = part.watch.changed(transform);
+    if (everything || moved || !part.resolved || part.trigger != collider.isTrigger) {
+        resolve(collider, everything);
+        moved = part.watch.changed(transform) || moved; // attached afresh: placed afresh
+    }
+    if (moved || !(collider.shape() == part.spec)) {
         syncShape(collider);
         if (part.object && !part.body) {
             part.place(placementOf(collider));
@@ -274,9 +288,15 @@ void Physics::prepareColliders() {
             part.body->part_->posesStale = true; // where it sits in the compound is looked at again
         }
     }
-    for (WheelCollider* wheel : wheels_) {
-        resolve(*wheel, everything);
+    if (unsettled(collider)) {
+        part.markChanged();
     }
+}
+
+bool Physics::unsettled(const Collider& collider) {
+    const ColliderPart& part = *collider.part_;
+    // A solid's new shape waits for its body's compound; a shape that cannot be built stays unsettled.
+    return !part.resolved || part.trigger != collider.isTrigger || !(collider.shape() == part.spec);
 }
 
 void Physics::resolve(Collider& collider, bool everything) {

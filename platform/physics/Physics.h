@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Math.h"
+#include "platform/physics/ColliderChanges.h"
 #include "platform/physics/Pose.h"
 
 #include <cstdint>
@@ -68,6 +69,9 @@ private:
     // Before Bullet steps: each collider finds its body, its shape follows its fields and scale, and static
     // scenery follows its transform.
     void prepareColliders();
+    void look(Collider& collider, bool everything);
+    // Whether a collider left as it is would still differ from its Bullet side at the next step.
+    static bool unsettled(const Collider& collider);
     void resolve(Collider& collider, bool everything);
     void resolve(WheelCollider& wheel, bool everything);
     void attach(Collider& collider, Rigidbody* body);
@@ -87,6 +91,7 @@ private:
     std::unique_ptr<BulletWorld> bullet_;
     std::unique_ptr<ContactTracker> contacts_;
     std::vector<Collider*> colliders_;
+    ColliderChanges changes_; // the colliders the next step looks at
     std::vector<Rigidbody*> bodies_;
     std::vector<HingeJoint*> joints_;
     std::vector<WheelCollider*> wheels_;

@@ -4,6 +4,11 @@
 
 namespace sw {
 
+void SphereCollider::setRadius(float value) {
+    radius = value;
+    fieldsChanged();
+}
+
 ShapeSpec SphereCollider::shape() const {
     ShapeSpec spec;
     spec.kind = ShapeSpec::Kind::Sphere;

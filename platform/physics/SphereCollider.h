@@ -9,6 +9,8 @@ class SphereCollider : public Collider {
 public:
     float radius = 0.5f;
 
+    void setRadius(float value);
+
     ShapeSpec shape() const override;
 
     static void registerType(TypeRegistry& registry);

@@ -38,8 +38,8 @@ protected:
         object.setTag(tag);
         object.transform().setPosition(at);
         auto& volume = object.addComponent<sw::BoxCollider>();
-        volume.isTrigger = true;
-        volume.size = {4, 2, 4};
+        volume.setIsTrigger(true);
+        volume.setSize({4, 2, 4});
         return object;
     }
 
@@ -50,7 +50,7 @@ protected:
         machine->transform().setPosition({10, 0, 0});
         machine->addComponent<sw::Rigidbody>().isKinematic = true;
         auto& trigger = machine->addComponent<sw::BoxCollider>();
-        trigger.isTrigger = true;
+        trigger.setIsTrigger(true);
         carrier = &machine->addComponent<ProbeCarrier>(rule);
         carrier->filler = bar;
     }

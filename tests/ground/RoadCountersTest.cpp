@@ -136,14 +136,14 @@ INSTANTIATE_TEST_SUITE_P(Totals, SandCountTest,
 TEST_F(RoadTest, ABedWithoutACounterSaysSoOnceAndCountsNothing) {
     start("Water");
     sw::GameObject& bed = world().createObject("LoneBed");
-    bed.addComponent<sw::BoxCollider>().isTrigger = true;
-    bed.getComponent<sw::BoxCollider>()->size = {3, 0.5, 0.5};
+    bed.addComponent<sw::BoxCollider>().setIsTrigger(true);
+    bed.getComponent<sw::BoxCollider>()->setSize({3, 0.5, 0.5});
     bed.addComponent<IncreaseSand>();
     sw::GameObject& spout = world().createObject("Spout");
     spout.setTag("Dest");
     spout.addComponent<sw::Rigidbody>().isKinematic = true;
     spout.getComponent<sw::Rigidbody>()->useGravity = false;
-    spout.addComponent<sw::BoxCollider>().isTrigger = true;
+    spout.addComponent<sw::BoxCollider>().setIsTrigger(true);
     for (int pass = 0; pass < 3; ++pass) {
         spout.transform().setPosition({0, 0, 10});
         frames(3);

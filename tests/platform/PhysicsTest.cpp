@@ -138,8 +138,8 @@ protected:
     GameObject& zone(const std::string& name, Vec3 position, Vec3 size) {
         GameObject& z = object(name, position);
         auto& box = z.addComponent<BoxCollider>();
-        box.size = size;
-        box.isTrigger = true;
+        box.setSize(size);
+        box.setIsTrigger(true);
         return z;
     }
     // A free-flying ball: no gravity, moving at `velocity`.
@@ -311,7 +311,7 @@ TEST_F(PhysicsTest, AZoneWhollyInsideABodyHearsItOnEveryStep) {
     ground();
     listen(zone("Zone", {0, 1, 0}, {0.2f, 0.2f, 0.2f}));
     GameObject& block = object("Block", {0, 1, 0});
-    block.addComponent<BoxCollider>().size = {3, 2, 3};
+    block.addComponent<BoxCollider>().setSize({3, 2, 3});
     block.addComponent<Rigidbody>();
     steps(150);
     ASSERT_TRUE(block.getComponent<Rigidbody>()->isSleeping());
@@ -347,10 +347,10 @@ class TriggerRuleTest : public PhysicsTest, public ::testing::WithParamInterface
 TEST_P(TriggerRuleTest, ReportsWhenASideMovesWithABodyOrBothAreTriggers) {
     const RuleCase& c = GetParam();
     GameObject& z = object("Zone", {0, 0, 0});
-    z.addComponent<BoxCollider>().isTrigger = c.zoneTrigger;
+    z.addComponent<BoxCollider>().setIsTrigger(c.zoneTrigger);
     listen(z);
     GameObject& visitor = object("Visitor", {0, 0, 0});
-    visitor.addComponent<SphereCollider>().isTrigger = c.visitorTrigger;
+    visitor.addComponent<SphereCollider>().setIsTrigger(c.visitorTrigger);
     if (c.visitorBody > 0) {
         auto& body = visitor.addComponent<Rigidbody>();
         body.isKinematic = c.visitorBody == 1;
@@ -734,7 +734,7 @@ TEST_F(PhysicsTest, CollidersBelowABodyMakeOneBodyRestingOnAllOfThem) {
     object("Right", {1, 2, 0}, &cart.transform()).addComponent<BoxCollider>();
     // A third, bigger part off to the right moves the centre of mass that way.
     GameObject& weight = object("Weight", {2, 2.5f, 0}, &cart.transform());
-    weight.addComponent<BoxCollider>().size = {1, 2, 1};
+    weight.addComponent<BoxCollider>().setSize({1, 2, 1});
     steps(1);
     EXPECT_NEAR(body.worldCenterOfMass().x, (-1 + 1 + 2 * 2) / 4.0f, 1e-4f);
     body.useGravity = true;
@@ -786,7 +786,7 @@ class SleeperTest : public PhysicsTest, public ::testing::WithParamInterface<Pul
 
 TEST_P(SleeperTest, ASleepingBodyFallsWhenWhatItRestsOnGoes) {
     GameObject& shelf = object("Shelf", {0, 0, 0});
-    shelf.addComponent<BoxCollider>().size = {4, 1, 4};
+    shelf.addComponent<BoxCollider>().setSize({4, 1, 4});
     GameObject& parcel = crate("Parcel", {0, 1, 0});
     steps(200);
     ASSERT_TRUE(parcel.getComponent<Rigidbody>()->isSleeping());
@@ -811,8 +811,85 @@ TEST_F(PhysicsTest, ChangingAColliderTakesEffectAtTheNextStep) {
     ground();
     GameObject& box = crate("Box", {0, 0.5f, 0});
     steps(30);
-    box.getComponent<BoxCollider>()->size = {1, 3, 1};
+    box.getComponent<BoxCollider>()->setSize({1, 3, 1});
     steps(60);
+    EXPECT_NEAR(box.transform().position().y, 1.5f, 0.03f);
+}
+
+// Every way a collider's fields get written after the physics has settled around it.
+struct FieldWrite {
+    const char* name;
+    void (*write)(BoxCollider& box, const TypeRegistry& registry);
+};
+
+class FieldWriteTest : public PhysicsTest, public ::testing::WithParamInterface<FieldWrite> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, FieldWriteTest,
+    ::testing::Values(FieldWrite{"Setter",
+                                 [](BoxCollider& box, const TypeRegistry&) {
+                                     box.setSize({1, 3, 1});
+                                 }},
+                      FieldWrite{"Registry",
+                                 [](BoxCollider& box, const TypeRegistry& registry) {
+                                     struct NoRefs : RefResolver {
+                                         GameObject* object(const std::string&) const override {
+                                             return nullptr;
+                                         }
+                                     } refs;
+                                     registry.find("BoxCollider")
+                                         ->field("size")
+                                         ->read(box, nlohmann::json::array({1, 3, 1}), refs);
+                                 }},
+                      FieldWrite{"TemplateCopy",
+                                 [](BoxCollider& box, const TypeRegistry& registry) {
+                                     struct Same : RefRemap {
+                                         GameObject* map(GameObject* original) const override {
+                                             return original;
+                                         }
+                                     } same;
+                                     BoxCollider tall;
+                                     tall.size = {1, 3, 1};
+                                     registry.find("BoxCollider")->field("size")->copy(tall, box, same);
+                                 }},
+                      FieldWrite{"DirectThenTold",
+                                 [](BoxCollider& box, const TypeRegistry&) {
+                                     box.size = {1, 3, 1};
+                                     box.fieldsChanged();
+                                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(FieldWriteTest, AFieldWrittenAfterTheCrateSettledTakesEffectAtTheNextStep) {
+    ground();
+    GameObject& box = crate("Box", {0, 0.5f, 0});
+    steps(200);
+    ASSERT_TRUE(box.getComponent<Rigidbody>()->isSleeping()); // nothing but the write brings it to notice
+    GetParam().write(*box.getComponent<BoxCollider>(), engine.registry);
+    steps(60);
+    EXPECT_NEAR(box.transform().position().y, 1.5f, 0.03f);
+}
+
+TEST_F(PhysicsTest, ScenerySettledUnderAParentFollowsItAfterAMoveAndAReparenting) {
+    ground();
+    Transform& rack = object("Rack", {0, 0, 0}).transform();
+    Transform& holder = object("Holder", {0, 0, 0}, &rack).transform();
+    GameObject& shelf = object("Shelf", {0, 2, 0}, &holder);
+    shelf.addComponent<BoxCollider>().setSize({4, 1, 4});
+    GameObject& box = crate("Box", {0, 3, 0});
+    steps(80);
+    EXPECT_NEAR(box.transform().position().y, 3.0f, 0.03f);
+
+    rack.setPosition({0, -1, 0}); // two levels up
+    steps(80);
+    EXPECT_NEAR(box.transform().position().y, 2.0f, 0.03f);
+
+    Transform& lift = object("Lift", {0, 0, 0}).transform();
+    shelf.transform().setParent(&lift);
+    rack.setPosition({0, 5, 0}); // the old parent no longer carries it
+    steps(80);
+    EXPECT_NEAR(box.transform().position().y, 2.0f, 0.03f);
+    lift.setPosition({0, -0.5f, 0});
+    steps(80);
     EXPECT_NEAR(box.transform().position().y, 1.5f, 0.03f);
 }
 
@@ -820,7 +897,7 @@ TEST_F(PhysicsTest, AScaledObjectScalesItsShape) {
     ground();
     GameObject& ball = object("Ball", {0, 5, 0});
     ball.transform().setLocalScale({3, 3, 3});
-    ball.addComponent<SphereCollider>().radius = 0.5f;
+    ball.addComponent<SphereCollider>().setRadius(0.5f);
     ball.addComponent<Rigidbody>();
     steps(150);
     EXPECT_NEAR(ball.transform().position().y, 1.5f, 0.02f);
@@ -829,7 +906,7 @@ TEST_F(PhysicsTest, AScaledObjectScalesItsShape) {
 TEST_F(PhysicsTest, ABadSizeIsAnErrorAndTheColliderStillWorks) {
     ground();
     GameObject& box = crate("Box", {0, 2, 0});
-    box.getComponent<BoxCollider>()->size = {1, -1, 1};
+    box.getComponent<BoxCollider>()->setSize({1, -1, 1});
     steps(100);
     EXPECT_TRUE(logged("Box BoxCollider: shape sizes must be positive"));
     EXPECT_NEAR(box.transform().position().y, 0.0f, 0.05f); // a very thin box resting on the ground
@@ -842,7 +919,7 @@ protected:
     // A bar one metre long hinged at its left end, about the z axis, to the world.
     HingeJoint& door(Vec3 at) {
         GameObject& bar = object("Door", at);
-        bar.addComponent<BoxCollider>().size = {1, 0.1f, 0.1f};
+        bar.addComponent<BoxCollider>().setSize({1, 0.1f, 0.1f});
         bar.addComponent<Rigidbody>();
         auto& hinge = bar.addComponent<HingeJoint>();
         hinge.anchor = {-0.5f, 0, 0};
@@ -908,10 +985,10 @@ protected:
 
     void SetUp() override {
         hook = &object("Hook", {0, 10, 0});
-        hook->addComponent<SphereCollider>().radius = 0.2f;
+        hook->addComponent<SphereCollider>().setRadius(0.2f);
         hook->addComponent<Rigidbody>().isKinematic = true;
         bar = &object("Bar", {0, 7, 0});
-        bar->addComponent<BoxCollider>().size = {0.3f, 3, 0.3f};
+        bar->addComponent<BoxCollider>().setSize({0.3f, 3, 0.3f});
         bar->addComponent<Rigidbody>().mass = 500.0f;
         joint = &bar->addComponent<HingeJoint>();
         joint->anchor = {0, 3, 0};
@@ -950,7 +1027,7 @@ TEST_F(HookTest, AChainTornDownInOneFrameLetsGoOfWhatHungFromIt) {
     std::vector<GameObject*> chain{bar};
     for (int i = 0; i < 2; ++i) {
         GameObject& next = object("Link", {0, 7.0f - 3.0f * static_cast<float>(i + 1), 0});
-        next.addComponent<BoxCollider>().size = {0.3f, 3, 0.3f};
+        next.addComponent<BoxCollider>().setSize({0.3f, 3, 0.3f});
         next.addComponent<Rigidbody>().mass = 100.0f;
         auto& link = next.addComponent<HingeJoint>();
         link.anchor = {0, 1.5f, 0};
@@ -1018,7 +1095,7 @@ float swingAtFrameTime(float frameTime) {
     hook.addComponent<Trolley>();
     GameObject& bar = world.createObject("Bar");
     bar.transform().setPosition({0, 7, 0});
-    bar.addComponent<BoxCollider>().size = {0.3f, 3, 0.3f};
+    bar.addComponent<BoxCollider>().setSize({0.3f, 3, 0.3f});
     bar.addComponent<Rigidbody>().mass = 500.0f;
     auto& joint = bar.addComponent<HingeJoint>();
     joint.anchor = {0, 3, 0};
@@ -1108,7 +1185,7 @@ std::vector<float> tumble() {
         if (i % 3 == 0) {
             thing.addComponent<SphereCollider>();
         } else if (i % 3 == 1) {
-            thing.addComponent<CapsuleCollider>().height = 1.5f;
+            thing.addComponent<CapsuleCollider>().setHeight(1.5f);
         } else {
             thing.addComponent<BoxCollider>();
         }
@@ -1187,7 +1264,7 @@ TEST_F(PhysicsTest, ConstraintsReadAndWriteAsNames) {
 
 TEST_F(PhysicsTest, TheContentCheckReportsBadPhysicsData) {
     GameObject& box = crate("Box", {0, 0, 0});
-    box.getComponent<BoxCollider>()->size = {1, 0, 1};
+    box.getComponent<BoxCollider>()->setSize({1, 0, 1});
     box.getComponent<Rigidbody>()->mass = 0.0f;
     const auto boxProblems = engine.registry.find("BoxCollider")->validate(*box.getComponent<BoxCollider>());
     const auto bodyProblems = engine.registry.find("Rigidbody")->validate(*box.getComponent<Rigidbody>());

@@ -25,8 +25,8 @@ inline Machine vehicle(World& world, const std::string& name, Vec3 at, float yaw
     auto& body = object.addComponent<Rigidbody>();
     body.mass = mass;
     auto& chassis = object.addComponent<BoxCollider>();
-    chassis.size = size;
-    chassis.center = {0, size.y * 0.5f, 0};
+    chassis.setSize(size);
+    chassis.setCenter({0, size.y * 0.5f, 0});
     auto& controller = object.addComponent<VehicleController>();
     const float x = size.x * 0.5f - wheelRadius * 0.5f;
     const float z = size.z * 0.5f - wheelRadius * 1.2f;

@@ -1,3 +1,4 @@
+#include "platform/TransformListener.h"
 #include "tests/platform/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,56 @@ TEST_F(TransformTest, ParentingKeepsTheWorldPoseWhenAskedAndTheLocalValuesOtherw
     kept.setParent(nullptr, true);
     EXPECT_TRUE(approxEqual(kept.position(), Vec3{1, 2, 3})) << "detaching keeps the world pose";
     EXPECT_EQ(parent.childCount(), 1u);
+}
+
+struct CountingListener : TransformListener {
+    int heard = 0;
+    void transformChanged() override { ++heard; }
+};
+
+TEST_F(TransformTest, AListenerHearsChangesHereAndAboveOnlyWhileItListens) {
+    Transform& top = make("Top");
+    Transform& middle = make("Middle", &top);
+    Transform& leaf = make("Leaf", &middle);
+    Transform& aside = make("Aside", &top);
+    CountingListener listener;
+    leaf.addListener(listener);
+    leaf.setLocalPosition({1, 0, 0});
+    middle.setLocalScale({2, 2, 2});
+    top.setLocalRotation(Quat::euler(0, 90, 0));
+    EXPECT_EQ(listener.heard, 3);
+    aside.setLocalPosition({5, 0, 0}); // a sibling branch
+    EXPECT_EQ(listener.heard, 3);
+
+    leaf.setParent(&aside);
+    const int moved = listener.heard;
+    EXPECT_GT(moved, 3);
+    middle.setLocalPosition({0, 9, 0}); // the old parent
+    EXPECT_EQ(listener.heard, moved);
+    aside.setLocalPosition({0, 1, 0}); // the new one
+    top.setLocalPosition({0, 2, 0});
+    EXPECT_EQ(listener.heard, moved + 2);
+
+    leaf.removeListener(listener);
+    top.setLocalPosition({0, 3, 0});
+    leaf.setLocalPosition({0, 0, 0});
+    EXPECT_EQ(listener.heard, moved + 2);
+}
+
+TEST_F(TransformTest, AListenedBranchThatLeavesStopsCostingItsOldParent) {
+    Transform& top = make("Top");
+    Transform& branch = make("Branch", &top);
+    Transform& leaf = make("Leaf", &branch);
+    CountingListener listener;
+    leaf.addListener(listener);
+    branch.setParent(nullptr);
+    const int heard = listener.heard;
+    top.setLocalPosition({1, 0, 0});
+    EXPECT_EQ(listener.heard, heard);
+    branch.setParent(&top, false);
+    top.setLocalPosition({2, 0, 0});
+    EXPECT_EQ(listener.heard, heard + 2); // the parenting, then the move
+    leaf.removeListener(listener);
 }
 
 TEST_F(TransformTest, RefusesToParentUnderItsOwnDescendant) {

@@ -32,8 +32,8 @@ protected:
         body = &truck->addComponent<Rigidbody>();
         body->mass = 1200.0f;
         auto& chassis = truck->addComponent<BoxCollider>();
-        chassis.size = {1.8f, 0.8f, 4.0f};
-        chassis.center = {0, 0.3f, 0};
+        chassis.setSize({1.8f, 0.8f, 4.0f});
+        chassis.setCenter({0, 0.3f, 0});
         controller = &truck->addComponent<VehicleController>();
         for (const Vec3 at :
              {Vec3{-0.85f, 0, 1.4f}, Vec3{0.85f, 0, 1.4f}, Vec3{-0.85f, 0, -1.4f}, Vec3{0.85f, 0, -1.4f}}) {
@@ -283,7 +283,7 @@ protected:
         GameObject& slope = world().createObject("Slope");
         slope.transform().setRotation(tilt);
         slope.transform().setPosition(tilt * Vec3{0, -0.5f, 0});
-        slope.addComponent<BoxCollider>().size = {200, 1, 200};
+        slope.addComponent<BoxCollider>().setSize({200, 1, 200});
         Machine t = truck(world(), tilt * Vec3{0, 0.7f, 0});
         t.object->transform().setRotation(tilt * Quat::euler(0, yaw, 0));
         return t;
