@@ -82,6 +82,16 @@ bool FrontEnd::displayPresent() {
     return (x && *x) || (wayland && *wayland);
 }
 
+void FrontEnd::showAds(HeadlessAdService& ads, HeadlessPlacementAdService& placements) {
+    ads_.emplace(ads, placements, options_.adSeconds);
+}
+
+void FrontEnd::advance(float seconds) {
+    if (ads_) {
+        ads_->advance(seconds);
+    }
+}
+
 bool FrontEnd::pumpEvents(World& world) {
     SDL_Event event;
     bool open = true;
@@ -152,7 +162,14 @@ void FrontEnd::draw(World& world) {
     io.MouseDown[0] = mouse_.down || mouse_.pressed;
     mouse_.pressed = false;
     ImGui::NewFrame();
+    // An ad on screen takes the mouse: the game's widgets under it are not played.
+    const bool adShown = ads_ && ads_->shown();
+    ImGui::BeginDisabled(adShown);
     widgets_.draw(drawList_.canvases, w, h, fonts_);
+    ImGui::EndDisabled();
+    if (ads_) {
+        ads_->draw(w, h, fonts_);
+    }
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     sound_->sync(drawList_.sounds, world);

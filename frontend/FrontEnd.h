@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontend/AdStandIn.h"
 #include "frontend/DrawList.h"
 #include "frontend/FontSet.h"
 #include "frontend/SceneRenderer.h"
@@ -10,6 +11,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <SDL.h>
 #include <stdexcept>
 #include <string>
@@ -30,6 +32,7 @@ struct FrontEndOptions {
     std::filesystem::path soundsDir = "content/sounds";
     std::filesystem::path fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     bool vsync = true;
+    float adSeconds = 3.0f; // real seconds a video ad's stand-in plays before it earns its reward
 };
 
 // The game in a window: an SDL window with an OpenGL 3.3 core context showing the world (SceneRenderer), its
@@ -44,6 +47,11 @@ public:
 
     // DISPLAY or WAYLAND_DISPLAY is set.
     static bool displayPresent();
+
+    // Full-screen ads of these networks are drawn as the stand-in over the game while they are on screen.
+    void showAds(HeadlessAdService& ads, HeadlessPlacementAdService& placements);
+    // Real time passes for what the window plays on its own (an ad's stand-in).
+    void advance(float seconds);
 
     // Takes the window's events: keys into the world's input, the mouse for the widgets, focus and minimising
     // as the application pause notification. False once the window was closed: the caller quits the world.
@@ -71,6 +79,8 @@ public:
     int height() const;
     const WidgetOverlay& widgets() const { return widgets_; }
     const SoundPlayer& sound() const { return *sound_; }
+    // Nothing until showAds.
+    AdStandIn* ads() { return ads_ ? &*ads_ : nullptr; }
 
 private:
     struct Mouse {
@@ -88,6 +98,7 @@ private:
     std::unique_ptr<SceneRenderer> scene_;
     WidgetOverlay widgets_;
     std::unique_ptr<SoundPlayer> sound_;
+    std::optional<AdStandIn> ads_;
     DrawList drawList_;
     Mouse mouse_;
     bool paused_ = false;

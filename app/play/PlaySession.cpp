@@ -68,7 +68,9 @@ int playScript(PlaySession& session, const PlayOptions& options, std::ostream& o
 
 PlaySession::PlaySession(GameHost& host, sw::FrontEnd& window)
     : host_(host)
-    , window_(window) {}
+    , window_(window) {
+    window_.showAds(host_.services().ads(), host_.services().placements());
+}
 
 int PlaySession::launch(const PlayOptions& options, std::ostream& out, std::ostream& err) {
     if (!sw::FrontEnd::displayPresent()) {
@@ -124,6 +126,8 @@ bool PlaySession::frame() {
         return false;
     }
     world.frame();
+    // A frame is a frame time of real time, as the window paces it.
+    window_.advance(world.time().frameTime());
     for (const std::string& key : std::exchange(taps_, {})) {
         window_.pushKey(key, false);
     }

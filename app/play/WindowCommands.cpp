@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fmt/format.h>
 #include <map>
+#include <optional>
 
 namespace sitework {
 
@@ -40,12 +41,31 @@ void seconds(ScenarioRunner& runner, PlaySession& session, float seconds) {
             seconds > 0.0f ? std::max(static_cast<int>(frames), 1) : static_cast<int>(frames));
 }
 
-void click(ScenarioRunner& runner, PlaySession& session, const std::string& path) {
-    const sw::Vec2 at = onScreen(runner, session, path).centre();
+void clickAt(PlaySession& session, sw::Vec2 at) {
     session.window().pushMouseButton(at, true);
     session.settle();
     session.window().pushMouseButton(at, false);
     session.settle();
+}
+
+void click(ScenarioRunner& runner, PlaySession& session, const std::string& path) {
+    clickAt(session, onScreen(runner, session, path).centre());
+}
+
+// The ad stand-in's button as a player clicks it.
+void clickAd(ScenarioRunner& runner, PlaySession& session, const std::string& label) {
+    sw::AdStandIn* ads = session.window().ads();
+    const std::optional<sw::ScreenRect> rect = ads ? ads->buttonRect(label) : std::nullopt;
+    if (!rect) {
+        runner.fail("no ad button \"" + label + "\" on screen");
+    }
+    clickAt(session, rect->centre());
+}
+
+void expectAd(ScenarioRunner& runner, PlaySession& session, const std::string& title) {
+    sw::AdStandIn* ads = session.window().ads();
+    const std::string shown = ads && ads->shown() ? ads->title() : "none";
+    runner.expect(shown == title, "ad on screen \"" + title + "\"", "\"" + shown + "\"");
 }
 
 void mouseOn(ScenarioRunner& runner, PlaySession& session, const std::string& path, bool down) {
@@ -137,6 +157,10 @@ ScenarioCommands windowCommands(PlaySession& session) {
                  {P::integer("X"), P::integer("Y"), P::integer("R"), P::integer("G"), P::integer("B"),
                   P::integer("TOLERANCE").orNothing()},
                  [s](ScenarioRunner& r, const ScenarioStep& step) { expectPixel(r, *s, step); });
+    commands.add("click-ad", {P::word("BUTTON")},
+                 [s](ScenarioRunner& r, const ScenarioStep& step) { clickAd(r, *s, step.text(0)); });
+    commands.add("expect-ad", {P::text("TITLE")},
+                 [s](ScenarioRunner& r, const ScenarioStep& step) { expectAd(r, *s, step.text(0)); });
     commands.add("expect-sounds", {P::integer("COUNT")}, [s](ScenarioRunner& r, const ScenarioStep& step) {
         const std::size_t playing = s->window().sound().voices();
         r.expect(playing == static_cast<std::size_t>(step.integer(0)),

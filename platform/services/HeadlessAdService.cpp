@@ -119,6 +119,7 @@ void HeadlessAdService::createBanner(const std::string& unit, BannerSize size, B
     Unit& banner = units_[unit];
     banner.format = Format::Banner;
     banner.size = size;
+    banner.position = position;
     banner.loading = false;
     banner.loaded = false;
     banner.visible = false;
@@ -269,6 +270,11 @@ bool HeadlessAdService::endShown() {
     return true;
 }
 
+std::optional<AdService::Format> HeadlessAdService::shownFormat() const {
+    const Unit* shown = shown_ ? find(*shown_) : nullptr;
+    return shown ? std::optional<Format>(shown->format) : std::nullopt;
+}
+
 bool HeadlessAdService::hasAd(const std::string& unit) const {
     const Unit* target = find(unit);
     return target && target->loaded;
@@ -277,6 +283,16 @@ bool HeadlessAdService::hasAd(const std::string& unit) const {
 bool HeadlessAdService::bannerVisible(const std::string& bannerUnit) const {
     const Unit* banner = find(bannerUnit);
     return banner && banner->visible && banner->loaded;
+}
+
+std::vector<HeadlessAdService::ShownBanner> HeadlessAdService::visibleBanners() const {
+    std::vector<ShownBanner> shown;
+    for (const auto& [unit, banner] : units_) {
+        if (banner.format == Format::Banner && banner.visible && banner.loaded) {
+            shown.push_back({unit, banner.position, pixelSize(banner.size)});
+        }
+    }
+    return shown;
 }
 
 // --- delivery ----------------------------------------------------------------------------------------------

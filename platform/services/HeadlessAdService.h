@@ -58,9 +58,17 @@ public:
     bool failShown(std::string message = "Internal error");
 
     // Looking on without being recorded.
+    struct ShownBanner {
+        std::string unit;
+        BannerPosition position = BannerPosition::Bottom;
+        Vec2 pixelSize;
+    };
     std::optional<std::string> shownUnit() const { return shown_; }
+    std::optional<Format> shownFormat() const;
     bool hasAd(const std::string& unit) const;
     bool bannerVisible(const std::string& bannerUnit) const;
+    // The banners visible with an ad, by unit.
+    std::vector<ShownBanner> visibleBanners() const;
 
 private:
     enum class Fill { Ready, NotReady, Failing };
@@ -72,6 +80,7 @@ private:
         bool loaded = false;
         bool visible = false;
         BannerSize size = BannerSize::Banner;
+        BannerPosition position = BannerPosition::Bottom;
         std::optional<std::string> presentFailure;
         Handlers handlers;
         std::vector<AppOpenLoaded> completions; // of app-open loads not answered yet
