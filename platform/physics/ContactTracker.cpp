@@ -247,6 +247,10 @@ bool ContactTracker::hears(const Pair& pair, const Collider& self, bool began) c
     return self.serial_ == serial && self.gameObject().activeInHierarchy();
 }
 
+bool ContactTracker::listens(const Collider& self, const Rigidbody* body) {
+    return self.gameObject().hearsContacts() || (body && body->gameObject().hearsContacts());
+}
+
 void ContactTracker::send(const Pair& pair, TriggerPhase phase) {
     // Memory of both sides lasts the frame, so an enter may name a side that has just gone.
     const bool began = phase == TriggerPhase::Enter && valid(pair);
@@ -261,7 +265,7 @@ void ContactTracker::send(const Pair& pair, TriggerPhase phase) {
 
 void ContactTracker::tellTrigger(const Pair& pair, TriggerPhase phase, bool began, Collider& self,
                                  Rigidbody* body, Collider& other) {
-    if (!hears(pair, self, began)) {
+    if (!listens(self, body) || !hears(pair, self, began)) {
         return;
     }
     self.gameObject().sendTrigger(phase, other);
@@ -272,12 +276,10 @@ void ContactTracker::tellTrigger(const Pair& pair, TriggerPhase phase, bool bega
 
 void ContactTracker::tellCollision(const Pair& pair, TriggerPhase phase, bool began, Collider& self,
                                    Rigidbody* body) {
-    if (!hears(pair, self, began)) {
+    // Most resting pairs have nobody listening on either side: that is asked first, as it is the cheaper
+    // question, and the contact points need not be copied.
+    if (!listens(self, body) || !hears(pair, self, began)) {
         return;
-    }
-    GameObject& own = self.gameObject();
-    if (!own.hearsContacts() && !(body && body->gameObject().hearsContacts())) {
-        return; // nobody there to tell: the contact points need not be copied
     }
     const bool isA = &self == pair.a;
     collision_.collider = isA ? pair.b : pair.a;

@@ -79,6 +79,8 @@ private:
     void markFreshAndExits();
     bool valid(const Pair& pair) const;
     bool hears(const Pair& pair, const Collider& self, bool began) const;
+    // Whether a component on the collider's object or its body's hears contacts at all.
+    static bool listens(const Collider& self, const Rigidbody* body);
     void send(const Pair& pair, TriggerPhase phase);
     void tellTrigger(const Pair& pair, TriggerPhase phase, bool began, Collider& self, Rigidbody* body,
                      Collider& other);
