@@ -364,8 +364,11 @@ lay("GamePlay", [
     ("Canvas/failedImg", dict(rect=at("c", 0, 120, 600, 90), colour=[0.7, 0.18, 0.15, 0.9],
                               label="Mission failed", look=style(44))),
     ("Canvas/CompleteDialog", dict(rect=dialog(660, 380), colour=PANEL, title="Mission complete")),
-    ("Canvas/CompleteDialog/TotalCoins", dict(rect=at("tc", 0, -90, 500, 50), look=style(34, GOLD))),
-    ("Canvas/CompleteDialog/CompleteTime", dict(rect=at("tc", 0, -140, 500, 50), look=style(26))),
+    # The counted-up numbers say what they are: the reward, and the seconds left that it pays for.
+    ("Canvas/CompleteDialog/TotalCoins", dict(rect=at("tc", 0, -90, 500, 50), look=style(34, GOLD), children={
+        "Caption": dict(rect=at("cl", 0, 0, 180, 50), text="Reward", look=style(24, HINT, "Left"))})),
+    ("Canvas/CompleteDialog/CompleteTime", dict(rect=at("tc", 0, -140, 500, 50), look=style(26), children={
+        "Caption": dict(rect=at("cl", 0, 0, 180, 50), text="Time bonus", look=style(24, HINT, "Left"))})),
     ("Canvas/CompleteDialog/DoubleCoins", dict(rect=at("bc", 0, 110, 300, 64), label="Double it (video)",
                                                colour=PURPLE)),
     ("Canvas/CompleteDialog/Rate", dict(rect=at("tr", -10, -10, 120, 50), label="Rate us", colour=BLUE)),
