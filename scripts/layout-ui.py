@@ -364,8 +364,11 @@ lay("GamePlay", [
     ("Canvas/failedImg", dict(rect=at("c", 0, 120, 600, 90), colour=[0.7, 0.18, 0.15, 0.9],
                               label="Mission failed", look=style(44))),
     ("Canvas/CompleteDialog", dict(rect=dialog(660, 380), colour=PANEL, title="Mission complete")),
-    ("Canvas/CompleteDialog/TotalCoins", dict(rect=at("tc", 0, -90, 500, 50), look=style(34, GOLD))),
-    ("Canvas/CompleteDialog/CompleteTime", dict(rect=at("tc", 0, -140, 500, 50), look=style(26))),
+    # The counted-up numbers say what they are: the reward, and the seconds left that it pays for.
+    ("Canvas/CompleteDialog/TotalCoins", dict(rect=at("tc", 0, -90, 500, 50), look=style(34, GOLD), children={
+        "Caption": dict(rect=at("cl", 0, 0, 180, 50), text="Reward", look=style(24, HINT, "Left"))})),
+    ("Canvas/CompleteDialog/CompleteTime", dict(rect=at("tc", 0, -140, 500, 50), look=style(26), children={
+        "Caption": dict(rect=at("cl", 0, 0, 180, 50), text="Time bonus", look=style(24, HINT, "Left"))})),
     ("Canvas/CompleteDialog/DoubleCoins", dict(rect=at("bc", 0, 110, 300, 64), label="Double it (video)",
                                                colour=PURPLE)),
     ("Canvas/CompleteDialog/Rate", dict(rect=at("tr", -10, -10, 120, 50), label="Rate us", colour=BLUE)),
@@ -425,9 +428,11 @@ free_sliders = []
 for group, names in (("TruckControls", ["Slider1", "Slider2"]), ("DiggerControls", ["Slider8", "Slider9"]),
                      ("CraneControls", ["Slider3", "Slider4", "Slider5", "Slider6"]), ("LifterControls", ["Slider7"]),
                      ("MoreSliders", ["Slider10", "Slider11", "Slider12", "Slider13"])):
-    free_sliders.append(("Canvas/" + group, dict(rect=at("bl", 24, 24, 340, 44 * len(names)))))
+    free_sliders.append(("Canvas/" + group, dict(rect=at("bl", 24, 24, 440, 44 * len(names)))))
     for i, name in enumerate(names):
-        free_sliders.append(("Canvas/" + group + "/" + name, dict(rect=at("tl", 0, -44 * i, 340, 36))))
+        caption = dict(rect=at("cl", -130, 0, 120, 36), text=CAPTIONS[name], look=style(20, HINT, "Right"))
+        free_sliders.append(("Canvas/" + group + "/" + name, dict(rect=at("tl", 130, -44 * i, 300, 36),
+                                                                  children={"Caption": caption})))
 lay("FreeMode", [
     ("Canvas/TimeText", dict(rect=at("tc", 0, -14, 200, 54), colour=STRIP, look=style(34))),
     ("Canvas/TimeUpDialouge", dict(rect=dialog(560, 240), colour=PANEL, title="Time up")),
@@ -448,8 +453,9 @@ lay("FreeMode", [
     ("Canvas/TimeUpDialouge/Restart", dict(rect=row(1, 3), label="Restart", colour=BLUE)),
     ("Canvas/TimeUpDialouge/MoreTime", dict(rect=row(2, 3), label="+ time: 500", colour=GREEN)),
     *free_sliders,
-    # The walker's arrows at the bottom left: walk and back along the site's road, turn left and right.
-    ("Canvas/PlayerControls", dict(rect=at("bl", 20, 20, 340, 190))),
+    # The walker's arrows at the bottom right, where the driving buttons come once a vehicle is taken: the
+    # bottom left holds the sliders a machine chosen in the garage shows from the start.
+    ("Canvas/PlayerControls", dict(rect=at("br", -20, 20, 340, 190))),
     ("Canvas/PlayerControls/Walk", dict(rect=at("tc", 0, 0, 110, 90), label="Walk", colour=GREY)),
     ("Canvas/PlayerControls/Back", dict(rect=at("bc", 0, 0, 110, 90), label="Back", colour=GREY)),
     ("Canvas/PlayerControls/Left", dict(rect=at("bl", 0, 0, 110, 90), label="Left", colour=GREY)),

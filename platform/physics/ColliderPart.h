@@ -24,7 +24,7 @@ class Transform;
 // The Bullet side of a collider while it is in the physics: its shape, and an object of its own unless it is
 // a solid part of a body's compound. It listens to its collider's transform, and queues itself for the next
 // step's look whenever that transform or the collider's fields change.
-class ColliderPart : public TransformListener {
+class ColliderPart final : public TransformListener {
 public:
     static constexpr std::size_t notQueued = std::numeric_limits<std::size_t>::max();
 
