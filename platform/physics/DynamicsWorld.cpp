@@ -8,11 +8,13 @@ constexpr int noSlot = -1;
 } // namespace
 
 void DynamicsWorld::addRigidBody(btRigidBody* body) {
+    wakeableStale_ = true;
     btDiscreteDynamicsWorld::addRigidBody(body);
     noteSlot(*body);
 }
 
 void DynamicsWorld::addRigidBody(btRigidBody* body, int group, int mask) {
+    wakeableStale_ = true;
     btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
     noteSlot(*body);
 }
@@ -23,6 +25,7 @@ void DynamicsWorld::noteSlot(btRigidBody& body) {
 }
 
 void DynamicsWorld::removeRigidBody(btRigidBody* body) {
+    wakeableStale_ = true;
     const int slot = body->getUserIndex3();
     if (slot < 0 || slot >= m_nonStaticRigidBodies.size() || m_nonStaticRigidBodies[slot] != body) {
         btDiscreteDynamicsWorld::removeRigidBody(body); // not one this world listed: Bullet's own search
@@ -37,6 +40,45 @@ void DynamicsWorld::removeRigidBody(btRigidBody* body) {
     }
     body->setUserIndex3(noSlot);
     btCollisionWorld::removeCollisionObject(body);
+}
+
+void DynamicsWorld::addCollisionObject(btCollisionObject* object, int group, int mask) {
+    wakeableStale_ = true;
+    btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
+}
+
+void DynamicsWorld::removeCollisionObject(btCollisionObject* object) {
+    wakeableStale_ = true;
+    btDiscreteDynamicsWorld::removeCollisionObject(object);
+}
+
+bool DynamicsWorld::staysAsleep(const btCollisionObject& object) {
+    // Nothing wakes a static object short of forcing it; bodies are listed whatever their state.
+    return !btRigidBody::upcast(&object) && object.isStaticObject() &&
+           object.getActivationState() == ISLAND_SLEEPING;
+}
+
+void DynamicsWorld::updateAabbs() {
+    if (m_forceUpdateAllAabbs) {
+        btDiscreteDynamicsWorld::updateAabbs();
+        return;
+    }
+    // Bullet's own pass looks at every object for the few awake ones; the same ones are refreshed here in the
+    // same order, which the broadphase's pairs depend on.
+    if (wakeableStale_) {
+        wakeable_.resize(0);
+        for (int i = 0; i < m_collisionObjects.size(); ++i) {
+            if (!staysAsleep(*m_collisionObjects[i])) {
+                wakeable_.push_back(m_collisionObjects[i]);
+            }
+        }
+        wakeableStale_ = false;
+    }
+    for (int i = 0; i < wakeable_.size(); ++i) {
+        if (wakeable_[i]->isActive()) {
+            updateSingleAabb(wakeable_[i]);
+        }
+    }
 }
 
 void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {

@@ -8,7 +8,8 @@ namespace sw {
 // rather than by a search, so that taking a whole scene's bodies away in one frame costs no more per body
 // than taking one. The list's order is Bullet's own: the simulation is the same step for step. A step's
 // passes over every body leave out what they would not change: sleeping bodies stand still (Bullet keeps
-// their velocities at zero), and only moving bodies can be kinematic.
+// their velocities at zero), only moving bodies can be kinematic, and static scenery, asleep from the start,
+// never wakes (the physics refreshes the bounds of what it moves itself).
 class DynamicsWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
@@ -16,6 +17,9 @@ public:
     void addRigidBody(btRigidBody* body) override;
     void addRigidBody(btRigidBody* body, int group, int mask) override;
     void removeRigidBody(btRigidBody* body) override;
+    void addCollisionObject(btCollisionObject* object, int group, int mask) override;
+    void removeCollisionObject(btCollisionObject* object) override;
+    void updateAabbs() override;
 
 protected:
     void predictUnconstraintMotion(btScalar timeStep) override;
@@ -23,6 +27,12 @@ protected:
 
 private:
     void noteSlot(btRigidBody& body);
+    static bool staysAsleep(const btCollisionObject& object);
+
+    // Every object but the sleeping static scenery, in the world's own order; listed again after any object
+    // joined or left.
+    btAlignedObjectArray<btCollisionObject*> wakeable_;
+    bool wakeableStale_ = true;
 };
 
 } // namespace sw
