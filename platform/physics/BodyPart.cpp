@@ -466,7 +466,7 @@ void BodyPart::removeFromWorld() {
     if (!inWorld_) {
         return;
     }
-    bullet.wakeTouching(*body);
+    bullet.wakeWhenGone(*body);
     bullet.world().removeRigidBody(body.get());
     inWorld_ = false;
 }
