@@ -745,6 +745,22 @@ TEST_F(PhysicsTest, CollidersBelowABodyMakeOneBodyRestingOnAllOfThem) {
     EXPECT_LT(angle(cart.transform().rotation(), Quat::identity()), 1.0f);
 }
 
+TEST_F(PhysicsTest, ABodyThatLosesOneOfItsCollidersRestsOnTheOthers) {
+    ground();
+    GameObject& cart = object("Cart", {0, 0.5f, 0});
+    auto& body = cart.addComponent<Rigidbody>();
+    object("Left", {-1, 0.5f, 0}, &cart.transform()).addComponent<BoxCollider>();
+    GameObject& right = object("Right", {1, 0.5f, 0}, &cart.transform());
+    right.addComponent<BoxCollider>();
+    steps(50);
+    ASSERT_NEAR(body.worldCenterOfMass().x, 0.0f, 1e-3f);
+    world().destroy(*right.getComponent<Collider>());
+    steps(1);
+    EXPECT_NEAR(body.worldCenterOfMass().x, -1.0f, 1e-3f);
+    steps(100);
+    EXPECT_NEAR(cart.transform().position().y, 0.5f, 0.02f);
+}
+
 TEST_F(PhysicsTest, AColliderWhoseBodyIsDestroyedStaysBehindAsScenery) {
     GameObject& shelf = crate("Shelf", {0, 3, 0});
     shelf.getComponent<Rigidbody>()->useGravity = false;
