@@ -1,5 +1,6 @@
 #include "bench/BenchEngine.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/GroundCollider.h"
 #include "platform/physics/Rigidbody.h"
 
 #include <benchmark/benchmark.h>
@@ -16,7 +17,8 @@ struct Listener : sw::Component {
     void onDestroy() override { ++heard; }
 };
 
-enum class Shape { Roots, ChildrenOfOneParent, Bodies };
+// Bodies float apart; bodies on the ground rest on one ground collider, which goes last.
+enum class Shape { Roots, ChildrenOfOneParent, Bodies, BodiesOnGround };
 
 // Builds `count` objects of the shape, lets them have their first physics step (the first frame is shorter
 // than a step), and returns how long destroying them all in one frame takes.
@@ -25,17 +27,25 @@ std::chrono::steady_clock::duration timedTeardown(Shape shape, int count) {
     sw::World& world = *engine.world;
     sw::GameObject& parent = world.createObject("parent");
     std::vector<sw::GameObject*> made;
+    const bool bodies = shape == Shape::Bodies || shape == Shape::BodiesOnGround;
+    const bool onGround = shape == Shape::BodiesOnGround;
     for (int i = 0; i < count; ++i) {
         sw::Transform* under = shape == Shape::Roots ? nullptr : &parent.transform();
         sw::GameObject& object = world.createObject("object", under);
         object.addComponent<Listener>();
-        if (shape == Shape::Bodies) {
-            object.transform().setPosition(
-                {static_cast<float>(i % 100) * 3.0f, 1.0f, static_cast<float>(i / 100) * 3.0f});
+        if (bodies) {
+            // A unit box at 0.5 stands on the ground.
+            object.transform().setPosition({static_cast<float>(i % 100) * 3.0f, onGround ? 0.5f : 1.0f,
+                                            static_cast<float>(i / 100) * 3.0f});
             object.addComponent<sw::BoxCollider>();
             object.addComponent<sw::Rigidbody>();
         }
         made.push_back(&object);
+    }
+    if (onGround) {
+        sw::GameObject& ground = world.createObject("ground");
+        ground.addComponent<sw::GroundCollider>();
+        made.push_back(&ground);
     }
     world.frame();
     world.frame();
@@ -64,6 +74,9 @@ void teardownChildrenOfOneParent(benchmark::State& state) {
 void teardownBodies(benchmark::State& state) {
     teardown(state, Shape::Bodies);
 }
+void teardownBodiesOnGround(benchmark::State& state) {
+    teardown(state, Shape::BodiesOnGround);
+}
 // The teardown of 2,000 and of 8,000 objects of one shape, timed in turn in the same run; "ratio" is the big
 // teardown's time over the small one's, 4 when the cost per object does not grow.
 void teardownScaling(benchmark::State& state) {
@@ -80,11 +93,13 @@ void teardownScaling(benchmark::State& state) {
 BENCHMARK(teardownRoots)->Arg(2000)->Arg(8000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(teardownChildrenOfOneParent)->Arg(2000)->Arg(8000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(teardownBodies)->Arg(2000)->Arg(8000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(teardownBodiesOnGround)->Arg(2000)->Arg(8000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(teardownScaling)
     ->ArgName("shape")
     ->Arg(static_cast<int>(Shape::Roots))
     ->Arg(static_cast<int>(Shape::ChildrenOfOneParent))
     ->Arg(static_cast<int>(Shape::Bodies))
+    ->Arg(static_cast<int>(Shape::BodiesOnGround))
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -132,6 +132,7 @@ void BodyPart::rebuildShape() {
     removeFromWorld();
     body->setCollisionShape(next.get());
     compound = std::move(next);
+    retired_.clear();
     const btTransform frame = toBt(frameOf(object));
     body->setWorldTransform(frame);
     body->setInterpolationWorldTransform(frame);
@@ -149,7 +150,9 @@ void BodyPart::rebuildShape() {
 
 void BodyPart::dropSolid(Collider& solid) {
     std::erase(solids, &solid);
-    compound->removeChildShape(solid.part_->shape.get());
+    // Taking it out of the compound now would be work thrown away when the body leaves too, as a whole
+    // object does; the compound holds on to the shape until it is built again.
+    retired_.push_back(std::move(solid.part_->shape));
     shapeStale = true;
 }
 
@@ -466,7 +469,7 @@ void BodyPart::removeFromWorld() {
     if (!inWorld_) {
         return;
     }
-    bullet.wakeTouching(*body);
+    bullet.wakeWhenGone(*body);
     bullet.world().removeRigidBody(body.get());
     inWorld_ = false;
 }

@@ -34,8 +34,9 @@ public:
     void prepare(Vec3 gravity, float step, float sweep);
     // The compound built again from `solids`, at once.
     void rebuildShape();
-    // A solid collider leaves: its shape is out of the compound at once, the rest is built again at the next
-    // step (or never, when the body leaves too, as a whole object does when it goes).
+    // A solid collider leaves: the compound is built again without it at the next step (or never, when the
+    // body leaves too, as a whole object does when it goes). Until then the compound keeps its shape, which
+    // the body holds for it; the collider builds a new one if it joins again.
     void dropSolid(Collider& solid);
     // After Bullet stepped: a moving body's pose into its transform.
     void pushPose();
@@ -100,6 +101,7 @@ private:
     std::unique_ptr<btRaycastVehicle> vehicle_;
     Vec3 massOffset_;            // the body's centerOfMassOffset the frame was built with
     std::optional<Vec3> ground_; // the normal the wheels stood on at the last step
+    std::vector<std::unique_ptr<btCollisionShape>> retired_; // of solids dropped, still in the compound
 };
 
 } // namespace sw

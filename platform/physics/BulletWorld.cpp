@@ -19,14 +19,16 @@ void solidsOnly(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const
 BulletWorld::BulletWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>())
     , dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get()))
-    , broadphase_(std::make_unique<btDbvtBroadphase>())
+    , pairCache_(std::make_unique<PairCache>())
+    , broadphase_(std::make_unique<btDbvtBroadphase>(pairCache_.get()))
     , solver_(std::make_unique<btSequentialImpulseConstraintSolver>())
     , world_(std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                              configuration_.get())) {
     // A box landing flat touches at four corners at once, not at one that tips it over.
     configuration_->setPlaneConvexMultipointIterations();
     configuration_->setConvexConvexMultipointIterations();
-    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&pairRule_);
+    pairCache_->searchIn(*broadphase_);
+    pairCache_->setOverlapFilterCallback(&pairRule_);
     dispatcher_->setNearCallback(&solidsOnly);
     // Resting and static objects keep their bounds; the physics refreshes the ones it moves.
     world_->setForceUpdateAllAabbs(false);
@@ -37,6 +39,7 @@ BulletWorld::BulletWorld()
 BulletWorld::~BulletWorld() = default;
 
 void BulletWorld::step(float seconds) {
+    wakeAroundGone();
     // No sub-steps: a variable step of exactly `seconds`.
     world_->stepSimulation(seconds, 0, seconds);
 }
@@ -55,16 +58,16 @@ void BulletWorld::refreshContacts() {
 
 namespace {
 struct Waker : btBroadphaseAabbCallback {
-    explicit Waker(const btCollisionObject& mover)
+    explicit Waker(const btCollisionObject* mover)
         : mover(mover) {}
     bool process(const btBroadphaseProxy* proxy) override {
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (object != &mover) {
+        if (object != mover) {
             object->activate();
         }
         return true;
     }
-    const btCollisionObject& mover;
+    const btCollisionObject* mover;
 };
 } // namespace
 
@@ -74,8 +77,24 @@ void BulletWorld::wakeTouching(const btCollisionObject& object) {
         return;
     }
     // Everything whose bounds meet the object's: a little more than what rests on it, never less.
-    Waker waker(object);
+    Waker waker(&object);
     broadphase_->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, waker);
+}
+
+void BulletWorld::wakeWhenGone(const btCollisionObject& object) {
+    if (const btBroadphaseProxy* proxy = object.getBroadphaseHandle()) {
+        gone_.push_back({proxy->m_aabbMin, proxy->m_aabbMax});
+    }
+}
+
+void BulletWorld::wakeAroundGone() {
+    // Waking only sets a flag that nothing reads before then; an object that came back since was woken as it
+    // came.
+    Waker waker(nullptr);
+    for (const Bounds& bounds : gone_) {
+        broadphase_->aabbTest(bounds.min, bounds.max, waker);
+    }
+    gone_.clear();
 }
 
 } // namespace sw

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/physics/DynamicsWorld.h"
+#include "platform/physics/PairCache.h"
 #include "platform/physics/PairRule.h"
 
 #include <btBulletDynamicsCommon.h>
 #include <memory>
+#include <vector>
 
 namespace sw {
 
@@ -26,16 +28,26 @@ public:
     void step(float seconds);
     // Contact distances brought up to the poses after the step (Bullet measured them before it moved things).
     void refreshContacts();
-    // Wakes the bodies resting on `object`, which is about to move or go.
+    // Wakes the bodies resting on `object`, which is about to move.
     void wakeTouching(const btCollisionObject& object);
+    // Wakes the bodies resting on `object`, which is about to go, once it has gone: before the next step, or
+    // sooner when a body's sleep is asked about. Objects leaving together then wake none of each other, and
+    // a whole scene leaving wakes nothing.
+    void wakeWhenGone(const btCollisionObject& object);
+    void wakeAroundGone();
 
 private:
     PairRule pairRule_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<PairCache> pairCache_; // outlives the broadphase that uses it
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<DynamicsWorld> world_;
+    struct Bounds {
+        btVector3 min, max;
+    };
+    std::vector<Bounds> gone_; // of the objects that left since the last wake
 };
 
 } // namespace sw

@@ -149,7 +149,7 @@ void ColliderPart::removeObject() {
     if (!object) {
         return;
     }
-    bullet.wakeTouching(*object);
+    bullet.wakeWhenGone(*object);
     bullet.world().removeCollisionObject(object.get());
     object.reset();
 }

@@ -44,6 +44,7 @@ void DynamicsWorld::removeRigidBody(btRigidBody* body) {
 
 void DynamicsWorld::addCollisionObject(btCollisionObject* object, int group, int mask) {
     wakeableStale_ = true;
+    object->setUserIndex2(0); // no pairs yet: the pair cache counts them there
     btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/physics/BodyPart.h"
 #include "platform/physics/BulletMath.h"
+#include "platform/physics/BulletWorld.h"
 #include "platform/physics/Physics.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
@@ -94,6 +95,9 @@ Pose Rigidbody::drawnPose() const {
 }
 
 bool Rigidbody::isSleeping() const {
+    if (part_) {
+        part_->bullet.wakeAroundGone(); // what just left under it has woken it
+    }
     return part_ && !isKinematic && part_->body->getActivationState() == ISLAND_SLEEPING;
 }
 
@@ -104,6 +108,9 @@ void Rigidbody::wakeUp() {
 }
 
 void Rigidbody::sleep() {
+    if (part_) {
+        part_->bullet.wakeAroundGone(); // woken by what left before, then put to sleep
+    }
     if (part_ && !isKinematic && part_->body->getActivationState() != DISABLE_DEACTIVATION) {
         part_->body->setLinearVelocity(btVector3(0, 0, 0));
         part_->body->setAngularVelocity(btVector3(0, 0, 0));

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sw::test {
@@ -744,6 +745,22 @@ TEST_F(PhysicsTest, CollidersBelowABodyMakeOneBodyRestingOnAllOfThem) {
     EXPECT_LT(angle(cart.transform().rotation(), Quat::identity()), 1.0f);
 }
 
+TEST_F(PhysicsTest, ABodyThatLosesOneOfItsCollidersRestsOnTheOthers) {
+    ground();
+    GameObject& cart = object("Cart", {0, 0.5f, 0});
+    auto& body = cart.addComponent<Rigidbody>();
+    object("Left", {-1, 0.5f, 0}, &cart.transform()).addComponent<BoxCollider>();
+    GameObject& right = object("Right", {1, 0.5f, 0}, &cart.transform());
+    right.addComponent<BoxCollider>();
+    steps(50);
+    ASSERT_NEAR(body.worldCenterOfMass().x, 0.0f, 1e-3f);
+    world().destroy(*right.getComponent<Collider>());
+    steps(1);
+    EXPECT_NEAR(body.worldCenterOfMass().x, -1.0f, 1e-3f);
+    steps(100);
+    EXPECT_NEAR(cart.transform().position().y, 0.5f, 0.02f);
+}
+
 TEST_F(PhysicsTest, AColliderWhoseBodyIsDestroyedStaysBehindAsScenery) {
     GameObject& shelf = crate("Shelf", {0, 3, 0});
     shelf.getComponent<Rigidbody>()->useGravity = false;
@@ -806,6 +823,122 @@ INSTANTIATE_TEST_SUITE_P(
                                }},
                       PullCase{"Deactivated", [](GameObject& s) { s.setActive(false); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --- leaving together ------------------------------------------------------------------------------------
+
+// Three parcels side by side asleep on a shelf; some of the scene leaves in one frame.
+struct LeaveTogetherCase {
+    const char* name;
+    std::vector<std::string> leaving; // in the order they are destroyed
+};
+
+class LeaveTogetherTest : public PhysicsTest, public ::testing::WithParamInterface<LeaveTogetherCase> {
+protected:
+    // A frame that runs no physics step: what is read after it was settled by the destroys alone.
+    void frameWithoutStep() {
+        const std::uint64_t before = physics().stepCount();
+        world().time().setFrameTime(1e-6f);
+        world().frame();
+        world().time().setFrameTime(1.0f / 60.0f);
+        ASSERT_EQ(physics().stepCount(), before);
+    }
+};
+
+TEST_P(LeaveTogetherTest, WhatStaysWakesFallsAndHearsNoExit) {
+    object("Shelf", {0, 0, 0}).addComponent<BoxCollider>().setSize({6, 1, 2});
+    for (const auto& [name, x] : {std::pair{"Left", -1.0f}, {"Middle", 0.0f}, {"Right", 1.0f}}) {
+        crate(name, {x, 1, 0});
+    }
+    Rigidbody& middle = *world().find("Middle")->getComponent<Rigidbody>();
+    listen(*world().find("Middle"));
+    steps(200);
+    ASSERT_TRUE(middle.isSleeping());
+    ASSERT_GT(firstStep("Middle", TriggerPhase::Enter), 0u);
+    const std::uint64_t left = physics().stepCount();
+    for (const std::string& name : GetParam().leaving) {
+        world().destroy(*world().find(name));
+    }
+    frameWithoutStep();
+    EXPECT_FALSE(middle.isSleeping());
+    steps(30);
+    EXPECT_LT(middle.transform().position().y, 0.0f);
+    for (const Heard& h : journal) {
+        const auto& leaving = GetParam().leaving;
+        const bool gone = std::find(leaving.begin(), leaving.end(), h.other) != leaving.end();
+        EXPECT_FALSE(gone && h.phase == TriggerPhase::Exit && h.step > left) << h.other << " at " << h.step;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, LeaveTogetherTest,
+    ::testing::Values(LeaveTogetherCase{"TheShelf", {"Shelf"}},
+                      LeaveTogetherCase{"TheShelfThenTheNeighbours", {"Shelf", "Left", "Right"}},
+                      LeaveTogetherCase{"TheNeighboursThenTheShelf", {"Left", "Right", "Shelf"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LeaveTogetherTest, ASleepOrderedAfterWhatABodyRestedOnLeftHolds) {
+    object("Shelf", {0, 0, 0}).addComponent<BoxCollider>().setSize({4, 1, 4});
+    GameObject& parcel = crate("Parcel", {0, 1, 0});
+    Rigidbody& body = *parcel.getComponent<Rigidbody>();
+    steps(200);
+    ASSERT_TRUE(body.isSleeping());
+    const float resting = parcel.transform().position().y;
+    world().destroy(*world().find("Shelf"));
+    frameWithoutStep();
+    body.sleep();
+    steps(10);
+    EXPECT_TRUE(body.isSleeping());
+    EXPECT_EQ(parcel.transform().position().y, resting);
+}
+
+// A cart (a body with its bed as a child collider) with a parcel asleep on the bed; cart and bed leave in
+// one frame, in either order, as objects or as components.
+struct CartGoneCase {
+    const char* name;
+    void (*leave)(World& world, GameObject& cart, GameObject& bed);
+};
+
+class CartGoneTest : public PhysicsTest, public ::testing::WithParamInterface<CartGoneCase> {};
+
+TEST_P(CartGoneTest, TheLoadFallsToTheGroundAndHearsNoExit) {
+    ground();
+    GameObject& cart = object("Cart", {0, 0.5f, 0});
+    cart.addComponent<Rigidbody>();
+    GameObject& bed = object("Bed", {0, 0.5f, 0}, &cart.transform());
+    bed.addComponent<BoxCollider>().setSize({3, 1, 3});
+    GameObject& parcel = crate("Parcel", {0, 1.5f, 0});
+    listen(parcel);
+    steps(200);
+    ASSERT_TRUE(parcel.getComponent<Rigidbody>()->isSleeping());
+    ASSERT_GT(firstStep("Parcel", TriggerPhase::Enter), 0u);
+    GetParam().leave(world(), cart, bed);
+    steps(100);
+    EXPECT_NEAR(parcel.transform().position().y, 0.5f, 0.02f);
+    EXPECT_EQ(lastStep("Parcel", TriggerPhase::Exit), 0u) << story(journal, "Parcel", "Bed");
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, CartGoneTest,
+                         ::testing::Values(CartGoneCase{"BedThenCart",
+                                                        [](World& w, GameObject& cart, GameObject& bed) {
+                                                            w.destroy(bed);
+                                                            w.destroy(cart);
+                                                        }},
+                                           CartGoneCase{"CartThenBed",
+                                                        [](World& w, GameObject& cart, GameObject& bed) {
+                                                            w.destroy(cart);
+                                                            w.destroy(bed);
+                                                        }},
+                                           CartGoneCase{"BodyThenCollider",
+                                                        [](World& w, GameObject& cart, GameObject& bed) {
+                                                            w.destroy(*cart.getComponent<Rigidbody>());
+                                                            w.destroy(*bed.getComponent<Collider>());
+                                                        }},
+                                           CartGoneCase{"ColliderThenBody",
+                                                        [](World& w, GameObject& cart, GameObject& bed) {
+                                                            w.destroy(*bed.getComponent<Collider>());
+                                                            w.destroy(*cart.getComponent<Rigidbody>());
+                                                        }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, ChangingAColliderTakesEffectAtTheNextStep) {
     ground();

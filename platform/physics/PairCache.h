@@ -1,0 +1,46 @@
+#pragma once
+
+#include <btBulletCollisionCommon.h>
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <vector>
+
+namespace sw {
+
+// Bullet's hashed pair cache, with each object's pairs counted (in the object's second user index, which
+// the world zeroes as the object joins) so that an object leaving finds its own pairs through the
+// broadphase's trees instead of a walk over every pair: a whole scene of bodies resting on one ground leaves
+// in linear time. The pairs are cleaned and removed in the very order Bullet's walks would take, so the
+// simulation stays the same step for step; when the trees cannot account for every counted pair (one whose
+// bounds have since parted, not yet cleaned up), Bullet's walk does it.
+class PairCache : public btHashedOverlappingPairCache {
+public:
+    // The broadphase whose trees hold the objects' bounds; set once, before any object joins.
+    void searchIn(const btDbvtBroadphase& broadphase) { broadphase_ = &broadphase; }
+
+    btBroadphasePair* addOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b) override;
+    void* removeOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* b,
+                                btDispatcher* dispatcher) override;
+    void cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+    void removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override;
+
+    // How many pairs the object's proxy is in.
+    static int pairsOf(const btBroadphaseProxy& proxy);
+
+private:
+    static void count(btBroadphaseProxy& proxy, int change);
+    static bool contains(const btBroadphasePair& pair, const btBroadphaseProxy* proxy);
+    // The proxy's partners, found through the trees; false when they do not account for all its pairs.
+    bool findPartners(btBroadphaseProxy& proxy);
+    // Where the proxy's pairs with its partners stand in the pair array now, lowest first; false when the
+    // partners are not all its pairs.
+    bool sortedPlaces(btBroadphaseProxy& proxy);
+
+    const btDbvtBroadphase* broadphase_ = nullptr;
+    // The partners of the proxy whose pairs were last cleaned, kept for their removal that follows.
+    const btBroadphaseProxy* found_ = nullptr;
+    std::vector<btBroadphaseProxy*> partners_;
+    std::vector<int> places_;
+    btAlignedObjectArray<const btDbvtNode*> stack_;
+};
+
+} // namespace sw
