@@ -20,7 +20,7 @@ BulletWorld::BulletWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>())
     , dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get()))
     , broadphase_(std::make_unique<btDbvtBroadphase>())
-    , solver_(std::make_unique<btSequentialImpulseConstraintSolver>())
+    , solver_(std::make_unique<StepSolver>())
     , world_(std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                              configuration_.get())) {
     // A box landing flat touches at four corners at once, not at one that tips it over.
@@ -37,6 +37,7 @@ BulletWorld::BulletWorld()
 BulletWorld::~BulletWorld() = default;
 
 void BulletWorld::step(float seconds) {
+    solver_->forget();
     // No sub-steps: a variable step of exactly `seconds`.
     world_->stepSimulation(seconds, 0, seconds);
 }

@@ -2,9 +2,11 @@
 
 #include "platform/physics/DynamicsWorld.h"
 #include "platform/physics/PairRule.h"
+#include "platform/physics/StepSolver.h"
 
 #include <btBulletDynamicsCommon.h>
 #include <memory>
+#include <vector>
 
 namespace sw {
 
@@ -24,6 +26,8 @@ public:
 
     // Exactly one step of `seconds`.
     void step(float seconds);
+    // The objects of the islands awake in the last step: every body that moved in it is among them.
+    const std::vector<btCollisionObject*>& solved() const { return solver_->solved(); }
     // Contact distances brought up to the poses after the step (Bullet measured them before it moved things).
     void refreshContacts();
     // Wakes the bodies resting on `object`, which is about to move or go.
@@ -34,7 +38,7 @@ private:
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
-    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<StepSolver> solver_;
     std::unique_ptr<DynamicsWorld> world_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Math.h"
+#include "platform/physics/ChangeQueue.h"
 #include "platform/physics/ColliderChanges.h"
 #include "platform/physics/Pose.h"
 
@@ -12,6 +13,7 @@ class btHingeConstraint;
 
 namespace sw {
 
+class BodyPart;
 class BulletWorld;
 class Collider;
 class ContactTracker;
@@ -61,6 +63,10 @@ private:
     void add(WheelCollider& wheel);
     void remove(WheelCollider& wheel);
 
+    // After Bullet stepped: the bodies visited before it and those it woke, in the order of the list of
+    // bodies.
+    const std::vector<BodyPart*>& steppedBodies(const std::vector<BodyPart*>& visited);
+
     // The nearest rigid body in the physics on this object or above it.
     static Rigidbody* nearestBody(const Transform& transform);
     // Where a collider's own Bullet object goes: on its body, or where its transform says.
@@ -93,6 +99,8 @@ private:
     std::vector<Collider*> colliders_;
     ColliderChanges changes_; // the colliders the next step looks at
     std::vector<Rigidbody*> bodies_;
+    ChangeQueue<BodyPart> bodyChanges_; // the bodies the next step visits
+    std::vector<BodyPart*> stepped_;
     std::vector<HingeJoint*> joints_;
     std::vector<WheelCollider*> wheels_;
     // Gathered anew as each step begins, so that the step's other passes visit only the bodies they concern.
