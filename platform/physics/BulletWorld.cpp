@@ -27,6 +27,7 @@ BulletWorld::BulletWorld()
     configuration_->setPlaneConvexMultipointIterations();
     configuration_->setConvexConvexMultipointIterations();
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&pairRule_);
+    broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(&triggerPairs_);
     dispatcher_->setNearCallback(&solidsOnly);
     // Resting and static objects keep their bounds; the physics refreshes the ones it moves.
     world_->setForceUpdateAllAabbs(false);
@@ -43,9 +44,8 @@ void BulletWorld::step(float seconds) {
 }
 
 void BulletWorld::refreshContacts() {
-    const int count = dispatcher_->getNumManifolds();
-    for (int i = 0; i < count; ++i) {
-        btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
+    // Bullet leaves a manifold of two sleeping objects as it was.
+    for (btPersistentManifold* manifold : solver_->manifolds()) {
         const btCollisionObject* a = manifold->getBody0();
         const btCollisionObject* b = manifold->getBody1();
         if (a->isActive() || b->isActive()) {

@@ -19,26 +19,26 @@ const BulletOwner* ownerOf(const btCollisionObject* object) {
 
 } // namespace
 
-void ContactTracker::collect(const btCollisionDispatcher& dispatcher, btOverlappingPairCache& candidates,
-                             bool sleepersKept) {
+void ContactTracker::collect(btCollisionDispatcher& dispatcher,
+                             const std::vector<btPersistentManifold*>& awake,
+                             const std::vector<TriggerPairs::Pair>& candidates, bool sleepersKept) {
     if (!sleepersKept) {
         records_.clear();
         raw_.clear();
-        readContacts(dispatcher, true);
+        readContacts(dispatcher.getInternalManifoldPointer(), dispatcher.getNumManifolds(), true);
         sortRecords(sleepers_, sleeperPoints_);
     }
     records_.clear();
     raw_.clear();
-    readContacts(dispatcher, false);
+    readContacts(awake.data(), static_cast<int>(awake.size()), false);
     readTriggers(candidates);
     sortRecords(current_, points_);
     mergeSleepers();
 }
 
-void ContactTracker::readContacts(const btCollisionDispatcher& dispatcher, bool asleep) {
-    const int manifolds = dispatcher.getNumManifolds();
-    for (int m = 0; m < manifolds; ++m) {
-        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+void ContactTracker::readContacts(btPersistentManifold* const* manifolds, int count, bool asleep) {
+    for (int m = 0; m < count; ++m) {
+        const btPersistentManifold* manifold = manifolds[m];
         // Bullet leaves a manifold of two sleeping objects as it was.
         if (asleep == (manifold->getBody0()->isActive() || manifold->getBody1()->isActive())) {
             continue;
@@ -68,11 +68,10 @@ void ContactTracker::readContacts(const btCollisionDispatcher& dispatcher, bool 
     }
 }
 
-void ContactTracker::readTriggers(btOverlappingPairCache& candidates) {
-    const btBroadphasePairArray& pairs = candidates.getOverlappingPairArray();
-    for (int i = 0; i < pairs.size(); ++i) {
-        const auto* first = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
-        const auto* second = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+void ContactTracker::readTriggers(const std::vector<TriggerPairs::Pair>& candidates) {
+    for (const auto& [proxy0, proxy1] : candidates) {
+        const auto* first = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
+        const auto* second = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
         readTrigger(*first, *second);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/TriggerPairs.h"
 
 #include <compare>
 #include <cstdint>
@@ -9,7 +10,7 @@
 
 class btCollisionDispatcher;
 class btCollisionObject;
-class btOverlappingPairCache;
+class btPersistentManifold;
 
 namespace sw {
 
@@ -29,13 +30,13 @@ public:
     // How close two colliders count as touching, in metres.
     static constexpr float touchDistance = 0.005f;
 
-    // Solid pairs from Bullet's contact points; pairs with a trigger from the broadphase's candidates,
-    // decided by whether their shapes overlap.
+    // Solid pairs from Bullet's contact points (`awake`: the manifolds of the step's awake islands); pairs
+    // with a trigger from the broadphase's candidates, decided by whether their shapes overlap.
     // `sleepersKept`: no body fell asleep or woke and no collider or body joined or left since the last step,
     // so the pairs of sleeping objects are the ones read then, and are reused rather than read and sorted
     // again.
-    void collect(const btCollisionDispatcher& dispatcher, btOverlappingPairCache& candidates,
-                 bool sleepersKept);
+    void collect(btCollisionDispatcher& dispatcher, const std::vector<btPersistentManifold*>& awake,
+                 const std::vector<TriggerPairs::Pair>& candidates, bool sleepersKept);
     void deliver();
     // The collider that joined with `serial` has left.
     void forget(std::uint64_t serial) { left_.push_back(serial); }
@@ -68,8 +69,8 @@ private:
         auto operator<=>(const Order&) const = default;
     };
 
-    void readContacts(const btCollisionDispatcher& dispatcher, bool asleep);
-    void readTriggers(btOverlappingPairCache& candidates);
+    void readContacts(btPersistentManifold* const* manifolds, int count, bool asleep);
+    void readTriggers(const std::vector<TriggerPairs::Pair>& candidates);
     void readTrigger(const btCollisionObject& first, const btCollisionObject& second);
     Pair& record(Collider& c0, const BulletOwner& first, Collider& c1, const BulletOwner& second,
                  bool trigger, Vec3 where);

@@ -118,7 +118,8 @@ void Physics::step(float seconds) {
     }
     placeRidingTriggers();
     bullet_->refreshContacts();
-    contacts_->collect(bullet_->dispatcher(), bullet_->pairs(), !sleepersChanged);
+    contacts_->collect(bullet_->dispatcher(), bullet_->awakeManifolds(), bullet_->triggerPairs(),
+                       !sleepersChanged);
     contacts_->deliver();
 }
 

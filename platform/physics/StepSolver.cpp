@@ -7,6 +7,7 @@ btScalar StepSolver::solveGroup(btCollisionObject** bodies, int numBodies, btPer
                                 const btContactSolverInfo& info, btIDebugDraw* debugDrawer,
                                 btDispatcher* dispatcher) {
     solved_.insert(solved_.end(), bodies, bodies + numBodies);
+    manifolds_.insert(manifolds_.end(), manifolds, manifolds + numManifolds);
     return btSequentialImpulseConstraintSolver::solveGroup(bodies, numBodies, manifolds, numManifolds,
                                                            constraints, numConstraints, info, debugDrawer,
                                                            dispatcher);

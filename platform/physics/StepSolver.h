@@ -5,9 +5,9 @@
 
 namespace sw {
 
-// Bullet's sequential-impulse solver, noting the objects it was handed: those of the islands that are awake
-// in a step, the bodies Bullet woke in it included, so that what moved can be found without looking at every
-// body.
+// Bullet's sequential-impulse solver, noting the objects and contact manifolds it was handed: those of the
+// islands that are awake in a step, the bodies Bullet woke in it included, so that what moved and what
+// touches it can be found without looking at every body and every resting contact.
 class StepSolver final : public btSequentialImpulseConstraintSolver {
 public:
     btScalar solveGroup(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds,
@@ -17,10 +17,15 @@ public:
 
     // Since the last forget().
     const std::vector<btCollisionObject*>& solved() const { return solved_; }
-    void forget() { solved_.clear(); }
+    const std::vector<btPersistentManifold*>& manifolds() const { return manifolds_; }
+    void forget() {
+        solved_.clear();
+        manifolds_.clear();
+    }
 
 private:
     std::vector<btCollisionObject*> solved_;
+    std::vector<btPersistentManifold*> manifolds_;
 };
 
 } // namespace sw
