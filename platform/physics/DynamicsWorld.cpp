@@ -9,12 +9,14 @@ constexpr int noSlot = -1;
 
 void DynamicsWorld::addRigidBody(btRigidBody* body) {
     wakeableStale_ = true;
+    kinematicStale_ = true;
     btDiscreteDynamicsWorld::addRigidBody(body);
     noteSlot(*body);
 }
 
 void DynamicsWorld::addRigidBody(btRigidBody* body, int group, int mask) {
     wakeableStale_ = true;
+    kinematicStale_ = true;
     btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
     noteSlot(*body);
 }
@@ -26,6 +28,7 @@ void DynamicsWorld::noteSlot(btRigidBody& body) {
 
 void DynamicsWorld::removeRigidBody(btRigidBody* body) {
     wakeableStale_ = true;
+    kinematicStale_ = true;
     const int slot = body->getUserIndex3();
     if (slot < 0 || slot >= m_nonStaticRigidBodies.size() || m_nonStaticRigidBodies[slot] != body) {
         btDiscreteDynamicsWorld::removeRigidBody(body); // not one this world listed: Bullet's own search
@@ -94,10 +97,18 @@ void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
 
 void DynamicsWorld::saveKinematicState(btScalar timeStep) {
     // Bullet's own pass looks at every collision object, the static scenery included.
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-        btRigidBody& body = *m_nonStaticRigidBodies[i];
-        if (body.isKinematicObject() && body.getActivationState() != ISLAND_SLEEPING) {
-            body.saveKinematicState(timeStep);
+    if (kinematicStale_) {
+        kinematic_.resize(0);
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            if (m_nonStaticRigidBodies[i]->isKinematicObject()) {
+                kinematic_.push_back(m_nonStaticRigidBodies[i]);
+            }
+        }
+        kinematicStale_ = false;
+    }
+    for (int i = 0; i < kinematic_.size(); ++i) {
+        if (kinematic_[i]->getActivationState() != ISLAND_SLEEPING) {
+            kinematic_[i]->saveKinematicState(timeStep);
         }
     }
 }

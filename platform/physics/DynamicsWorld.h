@@ -33,6 +33,10 @@ private:
     // joined or left.
     btAlignedObjectArray<btCollisionObject*> wakeable_;
     bool wakeableStale_ = true;
+    // The kinematic bodies, in the order of the list of moving bodies; listed again after any body joined or
+    // left (a body changes its mode only out of the world).
+    btAlignedObjectArray<btRigidBody*> kinematic_;
+    bool kinematicStale_ = true;
 };
 
 } // namespace sw
