@@ -7,16 +7,30 @@ namespace {
 constexpr int noSlot = -1;
 } // namespace
 
-void DynamicsWorld::addRigidBody(btRigidBody* body) {
+DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
+                             btConstraintSolver* solver, btCollisionConfiguration* configuration)
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {
+    // Bullet made an island manager of its own; ours takes its place.
+    m_islandManager->~btSimulationIslandManager();
+    btAlignedFree(m_islandManager);
+    m_islandManager = &islands_;
+    m_ownsIslandManager = false;
+}
+
+void DynamicsWorld::objectsChanged() {
     wakeableStale_ = true;
     kinematicStale_ = true;
+    islands_.objectsChanged();
+}
+
+void DynamicsWorld::addRigidBody(btRigidBody* body) {
+    objectsChanged();
     btDiscreteDynamicsWorld::addRigidBody(body);
     noteSlot(*body);
 }
 
 void DynamicsWorld::addRigidBody(btRigidBody* body, int group, int mask) {
-    wakeableStale_ = true;
-    kinematicStale_ = true;
+    objectsChanged();
     btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
     noteSlot(*body);
 }
@@ -27,8 +41,7 @@ void DynamicsWorld::noteSlot(btRigidBody& body) {
 }
 
 void DynamicsWorld::removeRigidBody(btRigidBody* body) {
-    wakeableStale_ = true;
-    kinematicStale_ = true;
+    objectsChanged();
     const int slot = body->getUserIndex3();
     if (slot < 0 || slot >= m_nonStaticRigidBodies.size() || m_nonStaticRigidBodies[slot] != body) {
         btDiscreteDynamicsWorld::removeRigidBody(body); // not one this world listed: Bullet's own search
@@ -46,12 +59,12 @@ void DynamicsWorld::removeRigidBody(btRigidBody* body) {
 }
 
 void DynamicsWorld::addCollisionObject(btCollisionObject* object, int group, int mask) {
-    wakeableStale_ = true;
+    objectsChanged();
     btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
 }
 
 void DynamicsWorld::removeCollisionObject(btCollisionObject* object) {
-    wakeableStale_ = true;
+    objectsChanged();
     btDiscreteDynamicsWorld::removeCollisionObject(object);
 }
 

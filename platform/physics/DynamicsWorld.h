@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/physics/IslandManager.h"
+
 #include <btBulletDynamicsCommon.h>
 
 namespace sw {
@@ -9,10 +11,12 @@ namespace sw {
 // than taking one. The list's order is Bullet's own: the simulation is the same step for step. A step's
 // passes over every body leave out what they would not change: sleeping bodies stand still (Bullet keeps
 // their velocities at zero), only moving bodies can be kinematic, and static scenery, asleep from the start,
-// never wakes (the physics refreshes the bounds of what it moves itself).
+// never wakes (the physics refreshes the bounds of what it moves itself); the islands are worked out without
+// walking the static scenery (see IslandManager).
 class DynamicsWorld : public btDiscreteDynamicsWorld {
 public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                  btCollisionConfiguration* configuration);
 
     void addRigidBody(btRigidBody* body) override;
     void addRigidBody(btRigidBody* body, int group, int mask) override;
@@ -26,6 +30,8 @@ protected:
     void saveKinematicState(btScalar timeStep) override;
 
 private:
+    // An object joined or left: the lists below are made again.
+    void objectsChanged();
     void noteSlot(btRigidBody& body);
     static bool staysAsleep(const btCollisionObject& object);
 
@@ -37,6 +43,7 @@ private:
     // left (a body changes its mode only out of the world).
     btAlignedObjectArray<btRigidBody*> kinematic_;
     bool kinematicStale_ = true;
+    IslandManager islands_;
 };
 
 } // namespace sw
