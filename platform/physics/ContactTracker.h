@@ -75,20 +75,27 @@ private:
     Pair& record(Collider& c0, const BulletOwner& first, Collider& c1, const BulletOwner& second,
                  bool trigger, Vec3 where);
     void sortRecords(std::vector<Pair>& pairs, std::vector<ContactPoint>& points);
-    void mergeSleepers();
+    // The sleepers put in among `pairs` (without their points).
+    void mergeSleepers(std::vector<Pair>& pairs);
+    // Calls visit(pair, its points) for the step's pairs, awake and asleep, in order.
+    template <class F>
+    void eachPair(F&& visit);
     void purgeLeft();
     void markFreshAndExits();
     bool valid(const Pair& pair) const;
     bool hears(const Pair& pair, const Collider& self, bool began) const;
     // Whether a component on the collider's object or its body's hears contacts at all.
     static bool listens(const Collider& self, const Rigidbody* body);
-    void send(const Pair& pair, TriggerPhase phase);
+    void send(const Pair& pair, TriggerPhase phase, const std::vector<ContactPoint>& points);
     void tellTrigger(const Pair& pair, TriggerPhase phase, bool began, Collider& self, Rigidbody* body,
                      Collider& other);
-    void tellCollision(const Pair& pair, TriggerPhase phase, bool began, Collider& self, Rigidbody* body);
+    void tellCollision(const Pair& pair, TriggerPhase phase, bool began, Collider& self, Rigidbody* body,
+                       const std::vector<ContactPoint>& points);
 
+    // The last step's pairs, less the sleepers: they stay in sleepers_ until some body wakes or falls asleep,
+    // or something joins or leaves.
     std::vector<Pair> previous_;
-    std::vector<Pair> current_;
+    std::vector<Pair> current_; // the step's awake pairs and trigger pairs
     std::vector<Pair> exits_;
     std::vector<Pair> records_; // per manifold and pair, as Bullet found them
     std::vector<Order> order_;
@@ -97,7 +104,8 @@ private:
     std::vector<Pair> sleepers_;       // pairs of two sleeping (or static) objects, sorted
     std::vector<ContactPoint> sleeperPoints_;
     std::vector<Pair> merged_;
-    std::vector<ContactPoint> mergedPoints_;
+    bool wholeSet_ =
+        true; // the sleepers were read again this step: every pair is compared with the last step's
     std::vector<std::uint64_t> left_;
     std::vector<const Rigidbody*> bodiesLeft_; // compared, never reached through
     Collision collision_;                      // handed to each receiver in turn
