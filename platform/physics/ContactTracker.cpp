@@ -31,6 +31,10 @@ void ContactTracker::collect(btCollisionDispatcher& dispatcher,
         raw_.clear();
         readContacts(dispatcher.getInternalManifoldPointer(), dispatcher.getNumManifolds(), true);
         sortRecords(sleepers_, sleeperPoints_);
+        for (Pair& pair : sleepers_) {
+            pair.heard = listens(*pair.a, pair.bodyA) || listens(*pair.b, pair.bodyB);
+        }
+        listenerJoined_ = false;
     }
     records_.clear();
     raw_.clear();
@@ -181,6 +185,9 @@ void ContactTracker::deliver() {
         send(pair, TriggerPhase::Exit, points_);
     }
     eachPair([&](const Pair& pair, const std::vector<ContactPoint>& points) {
+        if (!pair.heard && !listenerJoined_) {
+            return; // most resting pairs: nobody on either side hears contacts
+        }
         if (pair.fresh) {
             send(pair, TriggerPhase::Enter, points);
         }

@@ -42,6 +42,9 @@ public:
     void forget(std::uint64_t serial) { left_.push_back(serial); }
     // The body has left the physics and may be freed before the next step: no pair may reach it again.
     void forget(const Rigidbody& body) { bodiesLeft_.push_back(&body); }
+    // An object began to hear contacts: every pair may have a listener again, until the sleepers are read
+    // anew.
+    void listenerJoined() { listenerJoined_ = true; }
 
 private:
     struct Pair {
@@ -55,6 +58,7 @@ private:
         Vec3 velocityA, velocityB;
         std::size_t firstPoint, pointCount; // contact points, normals from b towards a
         bool fresh;
+        bool heard = true; // a sleeper: someone on either side heard contacts when it was read
 
         bool sameKey(const Pair& o) const { return idA == o.idA && idB == o.idB && trigger == o.trigger; }
         bool before(const Pair& o) const {
@@ -104,8 +108,9 @@ private:
     std::vector<Pair> sleepers_;       // pairs of two sleeping (or static) objects, sorted
     std::vector<ContactPoint> sleeperPoints_;
     std::vector<Pair> merged_;
-    bool wholeSet_ =
-        true; // the sleepers were read again this step: every pair is compared with the last step's
+    // The sleepers were read again this step: every pair is compared with the last step's.
+    bool wholeSet_ = true;
+    bool listenerJoined_ = false; // since the sleepers were read
     std::vector<std::uint64_t> left_;
     std::vector<const Rigidbody*> bodiesLeft_; // compared, never reached through
     Collision collision_;                      // handed to each receiver in turn

@@ -154,6 +154,11 @@ float Physics::drawShare() const {
     return std::clamp(static_cast<float>(ahead / Time::fixedStep), 0.0f, 1.0f);
 }
 
+void Physics::listenerJoined() {
+    membersChanged_ = true;
+    contacts_->listenerJoined();
+}
+
 // --- joining and leaving -----------------------------------------------------------------------------------
 
 void Physics::add(Collider& collider) {

@@ -47,6 +47,8 @@ public:
     // How far the frame's time has gone past the last step, in steps (0..1): what is drawn is this far from
     // the pose before the last step to the pose after it.
     float drawShare() const;
+    // An object began to hear contacts: the resting pairs it sits in are heard from the next callback on.
+    void listenerJoined();
 
 private:
     friend class Collider;

@@ -929,6 +929,24 @@ TEST_P(SleeperChangeTest, IsHandedToBulletAtTheNextStep) {
     GetParam().check(*box, *body, world(), rest);
 }
 
+// A listener that joins while a pair sleeps, on either side of it, hears its stays from the next step on.
+class LateListenerTest : public SleepingCrateTest, public ::testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Physics, LateListenerTest, ::testing::Values("Box", "Ground"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_P(LateListenerTest, HearsTheSleepingPairFromTheNextStep) {
+    const std::string side = GetParam();
+    const std::string other = side == "Box" ? "Ground" : "Box";
+    steps(5);
+    listen(*world().find(side));
+    const std::uint64_t joined = physics().stepCount();
+    steps(3);
+    ASSERT_TRUE(body->isSleeping());
+    EXPECT_EQ(story(journal, side, other),
+              "Stay " + std::to_string(joined + 1) + ".." + std::to_string(joined + 3));
+}
+
 TEST_F(SleepingCrateTest, ItsDrawnPoseIsWhereItRests) {
     // The step it fell asleep in moved it a last little bit; what is drawn has caught up with that.
     const Pose drawn = body->drawnPose();
