@@ -108,6 +108,14 @@ std::string story(const std::vector<Heard>& journal, const std::string& receiver
     return text;
 }
 
+// Field writes the way scene data and template copies make them, with nothing to resolve.
+struct NothingToResolve : RefResolver {
+    GameObject* object(const std::string&) const override { return nullptr; }
+};
+struct KeepTargets : RefRemap {
+    GameObject* map(GameObject* original) const override { return original; }
+};
+
 class PhysicsTest : public ::testing::Test {
 protected:
     Engine engine;
@@ -808,16 +816,12 @@ INSTANTIATE_TEST_SUITE_P(
         BodyFieldWrite{"Setter", [](Rigidbody& b, const TypeRegistry&) { b.setIsKinematic(true); }},
         BodyFieldWrite{"Registry",
                        [](Rigidbody& b, const TypeRegistry& registry) {
-                           struct NoRefs : RefResolver {
-                               GameObject* object(const std::string&) const override { return nullptr; }
-                           } refs;
+                           const NothingToResolve refs;
                            registry.find("Rigidbody")->field("isKinematic")->read(b, true, refs);
                        }},
         BodyFieldWrite{"TemplateCopy",
                        [](Rigidbody& b, const TypeRegistry& registry) {
-                           struct Same : RefRemap {
-                               GameObject* map(GameObject* original) const override { return original; }
-                           } same;
+                           const KeepTargets same;
                            Rigidbody held;
                            held.isKinematic = true;
                            registry.find("Rigidbody")->field("isKinematic")->copy(held, b, same);
@@ -1056,22 +1060,14 @@ INSTANTIATE_TEST_SUITE_P(
                                  }},
                       FieldWrite{"Registry",
                                  [](BoxCollider& box, const TypeRegistry& registry) {
-                                     struct NoRefs : RefResolver {
-                                         GameObject* object(const std::string&) const override {
-                                             return nullptr;
-                                         }
-                                     } refs;
+                                     const NothingToResolve refs;
                                      registry.find("BoxCollider")
                                          ->field("size")
                                          ->read(box, nlohmann::json::array({1, 3, 1}), refs);
                                  }},
                       FieldWrite{"TemplateCopy",
                                  [](BoxCollider& box, const TypeRegistry& registry) {
-                                     struct Same : RefRemap {
-                                         GameObject* map(GameObject* original) const override {
-                                             return original;
-                                         }
-                                     } same;
+                                     const KeepTargets same;
                                      BoxCollider tall;
                                      tall.size = {1, 3, 1};
                                      registry.find("BoxCollider")->field("size")->copy(tall, box, same);
@@ -1467,9 +1463,7 @@ TEST_F(PhysicsTest, ConstraintsReadAndWriteAsNames) {
     GameObject& box = crate("Box", {0, 0, 0});
     auto& body = *box.getComponent<Rigidbody>();
     const FieldInfo& field = *engine.registry.find("Rigidbody")->field("constraints");
-    struct NoRefs : RefResolver {
-        GameObject* object(const std::string&) const override { return nullptr; }
-    } refs;
+    const NothingToResolve refs;
     field.read(body, "FreezePositionY | FreezeRotation", refs);
     EXPECT_EQ(body.constraints, RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
     EXPECT_EQ(field.write(body), "FreezePositionY|FreezeRotationX|FreezeRotationY|FreezeRotationZ");
