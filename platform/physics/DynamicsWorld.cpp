@@ -7,9 +7,10 @@ namespace {
 constexpr int noSlot = -1;
 } // namespace
 
-DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
-                             btConstraintSolver* solver, btCollisionConfiguration* configuration)
-    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {
+DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, StepSolver* solver,
+                             btCollisionConfiguration* configuration)
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration)
+    , solver_(*solver) {
     // Bullet made an island manager of its own; ours takes its place.
     m_islandManager->~btSimulationIslandManager();
     btAlignedFree(m_islandManager);
@@ -123,6 +124,25 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
         if (kinematic_[i]->getActivationState() != ISLAND_SLEEPING) {
             kinematic_[i]->saveKinematicState(timeStep);
         }
+    }
+}
+
+void DynamicsWorld::integrateTransforms(btScalar timeStep) {
+    if (m_applySpeculativeContactRestitution) {
+        btDiscreteDynamicsWorld::integrateTransforms(timeStep);
+        return;
+    }
+    // Bullet's pass looks at every moving body for the awake ones, and each moves on its own: an awake body
+    // is in an awake island, so those the solver was handed are enough. Sleeping ones would only have their
+    // hit fraction set to the 1 the islands set it to already.
+    solved_.resize(0);
+    for (btCollisionObject* object : solver_.solved()) {
+        if (btRigidBody* body = btRigidBody::upcast(object)) {
+            solved_.push_back(body);
+        }
+    }
+    if (solved_.size() > 0) {
+        integrateTransformsInternal(&solved_[0], solved_.size(), timeStep);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/physics/IslandManager.h"
+#include "platform/physics/StepSolver.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -15,7 +16,7 @@ namespace sw {
 // walking the static scenery (see IslandManager).
 class DynamicsWorld : public btDiscreteDynamicsWorld {
 public:
-    DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+    DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, StepSolver* solver,
                   btCollisionConfiguration* configuration);
 
     void addRigidBody(btRigidBody* body) override;
@@ -24,10 +25,13 @@ public:
     void addCollisionObject(btCollisionObject* object, int group, int mask) override;
     void removeCollisionObject(btCollisionObject* object) override;
     void updateAabbs() override;
+    // No body of ours has a motion state: Bullet's pass would look at every awake body for nothing.
+    void synchronizeMotionStates() override {}
 
 protected:
     void predictUnconstraintMotion(btScalar timeStep) override;
     void saveKinematicState(btScalar timeStep) override;
+    void integrateTransforms(btScalar timeStep) override;
 
 private:
     // An object joined or left: the lists below are made again.
@@ -44,6 +48,8 @@ private:
     btAlignedObjectArray<btRigidBody*> kinematic_;
     bool kinematicStale_ = true;
     IslandManager islands_;
+    StepSolver& solver_;
+    btAlignedObjectArray<btRigidBody*> solved_; // this step's bodies of awake islands
 };
 
 } // namespace sw
