@@ -59,7 +59,7 @@ void FreeModeScript::SelectVehicleOnVideo() {
 void FreeModeScript::DeactiveRigidbody() {
     sw::GameObject* vehicle = Vehicle.get();
     if (sw::Rigidbody* body = vehicle ? vehicle->getComponent<sw::Rigidbody>() : nullptr) {
-        body->isKinematic = false;
+        body->setIsKinematic(false);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/GameObject.h"
 
+#include "platform/physics/Physics.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
@@ -52,7 +53,11 @@ Component& GameObject::attach(std::shared_ptr<Component> component) {
     const Component& added = *component;
     component->type_ = world_.registry().find(typeid(added));
     components_.push_back(component);
+    const bool heard = hearsContacts();
     hooks_ |= component->phases_;
+    if (!heard && hearsContacts()) {
+        world_.physics().listenerJoined();
+    }
     world_.componentAttached(*component);
     return *component;
 }

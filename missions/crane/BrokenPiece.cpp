@@ -8,8 +8,8 @@
 
 void BrokenPiece::release(sw::GameObject& piece) {
     if (sw::Rigidbody* body = piece.getComponent<sw::Rigidbody>()) {
-        body->isKinematic = false;
-        body->constraints = sw::RigidbodyConstraints::None;
+        body->setIsKinematic(false);
+        body->setConstraints(sw::RigidbodyConstraints::None);
     }
 }
 

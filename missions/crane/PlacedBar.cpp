@@ -39,8 +39,8 @@ void PlacedBar::place(sw::GameObject& slot) {
     transform().setLocalPosition({0, 0, 0});
     transform().setLocalEulerAngles({rule_.pitch, 0, 0});
     if (sw::Rigidbody* body = getComponent<sw::Rigidbody>()) {
-        body->useGravity = false;
-        body->isKinematic = false;
+        body->setUseGravity(false);
+        body->setIsKinematic(false);
         if (sw::HingeJoint* joint = getComponent<sw::HingeJoint>()) {
             world().destroy(*joint);
         }

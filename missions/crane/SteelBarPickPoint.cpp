@@ -25,7 +25,7 @@ void SteelBarPickPoint::onTriggerEnter(sw::Collider& other) {
     transform().setParent(&hand.transform(), true);
     transform().setLocalPosition({0, 0, 0});
     if (rb) {
-        rb->isKinematic = false;
+        rb->setIsKinematic(false);
     }
     setEnabled(false);
     if (sw::Transform* marker = transform().child(1)) {

@@ -57,7 +57,7 @@ void ParkZoneCarrier::parkLeave(sw::Collider& other) {
 
 void ParkZoneCarrier::lock() {
     if (sw::Rigidbody* body = getComponent<sw::Rigidbody>()) {
-        body->isKinematic = true;
+        body->setIsKinematic(true);
     }
 }
 

@@ -74,7 +74,7 @@ void VehiclePark::loadFirst(sw::Collider& other) {
             controller->setEnabled(false);
         }
         if (auto* body = vehicle.getComponent<sw::Rigidbody>()) {
-            body->isKinematic = true;
+            body->setIsKinematic(true);
         }
     } else {
         world().log().error(other.gameObject().path() + ": the loaded vehicle's collider is not two levels "

@@ -53,9 +53,10 @@ float volume(const btCollisionShape& shape) {
 
 } // namespace
 
-BodyPart::BodyPart(Rigidbody& owner, BulletWorld& bullet)
+BodyPart::BodyPart(Rigidbody& owner, BulletWorld& bullet, ChangeQueue<BodyPart>& changes)
     : owner(owner)
     , bullet(bullet)
+    , changes(changes)
     , compound(std::make_unique<btCompoundShape>()) {
     btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, compound.get(), btVector3(1, 1, 1));
     info.m_friction = bodyFriction;
@@ -70,11 +71,20 @@ BodyPart::BodyPart(Rigidbody& owner, BulletWorld& bullet)
     written_ = worldPose(owner.transform());
     body->setWorldTransform(toBt(written_));
     body->setInterpolationWorldTransform(toBt(written_));
+    owner.transform().addListener(*this);
+    markChanged();
 }
 
 BodyPart::~BodyPart() {
+    owner.transform().removeListener(*this);
+    changes.drop(*this);
     dropVehicle();
     removeFromWorld();
+}
+
+bool BodyPart::needsVisit() const {
+    const bool kinematic = applied_ && applied_->kinematic;
+    return body->isActive() || kinematic || turned || !triggers.empty() || drives();
 }
 
 void BodyPart::prepare(Vec3 gravity, float step, float sweep) {

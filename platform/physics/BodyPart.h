@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/physics/BulletOwner.h"
+#include "platform/physics/ChangeQueue.h"
 #include "platform/physics/Pose.h"
 #include "platform/physics/RigidbodyConstraints.h"
 #include "platform/physics/TransformWatch.h"
+#include "platform/TransformListener.h"
 
 #include <btBulletDynamicsCommon.h>
 #include <cstdint>
@@ -21,13 +23,21 @@ class WheelRaycaster;
 
 // The Bullet side of a rigid body while it is in the physics: the body, the compound of its solid colliders,
 // the triggers riding on it and, when it has wheels, its raycast vehicle. The body's frame sits at the centre
-// of mass, `centerOfMass` away from its object.
-class BodyPart {
+// of mass, `centerOfMass` away from its object. It listens to its object's transform, and queues itself for
+// the next step whenever that transform or anything else the step reads of the body changes.
+class BodyPart final : public TransformListener {
 public:
-    BodyPart(Rigidbody& owner, BulletWorld& bullet);
+    BodyPart(Rigidbody& owner, BulletWorld& bullet, ChangeQueue<BodyPart>& changes);
     BodyPart(const BodyPart&) = delete;
     BodyPart& operator=(const BodyPart&) = delete;
     ~BodyPart();
+
+    void transformChanged() override { markChanged(); }
+    // The next step visits this body.
+    void markChanged() { changes.add(*this); }
+    // Whether the next step must visit it even if nothing changes: it is awake in Bullet, kinematic, carries
+    // triggers or wheels, or fell asleep or woke in the last step (one more visit settles what it read then).
+    bool needsVisit() const;
 
     // Before Bullet steps: shape, settings, pose and pending forces brought up to date; a kinematic body goes
     // the `sweep` share of the way to its transform's pose.
@@ -53,6 +63,7 @@ public:
 
     Rigidbody& owner;
     BulletWorld& bullet;
+    ChangeQueue<BodyPart>& changes;
     BulletOwner role;
     std::vector<Collider*> solids; // the compound's children, by index
     std::vector<Collider*> triggers;
@@ -67,6 +78,10 @@ public:
     bool moved = false;             // kinematic, and its transform moved it this step
     btTransform stepFrom = btTransform::getIdentity(); // the body's frame as the last step began
     int activation = -1; // Bullet's activation state at the end of the last step
+    bool turned = false; // that state changed in the last step
+    // In the bodies waiting for the next step.
+    std::size_t queuedAt = ChangeQueue<BodyPart>::notQueued;
+    std::uint64_t seenAt = 0; // the last step that looked at it after Bullet stepped
     bool shapeStale = true;
     bool posesStale = true; // a solid's transform, or one above it, moved since the compound last looked
     bool vehicleStale = false;

@@ -21,7 +21,7 @@ BulletWorld::BulletWorld()
     , dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get()))
     , pairCache_(std::make_unique<PairCache>())
     , broadphase_(std::make_unique<btDbvtBroadphase>(pairCache_.get()))
-    , solver_(std::make_unique<btSequentialImpulseConstraintSolver>())
+    , solver_(std::make_unique<StepSolver>())
     , world_(std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                              configuration_.get())) {
     // A box landing flat touches at four corners at once, not at one that tips it over.
@@ -29,6 +29,7 @@ BulletWorld::BulletWorld()
     configuration_->setConvexConvexMultipointIterations();
     pairCache_->searchIn(*broadphase_);
     pairCache_->setOverlapFilterCallback(&pairRule_);
+    broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(&triggerPairs_);
     dispatcher_->setNearCallback(&solidsOnly);
     // Resting and static objects keep their bounds; the physics refreshes the ones it moves.
     world_->setForceUpdateAllAabbs(false);
@@ -40,14 +41,14 @@ BulletWorld::~BulletWorld() = default;
 
 void BulletWorld::step(float seconds) {
     wakeAroundGone();
+    solver_->forget();
     // No sub-steps: a variable step of exactly `seconds`.
     world_->stepSimulation(seconds, 0, seconds);
 }
 
 void BulletWorld::refreshContacts() {
-    const int count = dispatcher_->getNumManifolds();
-    for (int i = 0; i < count; ++i) {
-        btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
+    // Bullet leaves a manifold of two sleeping objects as it was.
+    for (btPersistentManifold* manifold : solver_->manifolds()) {
         const btCollisionObject* a = manifold->getBody0();
         const btCollisionObject* b = manifold->getBody1();
         if (a->isActive() || b->isActive()) {

@@ -3,6 +3,8 @@
 #include "platform/physics/DynamicsWorld.h"
 #include "platform/physics/PairCache.h"
 #include "platform/physics/PairRule.h"
+#include "platform/physics/StepSolver.h"
+#include "platform/physics/TriggerPairs.h"
 
 #include <btBulletDynamicsCommon.h>
 #include <memory>
@@ -21,11 +23,15 @@ public:
 
     btDiscreteDynamicsWorld& world() { return *world_; }
     btCollisionDispatcher& dispatcher() { return *dispatcher_; }
-    // The broadphase's candidate pairs: objects whose bounds meet.
-    btOverlappingPairCache& pairs() { return *broadphase_->getOverlappingPairCache(); }
+    // The broadphase's candidate pairs (objects whose bounds meet) with a trigger in them.
+    const std::vector<TriggerPairs::Pair>& triggerPairs() const { return triggerPairs_.pairs(); }
 
     // Exactly one step of `seconds`.
     void step(float seconds);
+    // The objects of the islands awake in the last step: every body that moved in it is among them.
+    const std::vector<btCollisionObject*>& solved() const { return solver_->solved(); }
+    // The contacts of those islands: every contact with an awake object in it is among them.
+    const std::vector<btPersistentManifold*>& awakeManifolds() const { return solver_->manifolds(); }
     // Contact distances brought up to the poses after the step (Bullet measured them before it moved things).
     void refreshContacts();
     // Wakes the bodies resting on `object`, which is about to move.
@@ -38,11 +44,12 @@ public:
 
 private:
     PairRule pairRule_;
+    TriggerPairs triggerPairs_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<PairCache> pairCache_; // outlives the broadphase that uses it
     std::unique_ptr<btDbvtBroadphase> broadphase_;
-    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<StepSolver> solver_;
     std::unique_ptr<DynamicsWorld> world_;
     struct Bounds {
         btVector3 min, max;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 namespace sw {
 
@@ -19,26 +20,32 @@ const BulletOwner* ownerOf(const btCollisionObject* object) {
 
 } // namespace
 
-void ContactTracker::collect(const btCollisionDispatcher& dispatcher, btOverlappingPairCache& candidates,
-                             bool sleepersKept) {
+void ContactTracker::collect(btCollisionDispatcher& dispatcher,
+                             const std::vector<btPersistentManifold*>& awake,
+                             const std::vector<TriggerPairs::Pair>& candidates, bool sleepersKept) {
+    wholeSet_ = !sleepersKept;
     if (!sleepersKept) {
+        // This step compares every pair with every pair of the last step, the sleepers of then included.
+        mergeSleepers(previous_);
         records_.clear();
         raw_.clear();
-        readContacts(dispatcher, true);
+        readContacts(dispatcher.getInternalManifoldPointer(), dispatcher.getNumManifolds(), true);
         sortRecords(sleepers_, sleeperPoints_);
+        for (Pair& pair : sleepers_) {
+            pair.heard = listens(*pair.a, pair.bodyA) || listens(*pair.b, pair.bodyB);
+        }
+        listenerJoined_ = false;
     }
     records_.clear();
     raw_.clear();
-    readContacts(dispatcher, false);
+    readContacts(awake.data(), static_cast<int>(awake.size()), false);
     readTriggers(candidates);
     sortRecords(current_, points_);
-    mergeSleepers();
 }
 
-void ContactTracker::readContacts(const btCollisionDispatcher& dispatcher, bool asleep) {
-    const int manifolds = dispatcher.getNumManifolds();
-    for (int m = 0; m < manifolds; ++m) {
-        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+void ContactTracker::readContacts(btPersistentManifold* const* manifolds, int count, bool asleep) {
+    for (int m = 0; m < count; ++m) {
+        const btPersistentManifold* manifold = manifolds[m];
         // Bullet leaves a manifold of two sleeping objects as it was.
         if (asleep == (manifold->getBody0()->isActive() || manifold->getBody1()->isActive())) {
             continue;
@@ -68,11 +75,10 @@ void ContactTracker::readContacts(const btCollisionDispatcher& dispatcher, bool 
     }
 }
 
-void ContactTracker::readTriggers(btOverlappingPairCache& candidates) {
-    const btBroadphasePairArray& pairs = candidates.getOverlappingPairArray();
-    for (int i = 0; i < pairs.size(); ++i) {
-        const auto* first = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
-        const auto* second = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+void ContactTracker::readTriggers(const std::vector<TriggerPairs::Pair>& candidates) {
+    for (const auto& [proxy0, proxy1] : candidates) {
+        const auto* first = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
+        const auto* second = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
         readTrigger(*first, *second);
     }
 }
@@ -148,47 +154,60 @@ void ContactTracker::sortRecords(std::vector<Pair>& pairs, std::vector<ContactPo
     }
 }
 
-void ContactTracker::mergeSleepers() {
-    // Both lists are sorted, and a pair of colliders is in one of them only: one pass puts them together.
+void ContactTracker::mergeSleepers(std::vector<Pair>& pairs) {
+    // Both lists are sorted, and a pair of colliders is in one of them only.
     merged_.clear();
-    mergedPoints_.clear();
-    auto take = [&](const Pair& pair, const std::vector<ContactPoint>& from) {
-        merged_.push_back(pair);
-        merged_.back().firstPoint = mergedPoints_.size();
-        const auto first = from.begin() + static_cast<std::ptrdiff_t>(pair.firstPoint);
-        mergedPoints_.insert(mergedPoints_.end(), first,
-                             first + static_cast<std::ptrdiff_t>(pair.pointCount));
-    };
+    std::merge(pairs.begin(), pairs.end(), sleepers_.begin(), sleepers_.end(), std::back_inserter(merged_),
+               [](const Pair& a, const Pair& b) { return a.before(b); });
+    std::swap(pairs, merged_);
+}
+
+template <class F>
+void ContactTracker::eachPair(F&& visit) {
+    // The step's pairs in order: the awake ones and the sleepers, which stay where they are.
     std::size_t awake = 0;
     std::size_t asleep = 0;
     while (awake < current_.size() || asleep < sleepers_.size()) {
         const bool sleeperFirst = awake == current_.size() ||
                                   (asleep < sleepers_.size() && sleepers_[asleep].before(current_[awake]));
         if (sleeperFirst) {
-            take(sleepers_[asleep++], sleeperPoints_);
+            visit(sleepers_[asleep++], sleeperPoints_);
         } else {
-            take(current_[awake++], points_);
+            visit(current_[awake++], points_);
         }
     }
-    std::swap(current_, merged_);
-    std::swap(points_, mergedPoints_);
 }
 
 void ContactTracker::deliver() {
     purgeLeft();
     markFreshAndExits();
     for (const Pair& pair : exits_) {
-        send(pair, TriggerPhase::Exit);
+        send(pair, TriggerPhase::Exit, points_);
     }
-    for (const Pair& pair : current_) {
-        if (pair.fresh) {
-            send(pair, TriggerPhase::Enter);
+    eachPair([&](const Pair& pair, const std::vector<ContactPoint>& points) {
+        if (!pair.heard && !listenerJoined_) {
+            return; // most resting pairs: nobody on either side hears contacts
         }
-        send(pair, TriggerPhase::Stay);
-    }
-    // Whatever left during the callbacks is gone from the pairs kept for the next step.
+        if (pair.fresh) {
+            send(pair, TriggerPhase::Enter, points);
+        }
+        send(pair, TriggerPhase::Stay, points);
+    });
+    // Whatever left during the callbacks is gone from the pairs kept for the next step. The sleepers are
+    // looked at only then: until some body wakes or something leaves, they are the same pairs step after
+    // step.
+    const bool leftDuring = !left_.empty() || !bodiesLeft_.empty();
+    auto invalid = [&](const Pair& pair) { return !valid(pair); };
     std::swap(previous_, current_);
-    std::erase_if(previous_, [&](const Pair& pair) { return !valid(pair); });
+    std::erase_if(previous_, invalid);
+    if (leftDuring) {
+        std::erase_if(sleepers_, invalid);
+    }
+    if (wholeSet_) {
+        for (Pair& pair : sleepers_) {
+            pair.fresh = false; // heard from now on as going on
+        }
+    }
     left_.clear();
     purgeLeft();
 }
@@ -202,9 +221,11 @@ void ContactTracker::purgeLeft() {
                 body = nullptr;
             }
         };
-        for (Pair& pair : previous_) {
-            left(pair.bodyA);
-            left(pair.bodyB);
+        for (auto* pairs : {&previous_, &sleepers_}) {
+            for (Pair& pair : *pairs) {
+                left(pair.bodyA);
+                left(pair.bodyB);
+            }
         }
         bodiesLeft_.clear();
     }
@@ -213,20 +234,30 @@ void ContactTracker::purgeLeft() {
     }
     std::sort(left_.begin(), left_.end());
     auto gone = [&](std::uint64_t serial) { return std::binary_search(left_.begin(), left_.end(), serial); };
-    std::erase_if(previous_, [&](const Pair& pair) { return gone(pair.serialA) || gone(pair.serialB); });
+    for (auto* pairs : {&previous_, &sleepers_}) {
+        std::erase_if(*pairs, [&](const Pair& pair) { return gone(pair.serialA) || gone(pair.serialB); });
+    }
     left_.clear();
 }
 
 void ContactTracker::markFreshAndExits() {
     exits_.clear();
     std::size_t before = 0;
-    for (Pair& pair : current_) {
+    auto mark = [&](Pair& pair, const std::vector<ContactPoint>&) {
         while (before < previous_.size() && previous_[before].before(pair)) {
             exits_.push_back(previous_[before++]);
         }
         pair.fresh = !(before < previous_.size() && previous_[before].sameKey(pair));
         if (!pair.fresh) {
             ++before;
+        }
+    };
+    // Kept sleepers were all there in the last step, and the last step's awake pairs are awake still.
+    if (wholeSet_) {
+        eachPair(mark);
+    } else {
+        for (Pair& pair : current_) {
+            mark(pair, points_);
         }
     }
     exits_.insert(exits_.end(), previous_.begin() + static_cast<std::ptrdiff_t>(before), previous_.end());
@@ -251,15 +282,15 @@ bool ContactTracker::listens(const Collider& self, const Rigidbody* body) {
     return self.gameObject().hearsContacts() || (body && body->gameObject().hearsContacts());
 }
 
-void ContactTracker::send(const Pair& pair, TriggerPhase phase) {
+void ContactTracker::send(const Pair& pair, TriggerPhase phase, const std::vector<ContactPoint>& points) {
     // Memory of both sides lasts the frame, so an enter may name a side that has just gone.
     const bool began = phase == TriggerPhase::Enter && valid(pair);
     if (pair.trigger) {
         tellTrigger(pair, phase, began, *pair.a, pair.bodyA, *pair.b);
         tellTrigger(pair, phase, began, *pair.b, pair.bodyB, *pair.a);
     } else {
-        tellCollision(pair, phase, began, *pair.a, pair.bodyA);
-        tellCollision(pair, phase, began, *pair.b, pair.bodyB);
+        tellCollision(pair, phase, began, *pair.a, pair.bodyA, points);
+        tellCollision(pair, phase, began, *pair.b, pair.bodyB, points);
     }
 }
 
@@ -275,7 +306,7 @@ void ContactTracker::tellTrigger(const Pair& pair, TriggerPhase phase, bool bega
 }
 
 void ContactTracker::tellCollision(const Pair& pair, TriggerPhase phase, bool began, Collider& self,
-                                   Rigidbody* body) {
+                                   Rigidbody* body, const std::vector<ContactPoint>& points) {
     // Most resting pairs have nobody listening on either side: that is asked first, as it is the cheaper
     // question, and the contact points need not be copied.
     if (!listens(self, body) || !hears(pair, self, began)) {
@@ -289,7 +320,7 @@ void ContactTracker::tellCollision(const Pair& pair, TriggerPhase phase, bool be
     collision_.contacts.clear();
     if (phase != TriggerPhase::Exit) {
         for (std::size_t i = 0; i < pair.pointCount; ++i) {
-            ContactPoint point = points_[pair.firstPoint + i];
+            ContactPoint point = points[pair.firstPoint + i];
             if (!isA) {
                 point.normal = -point.normal;
             }

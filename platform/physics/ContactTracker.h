@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/TriggerPairs.h"
 
 #include <compare>
 #include <cstdint>
@@ -9,7 +10,7 @@
 
 class btCollisionDispatcher;
 class btCollisionObject;
-class btOverlappingPairCache;
+class btPersistentManifold;
 
 namespace sw {
 
@@ -29,18 +30,21 @@ public:
     // How close two colliders count as touching, in metres.
     static constexpr float touchDistance = 0.005f;
 
-    // Solid pairs from Bullet's contact points; pairs with a trigger from the broadphase's candidates,
-    // decided by whether their shapes overlap.
+    // Solid pairs from Bullet's contact points (`awake`: the manifolds of the step's awake islands); pairs
+    // with a trigger from the broadphase's candidates, decided by whether their shapes overlap.
     // `sleepersKept`: no body fell asleep or woke and no collider or body joined or left since the last step,
     // so the pairs of sleeping objects are the ones read then, and are reused rather than read and sorted
     // again.
-    void collect(const btCollisionDispatcher& dispatcher, btOverlappingPairCache& candidates,
-                 bool sleepersKept);
+    void collect(btCollisionDispatcher& dispatcher, const std::vector<btPersistentManifold*>& awake,
+                 const std::vector<TriggerPairs::Pair>& candidates, bool sleepersKept);
     void deliver();
     // The collider that joined with `serial` has left.
     void forget(std::uint64_t serial) { left_.push_back(serial); }
     // The body has left the physics and may be freed before the next step: no pair may reach it again.
     void forget(const Rigidbody& body) { bodiesLeft_.push_back(&body); }
+    // An object began to hear contacts: every pair may have a listener again, until the sleepers are read
+    // anew.
+    void listenerJoined() { listenerJoined_ = true; }
 
 private:
     struct Pair {
@@ -54,6 +58,7 @@ private:
         Vec3 velocityA, velocityB;
         std::size_t firstPoint, pointCount; // contact points, normals from b towards a
         bool fresh;
+        bool heard = true; // a sleeper: someone on either side heard contacts when it was read
 
         bool sameKey(const Pair& o) const { return idA == o.idA && idB == o.idB && trigger == o.trigger; }
         bool before(const Pair& o) const {
@@ -68,26 +73,33 @@ private:
         auto operator<=>(const Order&) const = default;
     };
 
-    void readContacts(const btCollisionDispatcher& dispatcher, bool asleep);
-    void readTriggers(btOverlappingPairCache& candidates);
+    void readContacts(btPersistentManifold* const* manifolds, int count, bool asleep);
+    void readTriggers(const std::vector<TriggerPairs::Pair>& candidates);
     void readTrigger(const btCollisionObject& first, const btCollisionObject& second);
     Pair& record(Collider& c0, const BulletOwner& first, Collider& c1, const BulletOwner& second,
                  bool trigger, Vec3 where);
     void sortRecords(std::vector<Pair>& pairs, std::vector<ContactPoint>& points);
-    void mergeSleepers();
+    // The sleepers put in among `pairs` (without their points).
+    void mergeSleepers(std::vector<Pair>& pairs);
+    // Calls visit(pair, its points) for the step's pairs, awake and asleep, in order.
+    template <class F>
+    void eachPair(F&& visit);
     void purgeLeft();
     void markFreshAndExits();
     bool valid(const Pair& pair) const;
     bool hears(const Pair& pair, const Collider& self, bool began) const;
     // Whether a component on the collider's object or its body's hears contacts at all.
     static bool listens(const Collider& self, const Rigidbody* body);
-    void send(const Pair& pair, TriggerPhase phase);
+    void send(const Pair& pair, TriggerPhase phase, const std::vector<ContactPoint>& points);
     void tellTrigger(const Pair& pair, TriggerPhase phase, bool began, Collider& self, Rigidbody* body,
                      Collider& other);
-    void tellCollision(const Pair& pair, TriggerPhase phase, bool began, Collider& self, Rigidbody* body);
+    void tellCollision(const Pair& pair, TriggerPhase phase, bool began, Collider& self, Rigidbody* body,
+                       const std::vector<ContactPoint>& points);
 
+    // The last step's pairs, less the sleepers: they stay in sleepers_ until some body wakes or falls asleep,
+    // or something joins or leaves.
     std::vector<Pair> previous_;
-    std::vector<Pair> current_;
+    std::vector<Pair> current_; // the step's awake pairs and trigger pairs
     std::vector<Pair> exits_;
     std::vector<Pair> records_; // per manifold and pair, as Bullet found them
     std::vector<Order> order_;
@@ -96,7 +108,9 @@ private:
     std::vector<Pair> sleepers_;       // pairs of two sleeping (or static) objects, sorted
     std::vector<ContactPoint> sleeperPoints_;
     std::vector<Pair> merged_;
-    std::vector<ContactPoint> mergedPoints_;
+    // The sleepers were read again this step: every pair is compared with the last step's.
+    bool wholeSet_ = true;
+    bool listenerJoined_ = false; // since the sleepers were read
     std::vector<std::uint64_t> left_;
     std::vector<const Rigidbody*> bodiesLeft_; // compared, never reached through
     Collision collision_;                      // handed to each receiver in turn

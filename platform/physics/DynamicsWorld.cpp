@@ -7,14 +7,31 @@ namespace {
 constexpr int noSlot = -1;
 } // namespace
 
-void DynamicsWorld::addRigidBody(btRigidBody* body) {
+DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, StepSolver* solver,
+                             btCollisionConfiguration* configuration)
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration)
+    , solver_(*solver) {
+    // Bullet made an island manager of its own; ours takes its place.
+    m_islandManager->~btSimulationIslandManager();
+    btAlignedFree(m_islandManager);
+    m_islandManager = &islands_;
+    m_ownsIslandManager = false;
+}
+
+void DynamicsWorld::objectsChanged() {
     wakeableStale_ = true;
+    kinematicStale_ = true;
+    islands_.objectsChanged();
+}
+
+void DynamicsWorld::addRigidBody(btRigidBody* body) {
+    objectsChanged();
     btDiscreteDynamicsWorld::addRigidBody(body);
     noteSlot(*body);
 }
 
 void DynamicsWorld::addRigidBody(btRigidBody* body, int group, int mask) {
-    wakeableStale_ = true;
+    objectsChanged();
     btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
     noteSlot(*body);
 }
@@ -25,7 +42,7 @@ void DynamicsWorld::noteSlot(btRigidBody& body) {
 }
 
 void DynamicsWorld::removeRigidBody(btRigidBody* body) {
-    wakeableStale_ = true;
+    objectsChanged();
     const int slot = body->getUserIndex3();
     if (slot < 0 || slot >= m_nonStaticRigidBodies.size() || m_nonStaticRigidBodies[slot] != body) {
         btDiscreteDynamicsWorld::removeRigidBody(body); // not one this world listed: Bullet's own search
@@ -43,13 +60,13 @@ void DynamicsWorld::removeRigidBody(btRigidBody* body) {
 }
 
 void DynamicsWorld::addCollisionObject(btCollisionObject* object, int group, int mask) {
-    wakeableStale_ = true;
+    objectsChanged();
     object->setUserIndex2(0); // no pairs yet: the pair cache counts them there
     btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
 }
 
 void DynamicsWorld::removeCollisionObject(btCollisionObject* object) {
-    wakeableStale_ = true;
+    objectsChanged();
     btDiscreteDynamicsWorld::removeCollisionObject(object);
 }
 
@@ -95,11 +112,38 @@ void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
 
 void DynamicsWorld::saveKinematicState(btScalar timeStep) {
     // Bullet's own pass looks at every collision object, the static scenery included.
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-        btRigidBody& body = *m_nonStaticRigidBodies[i];
-        if (body.isKinematicObject() && body.getActivationState() != ISLAND_SLEEPING) {
-            body.saveKinematicState(timeStep);
+    if (kinematicStale_) {
+        kinematic_.resize(0);
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            if (m_nonStaticRigidBodies[i]->isKinematicObject()) {
+                kinematic_.push_back(m_nonStaticRigidBodies[i]);
+            }
         }
+        kinematicStale_ = false;
+    }
+    for (int i = 0; i < kinematic_.size(); ++i) {
+        if (kinematic_[i]->getActivationState() != ISLAND_SLEEPING) {
+            kinematic_[i]->saveKinematicState(timeStep);
+        }
+    }
+}
+
+void DynamicsWorld::integrateTransforms(btScalar timeStep) {
+    if (m_applySpeculativeContactRestitution) {
+        btDiscreteDynamicsWorld::integrateTransforms(timeStep);
+        return;
+    }
+    // Bullet's pass looks at every moving body for the awake ones, and each moves on its own: an awake body
+    // is in an awake island, so those the solver was handed are enough. Sleeping ones would only have their
+    // hit fraction set to the 1 the islands set it to already.
+    solved_.resize(0);
+    for (btCollisionObject* object : solver_.solved()) {
+        if (btRigidBody* body = btRigidBody::upcast(object)) {
+            solved_.push_back(body);
+        }
+    }
+    if (solved_.size() > 0) {
+        integrateTransformsInternal(&solved_[0], solved_.size(), timeStep);
     }
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/physics/IslandManager.h"
+#include "platform/physics/StepSolver.h"
+
 #include <btBulletDynamicsCommon.h>
 
 namespace sw {
@@ -9,10 +12,12 @@ namespace sw {
 // than taking one. The list's order is Bullet's own: the simulation is the same step for step. A step's
 // passes over every body leave out what they would not change: sleeping bodies stand still (Bullet keeps
 // their velocities at zero), only moving bodies can be kinematic, and static scenery, asleep from the start,
-// never wakes (the physics refreshes the bounds of what it moves itself).
+// never wakes (the physics refreshes the bounds of what it moves itself); the islands are worked out without
+// walking the static scenery (see IslandManager).
 class DynamicsWorld : public btDiscreteDynamicsWorld {
 public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, StepSolver* solver,
+                  btCollisionConfiguration* configuration);
 
     void addRigidBody(btRigidBody* body) override;
     void addRigidBody(btRigidBody* body, int group, int mask) override;
@@ -20,12 +25,17 @@ public:
     void addCollisionObject(btCollisionObject* object, int group, int mask) override;
     void removeCollisionObject(btCollisionObject* object) override;
     void updateAabbs() override;
+    // No body of ours has a motion state: Bullet's pass would look at every awake body for nothing.
+    void synchronizeMotionStates() override {}
 
 protected:
     void predictUnconstraintMotion(btScalar timeStep) override;
     void saveKinematicState(btScalar timeStep) override;
+    void integrateTransforms(btScalar timeStep) override;
 
 private:
+    // An object joined or left: the lists below are made again.
+    void objectsChanged();
     void noteSlot(btRigidBody& body);
     static bool staysAsleep(const btCollisionObject& object);
 
@@ -33,6 +43,13 @@ private:
     // joined or left.
     btAlignedObjectArray<btCollisionObject*> wakeable_;
     bool wakeableStale_ = true;
+    // The kinematic bodies, in the order of the list of moving bodies; listed again after any body joined or
+    // left (a body changes its mode only out of the world).
+    btAlignedObjectArray<btRigidBody*> kinematic_;
+    bool kinematicStale_ = true;
+    IslandManager islands_;
+    StepSolver& solver_;
+    btAlignedObjectArray<btRigidBody*> solved_; // this step's bodies of awake islands
 };
 
 } // namespace sw

@@ -65,7 +65,13 @@ void Physics::setGravity(Vec3 gravity) {
         world_.log().error("Physics: gravity must be finite");
         return;
     }
+    if (gravity == gravity_) {
+        return;
+    }
     gravity_ = gravity;
+    for (Rigidbody* body : bodies_) {
+        body->part_->markChanged();
+    }
 }
 
 void Physics::step(float seconds) {
@@ -77,14 +83,16 @@ void Physics::step(float seconds) {
     prepareColliders();
     riders_.clear();
     drivers_.clear();
-    for (Rigidbody* body : bodies_) {
-        BodyPart& part = *body->part_;
-        part.prepare(gravity_, seconds, sweep);
-        if (!part.triggers.empty()) {
-            riders_.push_back(body);
+    // A body asleep in Bullet that nothing changed would be prepared to what it already is: only the others
+    // are visited.
+    const std::vector<BodyPart*>& visits = bodyChanges_.take();
+    for (BodyPart* part : visits) {
+        part->prepare(gravity_, seconds, sweep);
+        if (!part->triggers.empty()) {
+            riders_.push_back(&part->owner);
         }
-        if (part.drives()) {
-            drivers_.push_back(body);
+        if (part->drives()) {
+            drivers_.push_back(&part->owner);
         }
     }
     placeRidingTriggers();
@@ -95,25 +103,60 @@ void Physics::step(float seconds) {
     bullet_->step(seconds);
     // Whether any body fell asleep or woke, or anything joined or left, since the last step.
     bool sleepersChanged = std::exchange(membersChanged_, false);
-    for (Rigidbody* body : bodies_) {
-        BodyPart& part = *body->part_;
-        part.pushPose();
-        const int state = part.body->getActivationState();
-        sleepersChanged = sleepersChanged || state != part.activation;
-        part.activation = state;
+    for (BodyPart* part : steppedBodies(visits)) {
+        part->pushPose();
+        const int state = part->body->getActivationState();
+        part->turned = state != part->activation;
+        sleepersChanged = sleepersChanged || part->turned;
+        part->activation = state;
+        if (part->needsVisit()) {
+            part->markChanged();
+        }
     }
     for (Rigidbody* body : drivers_) {
         body->part_->readWheels(seconds);
     }
     placeRidingTriggers();
     bullet_->refreshContacts();
-    contacts_->collect(bullet_->dispatcher(), bullet_->pairs(), !sleepersChanged);
+    contacts_->collect(bullet_->dispatcher(), bullet_->awakeManifolds(), bullet_->triggerPairs(),
+                       !sleepersChanged);
     contacts_->deliver();
+}
+
+const std::vector<BodyPart*>& Physics::steppedBodies(const std::vector<BodyPart*>& visited) {
+    // What was asleep and unchanged as the step began and is awake now was woken by Bullet, in an island with
+    // a body that was awake: the solver was handed it.
+    stepped_.assign(visited.begin(), visited.end());
+    for (BodyPart* part : visited) {
+        part->seenAt = steps_;
+    }
+    const std::size_t before = stepped_.size();
+    for (btCollisionObject* object : bullet_->solved()) {
+        const auto* owner = static_cast<const BulletOwner*>(object->getUserPointer());
+        if (!btRigidBody::upcast(object) || !owner || !owner->body || !owner->body->part_) {
+            continue;
+        }
+        BodyPart& part = *owner->body->part_;
+        if (part.seenAt != steps_) {
+            part.seenAt = steps_;
+            stepped_.push_back(&part);
+        }
+    }
+    if (stepped_.size() != before) {
+        std::sort(stepped_.begin(), stepped_.end(),
+                  [](const BodyPart* a, const BodyPart* b) { return a->slot < b->slot; });
+    }
+    return stepped_;
 }
 
 float Physics::drawShare() const {
     const double ahead = world_.time().time() - static_cast<double>(steps_) * Time::fixedStep;
     return std::clamp(static_cast<float>(ahead / Time::fixedStep), 0.0f, 1.0f);
+}
+
+void Physics::listenerJoined() {
+    membersChanged_ = true;
+    contacts_->listenerJoined();
 }
 
 // --- joining and leaving -----------------------------------------------------------------------------------
@@ -153,7 +196,7 @@ void Physics::add(Rigidbody& body) {
         return;
     }
     membersChanged_ = true;
-    body.part_ = std::make_unique<BodyPart>(body, *bullet_);
+    body.part_ = std::make_unique<BodyPart>(body, *bullet_, bodyChanges_);
     body.part_->slot = bodies_.size();
     body.part_->serial = nextSerial_++;
     bodies_.push_back(&body);
@@ -286,6 +329,7 @@ void Physics::look(Collider& collider, bool everything) {
         }
         if (part.body && !part.object) {
             part.body->part_->posesStale = true; // where it sits in the compound is looked at again
+            part.body->part_->markChanged();
         }
     }
     if (unsettled(collider)) {
@@ -335,6 +379,9 @@ void Physics::attach(Collider& collider, Rigidbody* body) {
     part.trigger = collider.isTrigger;
     part.resolved = true;
     part.ancestors = ancestorsOf(collider.transform());
+    if (body) {
+        body->part_->markChanged();
+    }
     if (body && !part.trigger) {
         body->part_->solids.push_back(&collider);
         body->part_->shapeStale = true;
@@ -356,6 +403,7 @@ void Physics::detach(Collider& collider) {
     ColliderPart& part = *collider.part_;
     if (part.body) {
         BodyPart& rider = *part.body->part_;
+        rider.markChanged();
         if (part.object) {
             std::erase(rider.triggers, &collider);
         } else {
@@ -374,6 +422,7 @@ void Physics::attach(WheelCollider& wheel, Rigidbody* body) {
     if (body) {
         body->part_->wheels.push_back(&wheel);
         body->part_->vehicleStale = true;
+        body->part_->markChanged();
     } else {
         world_.log().error(wheel.gameObject().path() +
                            ": WheelCollider needs a Rigidbody on its object or above");
@@ -385,6 +434,7 @@ void Physics::detach(WheelCollider& wheel) {
         BodyPart& part = *wheel.body_->part_;
         std::erase(part.wheels, &wheel);
         part.vehicleStale = true;
+        part.markChanged();
     }
     wheel.body_ = nullptr;
     wheel.resolved_ = false;
@@ -405,6 +455,7 @@ void Physics::syncShape(Collider& collider) {
     if (!part.object) {
         if (part.body) {
             part.body->part_->shapeStale = true; // the new shape goes in with the body's new compound
+            part.body->part_->markChanged();
         }
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Math.h"
+#include "platform/physics/ChangeQueue.h"
 #include "platform/physics/ColliderChanges.h"
 #include "platform/physics/Pose.h"
 
@@ -12,6 +13,7 @@ class btHingeConstraint;
 
 namespace sw {
 
+class BodyPart;
 class BulletWorld;
 class Collider;
 class ContactTracker;
@@ -45,6 +47,8 @@ public:
     // How far the frame's time has gone past the last step, in steps (0..1): what is drawn is this far from
     // the pose before the last step to the pose after it.
     float drawShare() const;
+    // An object began to hear contacts: the resting pairs it sits in are heard from the next callback on.
+    void listenerJoined();
 
 private:
     friend class Collider;
@@ -60,6 +64,10 @@ private:
     void remove(HingeJoint& joint);
     void add(WheelCollider& wheel);
     void remove(WheelCollider& wheel);
+
+    // After Bullet stepped: the bodies visited before it and those it woke, in the order of the list of
+    // bodies.
+    const std::vector<BodyPart*>& steppedBodies(const std::vector<BodyPart*>& visited);
 
     // The nearest rigid body in the physics on this object or above it.
     static Rigidbody* nearestBody(const Transform& transform);
@@ -93,6 +101,8 @@ private:
     std::vector<Collider*> colliders_;
     ColliderChanges changes_; // the colliders the next step looks at
     std::vector<Rigidbody*> bodies_;
+    ChangeQueue<BodyPart> bodyChanges_; // the bodies the next step visits
+    std::vector<BodyPart*> stepped_;
     std::vector<HingeJoint*> joints_;
     std::vector<WheelCollider*> wheels_;
     // Gathered anew as each step begins, so that the step's other passes visit only the bodies they concern.

@@ -14,6 +14,47 @@ namespace sw {
 Rigidbody::Rigidbody() = default;
 Rigidbody::~Rigidbody() = default;
 
+void Rigidbody::setMass(float kilograms) {
+    mass = kilograms;
+    fieldsChanged();
+}
+
+void Rigidbody::setDrag(float share) {
+    drag = share;
+    fieldsChanged();
+}
+
+void Rigidbody::setAngularDrag(float share) {
+    angularDrag = share;
+    fieldsChanged();
+}
+
+void Rigidbody::setCenterOfMassOffset(Vec3 offset) {
+    centerOfMassOffset = offset;
+    fieldsChanged();
+}
+
+void Rigidbody::setUseGravity(bool use) {
+    useGravity = use;
+    fieldsChanged();
+}
+
+void Rigidbody::setIsKinematic(bool kinematic) {
+    isKinematic = kinematic;
+    fieldsChanged();
+}
+
+void Rigidbody::setConstraints(RigidbodyConstraints frozen) {
+    constraints = frozen;
+    fieldsChanged();
+}
+
+void Rigidbody::fieldsChanged() {
+    if (part_) {
+        part_->markChanged();
+    }
+}
+
 Vec3 Rigidbody::velocity() const {
     return part_ ? fromBt(part_->body->getLinearVelocity()) : Vec3{};
 }
@@ -28,6 +69,7 @@ void Rigidbody::setVelocity(Vec3 velocity) {
     }
     part_->body->setLinearVelocity(toBt(velocity) * part_->body->getLinearFactor());
     part_->body->activate(true);
+    part_->markChanged();
 }
 
 Vec3 Rigidbody::angularVelocity() const {
@@ -44,6 +86,7 @@ void Rigidbody::setAngularVelocity(Vec3 velocity) {
     }
     part_->body->setAngularVelocity(toBt(velocity) * part_->body->getAngularFactor());
     part_->body->activate(true);
+    part_->markChanged();
 }
 
 void Rigidbody::addForce(Vec3 force, ForceMode mode) {
@@ -68,16 +111,19 @@ void Rigidbody::addForce(Vec3 force, ForceMode mode) {
         pendingVelocityChange_ += force;
         break;
     }
+    part_->markChanged();
 }
 
 void Rigidbody::movePosition(Vec3 position) {
     if (isFinite(position)) {
         moveTo_ = position;
+        fieldsChanged();
     }
 }
 
 void Rigidbody::moveRotation(Quat rotation) {
     turnTo_ = rotation.normalized();
+    fieldsChanged();
 }
 
 Vec3 Rigidbody::worldCenterOfMass() const {
@@ -104,6 +150,7 @@ bool Rigidbody::isSleeping() const {
 void Rigidbody::wakeUp() {
     if (part_) {
         part_->body->activate(true);
+        part_->markChanged();
     }
 }
 
@@ -115,6 +162,7 @@ void Rigidbody::sleep() {
         part_->body->setLinearVelocity(btVector3(0, 0, 0));
         part_->body->setAngularVelocity(btVector3(0, 0, 0));
         part_->body->setActivationState(ISLAND_SLEEPING);
+        part_->markChanged();
     }
 }
 
@@ -135,6 +183,7 @@ void Rigidbody::registerType(TypeRegistry& registry) {
         .field("useGravity", &Rigidbody::useGravity)
         .field("isKinematic", &Rigidbody::isKinematic)
         .field("constraints", &Rigidbody::constraints)
+        .onFieldsWritten(&Rigidbody::fieldsChanged)
         .op("wakeUp", &Rigidbody::wakeUp)
         .op("sleep", &Rigidbody::sleep)
         .validate([](const Rigidbody& body) {

@@ -23,7 +23,7 @@ enum class ForceMode {
 // A body the physics moves: it falls, slides and tumbles under gravity and contacts, or, kinematic, follows
 // its transform and pushes others aside. The colliders on its object and below it make up its shape; its
 // centre of mass is their middle, moved by centerOfMassOffset. Field changes take effect at the next physics
-// step.
+// step: code writes the fields through the setters, and the registry tells of the writes it makes.
 class Rigidbody : public Component {
 public:
     Rigidbody();
@@ -39,6 +39,16 @@ public:
     bool useGravity = true;
     bool isKinematic = false;
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
+
+    void setMass(float kilograms);
+    void setDrag(float share);
+    void setAngularDrag(float share);
+    void setCenterOfMassOffset(Vec3 offset);
+    void setUseGravity(bool use);
+    void setIsKinematic(bool kinematic);
+    void setConstraints(RigidbodyConstraints frozen);
+    // A field was written directly: the next physics step looks at this body again, even asleep.
+    void fieldsChanged();
 
     // Metres per second; zero while the body is not in the physics.
     Vec3 velocity() const;

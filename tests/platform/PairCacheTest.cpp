@@ -128,7 +128,7 @@ private:
 
     btDefaultCollisionConfiguration configuration_;
     btCollisionDispatcher dispatcher_{&configuration_};
-    btSequentialImpulseConstraintSolver solver_;
+    StepSolver solver_;
     std::unique_ptr<btOverlappingPairCache> cache_;
     std::unique_ptr<btDbvtBroadphase> broadphase_;
     std::unique_ptr<DynamicsWorld> world_;

@@ -109,6 +109,14 @@ std::string story(const std::vector<Heard>& journal, const std::string& receiver
     return text;
 }
 
+// Field writes the way scene data and template copies make them, with nothing to resolve.
+struct NothingToResolve : RefResolver {
+    GameObject* object(const std::string&) const override { return nullptr; }
+};
+struct KeepTargets : RefRemap {
+    GameObject* map(GameObject* original) const override { return original; }
+};
+
 class PhysicsTest : public ::testing::Test {
 protected:
     Engine engine;
@@ -794,6 +802,226 @@ TEST_F(PhysicsTest, ASleepingBodyHoldsItsPoseExactlyAndSlidesOnceGivenAVelocity)
     EXPECT_LT(body.velocity().x, 2.0f); // drag and friction work on it again
 }
 
+// A crate asleep on the ground, and whatever a script or the registry changes about it while it sleeps: the
+// next step hands the change to Bullet though nothing else wakes the crate.
+class SleepingCrateTest : public PhysicsTest {
+protected:
+    GameObject* floor = nullptr;
+    GameObject* box = nullptr;
+    Rigidbody* body = nullptr;
+
+    void SetUp() override {
+        floor = &ground();
+        box = &crate("Box", {0, 0.5f, 0});
+        body = box->getComponent<Rigidbody>();
+        steps(200);
+        ASSERT_TRUE(body->isSleeping());
+    }
+};
+
+// Every way a body's field gets written, each making the sleeping crate kinematic.
+struct BodyFieldWrite {
+    const char* name;
+    void (*write)(Rigidbody& body, const TypeRegistry& registry);
+};
+
+class BodyFieldWriteTest : public SleepingCrateTest, public ::testing::WithParamInterface<BodyFieldWrite> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, BodyFieldWriteTest,
+    ::testing::Values(
+        BodyFieldWrite{"Setter", [](Rigidbody& b, const TypeRegistry&) { b.setIsKinematic(true); }},
+        BodyFieldWrite{"Registry",
+                       [](Rigidbody& b, const TypeRegistry& registry) {
+                           const NothingToResolve refs;
+                           registry.find("Rigidbody")->field("isKinematic")->read(b, true, refs);
+                       }},
+        BodyFieldWrite{"TemplateCopy",
+                       [](Rigidbody& b, const TypeRegistry& registry) {
+                           const KeepTargets same;
+                           Rigidbody held;
+                           held.isKinematic = true;
+                           registry.find("Rigidbody")->field("isKinematic")->copy(held, b, same);
+                       }},
+        BodyFieldWrite{"DirectThenTold",
+                       [](Rigidbody& b, const TypeRegistry&) {
+                           b.isKinematic = true;
+                           b.fieldsChanged();
+                       }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(BodyFieldWriteTest, TakesEffectAtTheNextStepThoughTheBodySleeps) {
+    GetParam().write(*body, engine.registry);
+    steps(1);
+    const Vec3 heldAt = box->transform().position();
+    floor->setActive(false); // wakes what rested on it: a crate still dynamic would fall
+    steps(20);
+    EXPECT_EQ(box->transform().position(), heldAt);
+}
+
+// What a change to a sleeping crate does, each checked by what it must do from the step after it.
+struct SleeperChange {
+    const char* name;
+    void (*change)(GameObject& box, Rigidbody& body, World& world);
+    void (*check)(GameObject& box, Rigidbody& body, World& world, Vec3 rest);
+};
+
+class SleeperChangeTest : public SleepingCrateTest, public ::testing::WithParamInterface<SleeperChange> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, SleeperChangeTest,
+    ::testing::Values(
+        // Held in the air once the ground goes: the fields are in Bullet before anything woke the crate.
+        SleeperChange{"NoGravity", [](GameObject&, Rigidbody& b, World&) { b.setUseGravity(false); },
+                      [](GameObject& o, Rigidbody&, World& w, Vec3 rest) {
+                          w.find("Ground")->setActive(false);
+                          for (int i = 0; i < 20; ++i) {
+                              w.physics().step(Time::fixedStep);
+                          }
+                          // Pressed against the ground it drifts a hair; falling it would be 0.4 m down.
+                          EXPECT_TRUE(approxEqual(o.transform().position(), rest, 1e-4f));
+                      }},
+        SleeperChange{"FrozenY",
+                      [](GameObject&, Rigidbody& b, World&) {
+                          b.setConstraints(RigidbodyConstraints::FreezePositionY);
+                      },
+                      [](GameObject& o, Rigidbody&, World& w, Vec3 rest) {
+                          w.find("Ground")->setActive(false);
+                          for (int i = 0; i < 20; ++i) {
+                              w.physics().step(Time::fixedStep);
+                          }
+                          EXPECT_EQ(o.transform().position().y, rest.y);
+                      }},
+        SleeperChange{"CentreOfMass",
+                      [](GameObject&, Rigidbody& b, World&) {
+                          b.setCenterOfMassOffset({0, -0.4f, 0});
+                      },
+                      [](GameObject&, Rigidbody& b, World&, Vec3 rest) {
+                          EXPECT_NEAR(b.worldCenterOfMass().y, rest.y - 0.4f, 1e-3f);
+                      }},
+        SleeperChange{"BadMass", [](GameObject&, Rigidbody& b, World&) { b.setMass(-1.0f); },
+                      [](GameObject&, Rigidbody&, World& w, Vec3) {
+                          const auto& lines = w.log().lines();
+                          EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const Log::Line& line) {
+                              return line.text.find("mass must be positive") != std::string::npos;
+                          }));
+                      }},
+        SleeperChange{"MovedByItsTransform",
+                      [](GameObject& o, Rigidbody&, World&) {
+                          o.transform().setPosition({3, 0.5f, 0});
+                      },
+                      [](GameObject&, Rigidbody& b, World&, Vec3) {
+                          EXPECT_NEAR(b.worldCenterOfMass().x, 3.0f, 1e-3f);
+                      }},
+        SleeperChange{"MovedByItsParent",
+                      [](GameObject& o, Rigidbody&, World& w) {
+                          GameObject& pallet = w.createObject("Pallet");
+                          o.transform().setParent(&pallet.transform(), true);
+                          pallet.transform().setPosition({0, 0, 4});
+                      },
+                      [](GameObject&, Rigidbody& b, World&, Vec3) {
+                          EXPECT_NEAR(b.worldCenterOfMass().z, 4.0f, 1e-3f);
+                      }},
+        SleeperChange{"MovePosition",
+                      [](GameObject&, Rigidbody& b, World&) {
+                          b.movePosition({0, 0.5f, -2});
+                      },
+                      [](GameObject& o, Rigidbody&, World&, Vec3) {
+                          EXPECT_TRUE(approxEqual(o.transform().position(), (Vec3{0, 0.5f, -2}), 1e-3f));
+                      }},
+        // Sideways gravity slides every crate off, asleep or not.
+        SleeperChange{"WorldGravity",
+                      [](GameObject&, Rigidbody&, World& w) {
+                          w.physics().setGravity({20, -9.81f, 0});
+                      },
+                      [](GameObject& o, Rigidbody& b, World& w, Vec3 rest) {
+                          for (int i = 0; i < 20; ++i) {
+                              w.physics().step(Time::fixedStep);
+                          }
+                          EXPECT_FALSE(b.isSleeping());
+                          EXPECT_GT(o.transform().position().x, rest.x + 0.1f);
+                      }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(SleeperChangeTest, IsHandedToBulletAtTheNextStep) {
+    const Vec3 rest = box->transform().position();
+    GetParam().change(*box, *body, world());
+    physics().step(Time::fixedStep);
+    GetParam().check(*box, *body, world(), rest);
+}
+
+// A listener that joins while a pair sleeps, on either side of it, hears its stays from the next step on.
+class LateListenerTest : public SleepingCrateTest, public ::testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Physics, LateListenerTest, ::testing::Values("Box", "Ground"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_P(LateListenerTest, HearsTheSleepingPairFromTheNextStep) {
+    const std::string side = GetParam();
+    const std::string other = side == "Box" ? "Ground" : "Box";
+    steps(5);
+    listen(*world().find(side));
+    const std::uint64_t joined = physics().stepCount();
+    steps(3);
+    ASSERT_TRUE(body->isSleeping());
+    EXPECT_EQ(story(journal, side, other),
+              "Stay " + std::to_string(joined + 1) + ".." + std::to_string(joined + 3));
+}
+
+TEST_F(SleepingCrateTest, ItsDrawnPoseIsWhereItRests) {
+    // The step it fell asleep in moved it a last little bit; what is drawn has caught up with that.
+    const Pose drawn = body->drawnPose();
+    EXPECT_EQ(drawn.position, box->transform().position());
+    EXPECT_EQ(drawn.rotation, box->transform().rotation());
+}
+
+// Something that nothing told the physics about wakes a sleeping crate in Bullet's step: its pose still comes
+// back into its transform.
+struct WakeCase {
+    const char* name;
+    void (*wake)(World& world, int frame);
+};
+
+class WokenSleeperTest : public SleepingCrateTest, public ::testing::WithParamInterface<WakeCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, WokenSleeperTest,
+    ::testing::Values(
+        WakeCase{"HitByABall",
+                 [](World& w, int frame) {
+                     if (frame == 0) {
+                         GameObject& b = w.createObject("Ball");
+                         b.transform().setPosition({-3, 0.5f, 0});
+                         b.addComponent<SphereCollider>();
+                         auto& ball = b.addComponent<Rigidbody>();
+                         ball.setMass(5.0f);
+                         ball.setUseGravity(false);
+                         ball.setVelocity({6, 0, 0});
+                     }
+                 }},
+        WakeCase{"PushedByAKinematicBody",
+                 [](World& w, int frame) {
+                     GameObject* pusher = w.find("Pusher");
+                     if (!pusher) {
+                         pusher = &w.createObject("Pusher");
+                         pusher->transform().setPosition({-1.5f, 0.5f, 0});
+                         pusher->addComponent<BoxCollider>();
+                         pusher->addComponent<Rigidbody>().setIsKinematic(true);
+                     }
+                     pusher->transform().setPosition({-1.5f + 0.05f * static_cast<float>(frame), 0.5f, 0});
+                 }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(WokenSleeperTest, WritesItsPoseBack) {
+    const Vec3 rest = box->transform().position();
+    for (int frame = 0; frame < 60; ++frame) {
+        GetParam().wake(world(), frame);
+        world().frame();
+    }
+    EXPECT_GT(box->transform().position().x, rest.x + 0.2f);
+    EXPECT_TRUE(approxEqual(box->transform().position(), body->worldCenterOfMass(), 1e-4f));
+}
+
 struct PullCase {
     const char* name;
     void (*pull)(GameObject& shelf);
@@ -965,22 +1193,14 @@ INSTANTIATE_TEST_SUITE_P(
                                  }},
                       FieldWrite{"Registry",
                                  [](BoxCollider& box, const TypeRegistry& registry) {
-                                     struct NoRefs : RefResolver {
-                                         GameObject* object(const std::string&) const override {
-                                             return nullptr;
-                                         }
-                                     } refs;
+                                     const NothingToResolve refs;
                                      registry.find("BoxCollider")
                                          ->field("size")
                                          ->read(box, nlohmann::json::array({1, 3, 1}), refs);
                                  }},
                       FieldWrite{"TemplateCopy",
                                  [](BoxCollider& box, const TypeRegistry& registry) {
-                                     struct Same : RefRemap {
-                                         GameObject* map(GameObject* original) const override {
-                                             return original;
-                                         }
-                                     } same;
+                                     const KeepTargets same;
                                      BoxCollider tall;
                                      tall.size = {1, 3, 1};
                                      registry.find("BoxCollider")->field("size")->copy(tall, box, same);
@@ -1376,9 +1596,7 @@ TEST_F(PhysicsTest, ConstraintsReadAndWriteAsNames) {
     GameObject& box = crate("Box", {0, 0, 0});
     auto& body = *box.getComponent<Rigidbody>();
     const FieldInfo& field = *engine.registry.find("Rigidbody")->field("constraints");
-    struct NoRefs : RefResolver {
-        GameObject* object(const std::string&) const override { return nullptr; }
-    } refs;
+    const NothingToResolve refs;
     field.read(body, "FreezePositionY | FreezeRotation", refs);
     EXPECT_EQ(body.constraints, RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
     EXPECT_EQ(field.write(body), "FreezePositionY|FreezeRotationX|FreezeRotationY|FreezeRotationZ");
