@@ -62,7 +62,8 @@ BodyPart::BodyPart(Rigidbody& owner, BulletWorld& bullet, ChangeQueue<BodyPart>&
     info.m_friction = bodyFriction;
     info.m_linearSleepingThreshold = sleepSpeed;
     info.m_angularSleepingThreshold = sleepSpeed;
-    body = std::make_unique<btRigidBody>(info);
+    std::pmr::polymorphic_allocator<btRigidBody> memory(&bullet.bodyMemory());
+    body = {memory.new_object<btRigidBody>(info), BodyDelete{&bullet.bodyMemory()}};
     body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     role.parts = &solids;
     role.body = &owner;
@@ -73,6 +74,10 @@ BodyPart::BodyPart(Rigidbody& owner, BulletWorld& bullet, ChangeQueue<BodyPart>&
     body->setInterpolationWorldTransform(toBt(written_));
     owner.transform().addListener(*this);
     markChanged();
+}
+
+void BodyPart::BodyDelete::operator()(btRigidBody* body) const {
+    std::pmr::polymorphic_allocator<btRigidBody>(memory).delete_object(body);
 }
 
 BodyPart::~BodyPart() {

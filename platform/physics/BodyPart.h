@@ -10,6 +10,7 @@
 #include <btBulletDynamicsCommon.h>
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <vector>
 
@@ -72,7 +73,12 @@ public:
     std::size_t slot = 0;            // in the physics' list of bodies
     std::uint64_t serial = 0;        // unique to this stay in the physics
     std::unique_ptr<btCompoundShape> compound;
-    std::unique_ptr<btRigidBody> body;
+    // Made in the world's body memory, and given back to it.
+    struct BodyDelete {
+        std::pmr::memory_resource* memory;
+        void operator()(btRigidBody* body) const;
+    };
+    std::unique_ptr<btRigidBody, BodyDelete> body;
     Vec3 centerOfMass;
     std::uint64_t frameVersion = 0; // bumps whenever the centre of mass is worked out again
     bool moved = false;             // kinematic, and its transform moved it this step

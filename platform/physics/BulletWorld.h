@@ -8,6 +8,7 @@
 
 #include <btBulletDynamicsCommon.h>
 #include <memory>
+#include <memory_resource>
 #include <vector>
 
 namespace sw {
@@ -22,6 +23,8 @@ public:
     ~BulletWorld();
 
     btDiscreteDynamicsWorld& world() { return *world_; }
+    // Where the rigid bodies live: side by side, so that a step's passes over them touch few memory pages.
+    std::pmr::memory_resource& bodyMemory() { return bodyMemory_; }
     btCollisionDispatcher& dispatcher() { return *dispatcher_; }
     // The broadphase's candidate pairs (objects whose bounds meet) with a trigger in them.
     const std::vector<TriggerPairs::Pair>& triggerPairs() const { return triggerPairs_.pairs(); }
@@ -43,6 +46,7 @@ public:
     void wakeAroundGone();
 
 private:
+    std::pmr::unsynchronized_pool_resource bodyMemory_; // outlives every body
     PairRule pairRule_;
     TriggerPairs triggerPairs_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;

@@ -19,6 +19,7 @@ DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* br
 }
 
 void DynamicsWorld::objectsChanged() {
+    bodiesSteady_ = false;
     wakeableStale_ = true;
     kinematicStale_ = true;
     islands_.objectsChanged();
@@ -142,9 +143,70 @@ void DynamicsWorld::integrateTransforms(btScalar timeStep) {
             solved_.push_back(body);
         }
     }
+    solvedListed_ = true;
     if (solved_.size() > 0) {
         integrateTransformsInternal(&solved_[0], solved_.size(), timeStep);
     }
+}
+
+void DynamicsWorld::updateActivationState(btScalar timeStep) {
+    if (!solvedListed_ || !bodiesSteady_) {
+        btDiscreteDynamicsWorld::updateActivationState(timeStep);
+        return;
+    }
+    // Bullet's pass looks at every moving body. One outside this step's awake islands is asleep: it slept
+    // through the step, and has nothing to change but the zero velocities it already has, or it was put to
+    // sleep as the step began, and then it was in the last step's islands and its velocities go to zero now.
+    for (int i = 0; i < solved_.size(); ++i) {
+        settle(*solved_[i], timeStep);
+    }
+    for (int i = 0; i < wasSolved_.size(); ++i) {
+        if (wasSolved_[i]->getActivationState() == ISLAND_SLEEPING) {
+            settle(*wasSolved_[i], timeStep);
+        }
+    }
+}
+
+void DynamicsWorld::settle(btRigidBody& body, btScalar timeStep) {
+    // Bullet's own, for one body.
+    body.updateDeactivation(timeStep);
+    if (!body.wantsSleeping()) {
+        if (body.getActivationState() != DISABLE_DEACTIVATION) {
+            body.setActivationState(ACTIVE_TAG);
+        }
+        return;
+    }
+    if (body.isStaticOrKinematicObject()) {
+        body.setActivationState(ISLAND_SLEEPING);
+        return;
+    }
+    if (body.getActivationState() == ACTIVE_TAG) {
+        body.setActivationState(WANTS_DEACTIVATION);
+    }
+    if (body.getActivationState() == ISLAND_SLEEPING) {
+        body.setAngularVelocity(btVector3(0, 0, 0));
+        body.setLinearVelocity(btVector3(0, 0, 0));
+    }
+}
+
+void DynamicsWorld::clearForces() {
+    // Forces build up only on awake bodies (the physics wakes a body it pushes), so those of this step's and
+    // the last step's islands are all that can hold any.
+    if (solvedListed_ && bodiesSteady_) {
+        for (int i = 0; i < solved_.size(); ++i) {
+            solved_[i]->clearForces();
+        }
+        for (int i = 0; i < wasSolved_.size(); ++i) {
+            wasSolved_[i]->clearForces();
+        }
+    } else {
+        btDiscreteDynamicsWorld::clearForces();
+    }
+    // A step without an island pass (none taken, or Bullet's own) leaves nothing to go on: the next is full.
+    bodiesSteady_ = solvedListed_;
+    solvedListed_ = false;
+    wasSolved_.copyFromArray(solved_);
+    solved_.resize(0);
 }
 
 } // namespace sw

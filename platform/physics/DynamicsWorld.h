@@ -13,7 +13,8 @@ namespace sw {
 // passes over every body leave out what they would not change: sleeping bodies stand still (Bullet keeps
 // their velocities at zero), only moving bodies can be kinematic, and static scenery, asleep from the start,
 // never wakes (the physics refreshes the bounds of what it moves itself); the islands are worked out without
-// walking the static scenery (see IslandManager).
+// walking the static scenery (see IslandManager); activation states and forces are settled for the bodies of
+// this step's and the last step's awake islands only.
 class DynamicsWorld : public btDiscreteDynamicsWorld {
 public:
     DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, StepSolver* solver,
@@ -32,11 +33,14 @@ protected:
     void predictUnconstraintMotion(btScalar timeStep) override;
     void saveKinematicState(btScalar timeStep) override;
     void integrateTransforms(btScalar timeStep) override;
+    void updateActivationState(btScalar timeStep) override;
+    void clearForces() override;
 
 private:
     // An object joined or left: the lists below are made again.
     void objectsChanged();
     void noteSlot(btRigidBody& body);
+    static void settle(btRigidBody& body, btScalar timeStep);
     static bool staysAsleep(const btCollisionObject& object);
 
     // Every object but the sleeping static scenery, in the world's own order; listed again after any object
@@ -49,7 +53,10 @@ private:
     bool kinematicStale_ = true;
     IslandManager islands_;
     StepSolver& solver_;
-    btAlignedObjectArray<btRigidBody*> solved_; // this step's bodies of awake islands
+    btAlignedObjectArray<btRigidBody*> solved_;    // this step's bodies of awake islands
+    btAlignedObjectArray<btRigidBody*> wasSolved_; // the last step's
+    bool solvedListed_ = false;                    // solved_ holds this step's bodies
+    bool bodiesSteady_ = false; // no object joined or left since the last step: wasSolved_ still holds
 };
 
 } // namespace sw

@@ -968,6 +968,15 @@ TEST_P(LateListenerTest, HearsTheSleepingPairFromTheNextStep) {
               "Stay " + std::to_string(joined + 1) + ".." + std::to_string(joined + 3));
 }
 
+TEST_F(SleepingCrateTest, ItFellAsleepAtAStandstill) {
+    // Below the sleep speed is not still: asleep, it keeps no speed to wake with.
+    EXPECT_EQ(body->velocity(), Vec3{});
+    EXPECT_EQ(body->angularVelocity(), Vec3{});
+    steps(50);
+    ASSERT_TRUE(body->isSleeping());
+    EXPECT_EQ(body->velocity(), Vec3{});
+}
+
 TEST_F(SleepingCrateTest, ItsDrawnPoseIsWhereItRests) {
     // The step it fell asleep in moved it a last little bit; what is drawn has caught up with that.
     const Pose drawn = body->drawnPose();
