@@ -59,18 +59,31 @@ void BulletWorld::refreshContacts() {
 
 namespace {
 struct Waker : btBroadphaseAabbCallback {
-    explicit Waker(const btCollisionObject* mover)
-        : mover(mover) {}
+    Waker(DynamicsWorld& world, const btCollisionObject* mover)
+        : world(world)
+        , mover(mover) {}
     bool process(const btBroadphaseProxy* proxy) override {
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (object != mover) {
+        if (object != mover && !object->isStaticOrKinematicObject()) { // those two wake only when forced
             object->activate();
+            world.noteAwake(*object);
         }
         return true;
     }
+    DynamicsWorld& world;
     const btCollisionObject* mover;
 };
 } // namespace
+
+void BulletWorld::wake(btCollisionObject& object, bool forced) {
+    object.activate(forced);
+    world_->noteAwake(object);
+}
+
+void BulletWorld::forceState(btCollisionObject& object, int state) {
+    object.forceActivationState(state);
+    world_->noteAwake(object);
+}
 
 void BulletWorld::wakeTouching(const btCollisionObject& object) {
     const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
@@ -78,7 +91,7 @@ void BulletWorld::wakeTouching(const btCollisionObject& object) {
         return;
     }
     // Everything whose bounds meet the object's: a little more than what rests on it, never less.
-    Waker waker(&object);
+    Waker waker(*world_, &object);
     broadphase_->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, waker);
 }
 
@@ -91,7 +104,7 @@ void BulletWorld::wakeWhenGone(const btCollisionObject& object) {
 void BulletWorld::wakeAroundGone() {
     // Waking only sets a flag that nothing reads before then; an object that came back since was woken as it
     // came.
-    Waker waker(nullptr);
+    Waker waker(*world_, nullptr);
     for (const Bounds& bounds : gone_) {
         broadphase_->aabbTest(bounds.min, bounds.max, waker);
     }

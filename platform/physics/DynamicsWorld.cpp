@@ -1,5 +1,7 @@
 #include "platform/physics/DynamicsWorld.h"
 
+#include "platform/physics/PairCache.h"
+
 namespace sw {
 
 namespace {
@@ -10,6 +12,7 @@ constexpr int noSlot = -1;
 DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, StepSolver* solver,
                              btCollisionConfiguration* configuration)
     : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration)
+    , pairCache_(dynamic_cast<PairCache*>(broadphase->getOverlappingPairCache()))
     , solver_(*solver) {
     // Bullet made an island manager of its own; ours takes its place.
     m_islandManager->~btSimulationIslandManager();
@@ -20,6 +23,7 @@ DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* br
 
 void DynamicsWorld::objectsChanged() {
     bodiesSteady_ = false;
+    woken_.resize(0); // the next step's islands are Bullet's, found among all objects
     wakeableStale_ = true;
     kinematicStale_ = true;
     islands_.objectsChanged();
@@ -94,8 +98,14 @@ void DynamicsWorld::updateAabbs() {
         wakeableStale_ = false;
     }
     for (int i = 0; i < wakeable_.size(); ++i) {
-        if (wakeable_[i]->isActive()) {
-            updateSingleAabb(wakeable_[i]);
+        if (!wakeable_[i]->isActive()) {
+            continue;
+        }
+        updateSingleAabb(wakeable_[i]);
+        // Bounds too big to keep take an object out of the simulation, and out of the islands solved: its
+        // island still has to be found.
+        if (wakeable_[i]->getActivationState() == DISABLE_SIMULATION) {
+            noteAwake(*wakeable_[i]);
         }
     }
 }
@@ -127,6 +137,56 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
             kinematic_[i]->saveKinematicState(timeStep);
         }
     }
+}
+
+bool DynamicsWorld::canFindAwake() {
+    // The search starts from the last step's awake islands, and leaves out what Bullet's passes would do
+    // differently: contacts made ahead of time, sorted pairs, one island for all.
+    return pairCache_ && bodiesSteady_ && m_predictiveManifolds.size() == 0 &&
+           !getDispatchInfo().m_deterministicOverlappingPairs && islands_.getSplitIslands();
+}
+
+void DynamicsWorld::calculateSimulationIslands() {
+    awakeIslands_ = false;
+    if (canFindAwake()) {
+        seeds_.copyFromArray(woken_);
+        for (int i = 0; i < wasSolved_.size(); ++i) {
+            seeds_.push_back(wasSolved_[i]);
+        }
+        for (int i = 0; i < kinematic_.size(); ++i) {
+            seeds_.push_back(kinematic_[i]);
+        }
+        awakeIslands_ = islands_.findAwake(*this, *pairCache_, seeds_, m_constraints);
+    }
+    woken_.resize(0);
+    if (!awakeIslands_) {
+        btDiscreteDynamicsWorld::calculateSimulationIslands();
+    }
+}
+
+namespace {
+struct ByJointIsland {
+    bool operator()(const btTypedConstraint* a, const btTypedConstraint* b) const {
+        return islandOf(*a) < islandOf(*b);
+    }
+};
+} // namespace
+
+void DynamicsWorld::solveConstraints(btContactSolverInfo& info) {
+    if (!awakeIslands_) {
+        btDiscreteDynamicsWorld::solveConstraints(info);
+        return;
+    }
+    // Bullet's, over the islands found.
+    m_sortedConstraints.copyFromArray(m_constraints);
+    m_sortedConstraints.quickSort(ByJointIsland());
+    btTypedConstraint** joints = m_sortedConstraints.size() > 0 ? &m_sortedConstraints[0] : nullptr;
+    batches_.begin(*m_constraintSolver, info, joints, m_sortedConstraints.size(), getDebugDrawer(),
+                   *m_dispatcher1);
+    m_constraintSolver->prepareSolve(getNumCollisionObjects(), m_dispatcher1->getNumManifolds());
+    islands_.processAwake(*m_dispatcher1, *this, batches_);
+    batches_.finish();
+    m_constraintSolver->allSolved(info, getDebugDrawer());
 }
 
 void DynamicsWorld::integrateTransforms(btScalar timeStep) {

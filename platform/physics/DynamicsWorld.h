@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/physics/IslandBatches.h"
 #include "platform/physics/IslandManager.h"
 #include "platform/physics/StepSolver.h"
 
 #include <btBulletDynamicsCommon.h>
 
 namespace sw {
+
+class PairCache;
 
 // Bullet's discrete dynamics world, with a moving body found in its list by the index it keeps on the body
 // rather than by a search, so that taking a whole scene's bodies away in one frame costs no more per body
@@ -14,7 +17,9 @@ namespace sw {
 // their velocities at zero), only moving bodies can be kinematic, and static scenery, asleep from the start,
 // never wakes (the physics refreshes the bounds of what it moves itself); the islands are worked out without
 // walking the static scenery (see IslandManager); activation states and forces are settled for the bodies of
-// this step's and the last step's awake islands only.
+// this step's and the last step's awake islands only. With our pair cache, only the islands that may be awake
+// are found and solved (see IslandManager): those of the last step's awake islands, of the bodies woken since
+// (every wake between steps must be noted), of the bodies with joints and of what awake kinematic bodies touch.
 class DynamicsWorld : public btDiscreteDynamicsWorld {
 public:
     DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, StepSolver* solver,
@@ -26,6 +31,9 @@ public:
     void addCollisionObject(btCollisionObject* object, int group, int mask) override;
     void removeCollisionObject(btCollisionObject* object) override;
     void updateAabbs() override;
+    // A wake between steps, which the next step's search for awake islands starts from.
+    void noteAwake(btCollisionObject& object) { woken_.push_back(&object); }
+
     // No body of ours has a motion state: Bullet's pass would look at every awake body for nothing.
     void synchronizeMotionStates() override {}
 
@@ -35,6 +43,8 @@ protected:
     void integrateTransforms(btScalar timeStep) override;
     void updateActivationState(btScalar timeStep) override;
     void clearForces() override;
+    void calculateSimulationIslands() override;
+    void solveConstraints(btContactSolverInfo& info) override;
 
 private:
     // An object joined or left: the lists below are made again.
@@ -42,6 +52,7 @@ private:
     void noteSlot(btRigidBody& body);
     static void settle(btRigidBody& body, btScalar timeStep);
     static bool staysAsleep(const btCollisionObject& object);
+    bool canFindAwake();
 
     // Every object but the sleeping static scenery, in the world's own order; listed again after any object
     // joined or left.
@@ -52,6 +63,11 @@ private:
     btAlignedObjectArray<btRigidBody*> kinematic_;
     bool kinematicStale_ = true;
     IslandManager islands_;
+    IslandBatches batches_;
+    PairCache* pairCache_; // null when the broadphase's pair cache is not ours: Bullet's island passes
+    btAlignedObjectArray<btCollisionObject*> woken_; // since the last step's islands were found
+    btAlignedObjectArray<btCollisionObject*> seeds_;
+    bool awakeIslands_ = false; // this step found the awake islands only
     StepSolver& solver_;
     btAlignedObjectArray<btRigidBody*> solved_;    // this step's bodies of awake islands
     btAlignedObjectArray<btRigidBody*> wasSolved_; // the last step's
