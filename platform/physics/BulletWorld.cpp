@@ -41,7 +41,6 @@ BulletWorld::~BulletWorld() = default;
 
 void BulletWorld::step(float seconds) {
     wakeAroundGone();
-    solver_->forget();
     // No sub-steps: a variable step of exactly `seconds`.
     world_->stepSimulation(seconds, 0, seconds);
 }

@@ -29,6 +29,11 @@ void DynamicsWorld::objectsChanged() {
     islands_.objectsChanged();
 }
 
+int DynamicsWorld::stepSimulation(btScalar timeStep, int maxSubSteps, btScalar fixedTimeStep) {
+    solver_.forget();
+    return btDiscreteDynamicsWorld::stepSimulation(timeStep, maxSubSteps, fixedTimeStep);
+}
+
 void DynamicsWorld::addRigidBody(btRigidBody* body) {
     objectsChanged();
     btDiscreteDynamicsWorld::addRigidBody(body);

@@ -31,6 +31,8 @@ public:
     void addCollisionObject(btCollisionObject* object, int group, int mask) override;
     void removeCollisionObject(btCollisionObject* object) override;
     void updateAabbs() override;
+    // The solver's notes of the last step are forgotten as a step begins.
+    int stepSimulation(btScalar timeStep, int maxSubSteps, btScalar fixedTimeStep) override;
     // A wake between steps, which the next step's search for awake islands starts from.
     void noteAwake(btCollisionObject& object) { woken_.push_back(&object); }
 
