@@ -2,20 +2,6 @@
 
 namespace sw {
 
-namespace {
-// A pair with a trigger in it gets no contact points: triggers push nothing, and their overlaps are worked
-// out from the candidate pairs on their own, so Bullet's narrowphase for them (a deep penetration test for a
-// sphere inside a box, every step) would be thrown away.
-void solidsOnly(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
-    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    if (!a->hasContactResponse() || !b->hasContactResponse()) {
-        return;
-    }
-    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-}
-} // namespace
-
 BulletWorld::BulletWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>())
     , dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get()))
@@ -30,7 +16,6 @@ BulletWorld::BulletWorld()
     pairCache_->searchIn(*broadphase_);
     pairCache_->setOverlapFilterCallback(&pairRule_);
     broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(&triggerPairs_);
-    dispatcher_->setNearCallback(&solidsOnly);
     // Resting and static objects keep their bounds; the physics refreshes the ones it moves.
     world_->setForceUpdateAllAabbs(false);
     // Every body gets its gravity from its own component.

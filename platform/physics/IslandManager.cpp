@@ -110,20 +110,6 @@ void IslandManager::reach(btCollisionObject& object) {
     frontier_.push_back(&object);
 }
 
-void IslandManager::gather(PairCache& cache, const std::vector<btCollisionObject*>& objects) {
-    unresolved_.clear();
-    for (btCollisionObject* object : objects) {
-        btBroadphaseProxy* proxy = object->getBroadphaseHandle();
-        if (proxy && PairCache::pairsOf(*proxy) > 0 && !cache.placesOf(*proxy, places_)) {
-            unresolved_.push_back(proxy);
-        }
-    }
-    if (!unresolved_.empty()) {
-        std::sort(unresolved_.begin(), unresolved_.end());
-        cache.scanPlaces(unresolved_, places_);
-    }
-}
-
 bool IslandManager::findAwake(btCollisionWorld& world, PairCache& cache,
                               const btAlignedObjectArray<btCollisionObject*>& seeds,
                               const btAlignedObjectArray<btTypedConstraint*>& constraints) {
@@ -153,7 +139,7 @@ bool IslandManager::findAwake(btCollisionWorld& world, PairCache& cache,
             }
         }
     }
-    gather(cache, pushers_);
+    cache.gather(pushers_, places_);
     const btBroadphasePairArray& pairs = world.getPairCache()->getOverlappingPairArray();
     for (const int place : places_) {
         reach(clientOf(pairs[place].m_pProxy0));
@@ -164,7 +150,7 @@ bool IslandManager::findAwake(btCollisionWorld& world, PairCache& cache,
         round_.swap(frontier_);
         frontier_.clear();
         const std::size_t first = places_.size();
-        gather(cache, round_);
+        cache.gather(round_, places_);
         for (std::size_t i = first; i < places_.size(); ++i) {
             btCollisionObject& a = clientOf(pairs[places_[i]].m_pProxy0);
             btCollisionObject& b = clientOf(pairs[places_[i]].m_pProxy1);

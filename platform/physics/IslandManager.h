@@ -40,8 +40,6 @@ private:
     static bool canMove(const btCollisionObject& object);
     void seed(btCollisionObject& object);
     void reach(btCollisionObject& object);
-    // Appends the places of every pair of the objects to places_.
-    void gather(PairCache& cache, const std::vector<btCollisionObject*>& objects);
     bool numberIslands(btCollisionWorld& world, const btAlignedObjectArray<btTypedConstraint*>& constraints);
     void collectManifolds(btCollisionWorld& world);
     void settleIslands(btCollisionWorld& world);
@@ -59,7 +57,6 @@ private:
     std::vector<btCollisionObject*> frontier_; // reached, their pairs not yet followed
     std::vector<btCollisionObject*> round_;
     std::vector<btCollisionObject*> pushers_; // awake kinematic (or static) objects with contact response
-    std::vector<const btBroadphaseProxy*> unresolved_;
     std::vector<int> places_; // where the pairs of all those objects stand in the pair array
     btManifoldArray found_;
     std::vector<btPersistentManifold*> manifolds_; // of those pairs, in the dispatcher's order

@@ -113,6 +113,20 @@ bool PairCache::sortedPlaces(btBroadphaseProxy& proxy) {
     return true;
 }
 
+void PairCache::gather(const std::vector<btCollisionObject*>& objects, std::vector<int>& places) {
+    unresolved_.clear();
+    for (btCollisionObject* object : objects) {
+        btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+        if (proxy && pairsOf(*proxy) > 0 && !placesOf(*proxy, places)) {
+            unresolved_.push_back(proxy);
+        }
+    }
+    if (!unresolved_.empty()) {
+        std::sort(unresolved_.begin(), unresolved_.end());
+        scanPlaces(unresolved_, places);
+    }
+}
+
 void PairCache::cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
     found_ = nullptr;
     if (pairsOf(*proxy) == 0) {

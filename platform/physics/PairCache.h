@@ -31,6 +31,9 @@ public:
     // Appends where each pair with one of the proxies in it stands, in one walk over every pair; for those
     // whose places the trees cannot give. `proxies` must be sorted.
     void scanPlaces(const std::vector<const btBroadphaseProxy*>& proxies, std::vector<int>& places);
+    // Appends where each pair of the objects stands: through the trees, and one walk for those they cannot
+    // account for. A pair of two of them comes twice.
+    void gather(const std::vector<btCollisionObject*>& objects, std::vector<int>& places);
 
 private:
     static void count(btBroadphaseProxy& proxy, int change);
@@ -46,6 +49,7 @@ private:
     const btBroadphaseProxy* found_ = nullptr;
     std::vector<btBroadphaseProxy*> partners_;
     std::vector<btBroadphaseProxy*> sought_; // the partners placesOf() looks for
+    std::vector<const btBroadphaseProxy*> unresolved_; // those gather() walks for
     std::vector<int> places_;
     btAlignedObjectArray<const btDbvtNode*> stack_;
 };
