@@ -29,6 +29,7 @@ public:
         }
         world_ = std::make_unique<DynamicsWorld>(&dispatcher_, broadphase_.get(), &solver_, &configuration_);
         world_->setGravity(btVector3(0, -9.81f, 0));
+        world_->setForceUpdateAllAabbs(false); // as the game's world: the awake search needs it
         add(0.0f, {0, 0, 0}, ground_);
         for (int level = 0; level < 3; ++level) { // two stacks
             add(1.0f, {0, 0.5f + static_cast<float>(level), 0}, box_);
