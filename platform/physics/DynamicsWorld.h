@@ -69,7 +69,8 @@ private:
     void listAwake();
     void refreshBounds(btCollisionObject& object);
     void dispatchAwakePairs();
-    static void solidsOnly(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+    static void solidsOnly(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                           const btDispatcherInfo& info);
 
     // Every object but the sleeping static scenery, in the world's own order; listed again after any object
     // joined or left.
@@ -91,8 +92,8 @@ private:
     bool awakeListed_ = false;
     btAlignedObjectArray<btCollisionObject*> seeds_;
     std::vector<btCollisionObject*> pairObjects_; // awake, with contact response
-    std::vector<int> pairPlaces_;                  // where their pairs stand in the pair array
-    bool awakeIslands_ = false; // this step found the awake islands only
+    std::vector<int> pairPlaces_;                 // where their pairs stand in the pair array
+    bool awakeIslands_ = false;                   // this step found the awake islands only
     StepSolver& solver_;
     btAlignedObjectArray<btRigidBody*> solved_;    // this step's bodies of awake islands
     btAlignedObjectArray<btRigidBody*> wasSolved_; // the last step's

@@ -7,8 +7,9 @@ int islandOf(const btTypedConstraint& joint) {
     return a >= 0 ? a : joint.getRigidBodyB().getIslandTag();
 }
 
-void IslandBatches::begin(btConstraintSolver& solver, const btContactSolverInfo& info, btTypedConstraint** joints,
-                          int jointCount, btIDebugDraw* drawer, btDispatcher& dispatcher) {
+void IslandBatches::begin(btConstraintSolver& solver, const btContactSolverInfo& info,
+                          btTypedConstraint** joints, int jointCount, btIDebugDraw* drawer,
+                          btDispatcher& dispatcher) {
     solver_ = &solver;
     info_ = &info;
     joints_ = joints;
@@ -54,8 +55,8 @@ void IslandBatches::processIsland(btCollisionObject** bodies, int bodyCount, btP
 void IslandBatches::finish() {
     solver_->solveGroup(bodies_.size() ? &bodies_[0] : nullptr, bodies_.size(),
                         manifolds_.size() ? &manifolds_[0] : nullptr, manifolds_.size(),
-                        batchJoints_.size() ? &batchJoints_[0] : nullptr, batchJoints_.size(), *info_, drawer_,
-                        dispatcher_);
+                        batchJoints_.size() ? &batchJoints_[0] : nullptr, batchJoints_.size(), *info_,
+                        drawer_, dispatcher_);
     bodies_.resize(0);
     manifolds_.resize(0);
     batchJoints_.resize(0);

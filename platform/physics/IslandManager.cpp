@@ -60,7 +60,8 @@ void IslandManager::storeIslandActivationState(btCollisionWorld* world) {
     }
 }
 
-// --- the awake islands only ---------------------------------------------------------------------------------
+// --- the awake islands only
+// ---------------------------------------------------------------------------------
 
 namespace {
 
@@ -222,12 +223,14 @@ void IslandManager::collectManifolds(btCollisionWorld& world) {
         }
     }
     // The dispatcher keeps each manifold's place in its list in the manifold.
-    std::sort(manifolds_.begin(), manifolds_.end(), [](const btPersistentManifold* a, const btPersistentManifold* b) {
-        return a->m_index1a < b->m_index1a;
-    });
+    std::sort(manifolds_.begin(), manifolds_.end(),
+              [](const btPersistentManifold* a, const btPersistentManifold* b) {
+                  return a->m_index1a < b->m_index1a;
+              });
 }
 
-void IslandManager::processAwake(btDispatcher& dispatcher, btCollisionWorld& world, IslandCallback& callback) {
+void IslandManager::processAwake(btDispatcher& dispatcher, btCollisionWorld& world,
+                                 IslandCallback& callback) {
     settleIslands(world);
     listManifolds(dispatcher);
     // Bullet's processIslands.
@@ -249,7 +252,8 @@ void IslandManager::processAwake(btDispatcher& dispatcher, btCollisionWorld& wor
             ++endManifold;
         }
         if (!sleeping) {
-            btPersistentManifold** first = endManifold > nextManifold ? &islandManifolds_[nextManifold] : nullptr;
+            btPersistentManifold** first =
+                endManifold > nextManifold ? &islandManifolds_[nextManifold] : nullptr;
             callback.processIsland(&islandBodies_[0], islandBodies_.size(), first, endManifold - nextManifold,
                                    island);
         }
@@ -272,7 +276,8 @@ void IslandManager::settleIslands(btCollisionWorld& world) {
         for (int i = start; i < end && allSleeping; ++i) {
             const btCollisionObject& object = *objects[islands.getElement(i).m_sz];
             const int state = object.getActivationState();
-            allSleeping = object.getIslandTag() != island || (state != ACTIVE_TAG && state != DISABLE_DEACTIVATION);
+            allSleeping =
+                object.getIslandTag() != island || (state != ACTIVE_TAG && state != DISABLE_DEACTIVATION);
         }
         for (int i = start; i < end; ++i) {
             btCollisionObject& object = *objects[islands.getElement(i).m_sz];

@@ -31,7 +31,8 @@ public:
     // Finds and numbers the islands of `seeds` (every object that may be awake, each body with a joint among
     // them) and of what the awake kinematic ones among them touch. False when it cannot (an object joined
     // or left since the last step): then Bullet's passes run.
-    bool findAwake(btCollisionWorld& world, PairCache& cache, const btAlignedObjectArray<btCollisionObject*>& seeds,
+    bool findAwake(btCollisionWorld& world, PairCache& cache,
+                   const btAlignedObjectArray<btCollisionObject*>& seeds,
                    const btAlignedObjectArray<btTypedConstraint*>& constraints);
     // Bullet's buildAndProcessIslands over the islands findAwake() found.
     void processAwake(btDispatcher& dispatcher, btCollisionWorld& world, IslandCallback& callback);
@@ -53,11 +54,11 @@ private:
     // The awake islands' search. An object reached this step carries the step's mark in its user index,
     // which nothing else uses.
     int mark_ = 0;
-    std::vector<btCollisionObject*> reached_;   // bodies of the islands found, then in the world's order
+    std::vector<btCollisionObject*> reached_;  // bodies of the islands found, then in the world's order
     std::vector<btCollisionObject*> frontier_; // reached, their pairs not yet followed
     std::vector<btCollisionObject*> round_;
     std::vector<btCollisionObject*> pushers_; // awake kinematic (or static) objects with contact response
-    std::vector<int> places_; // where the pairs of all those objects stand in the pair array
+    std::vector<int> places_;                 // where the pairs of all those objects stand in the pair array
     btManifoldArray found_;
     std::vector<btPersistentManifold*> manifolds_; // of those pairs, in the dispatcher's order
     btAlignedObjectArray<btPersistentManifold*> islandManifolds_;

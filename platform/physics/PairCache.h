@@ -48,7 +48,7 @@ private:
     // The partners of the proxy whose pairs were last cleaned, kept for their removal that follows.
     const btBroadphaseProxy* found_ = nullptr;
     std::vector<btBroadphaseProxy*> partners_;
-    std::vector<btBroadphaseProxy*> sought_; // the partners placesOf() looks for
+    std::vector<btBroadphaseProxy*> sought_;           // the partners placesOf() looks for
     std::vector<const btBroadphaseProxy*> unresolved_; // those gather() walks for
     std::vector<int> places_;
     btAlignedObjectArray<const btDbvtNode*> stack_;
