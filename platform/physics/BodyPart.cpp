@@ -158,7 +158,7 @@ void BodyPart::rebuildShape() {
     if (wasInWorld) {
         addToWorld();
     }
-    body->activate(true);
+    bullet.wake(*body);
     shapeStale = false;
     ++frameVersion;
 }
@@ -188,7 +188,7 @@ void BodyPart::updateChildPoses() {
         return;
     }
     compound->recalculateLocalAabb();
-    body->activate(true);
+    bullet.wake(*body);
     if (inWorld_) {
         bullet.world().updateSingleAabb(body.get());
     }
@@ -226,7 +226,7 @@ void BodyPart::applySettings(Vec3 gravity, float step) {
         vehicleStale = true;
         addToWorld();
     }
-    body->activate(true);
+    bullet.wake(*body);
 }
 
 void BodyPart::applyMass() {
@@ -236,7 +236,7 @@ void BodyPart::applyMass() {
                                 btCollisionObject::CF_KINEMATIC_OBJECT);
         body->setLinearVelocity(btVector3(0, 0, 0));
         body->setAngularVelocity(btVector3(0, 0, 0));
-        body->forceActivationState(DISABLE_DEACTIVATION);
+        bullet.forceState(*body, DISABLE_DEACTIVATION);
         body->updateInertiaTensor();
         return;
     }
@@ -253,7 +253,7 @@ void BodyPart::applyMass() {
     body->setMassProps(mass, inertia);
     body->updateInertiaTensor();
     if (!vehicle_ && body->getActivationState() == DISABLE_DEACTIVATION) {
-        body->forceActivationState(ACTIVE_TAG);
+        bullet.forceState(*body, ACTIVE_TAG);
     }
 }
 
@@ -294,7 +294,7 @@ void BodyPart::pullPose(float sweep) {
     const btTransform frame = toBt(frameOf(now));
     body->setWorldTransform(frame);
     body->setInterpolationWorldTransform(frame);
-    body->activate(true);
+    bullet.wake(*body);
     written_ = now;
 }
 
@@ -306,11 +306,11 @@ void BodyPart::applyPending() {
     }
     if (force != Vec3{}) {
         body->applyCentralForce(toBt(force));
-        body->activate(true);
+        bullet.wake(*body);
     }
     if (change != Vec3{}) {
         body->setLinearVelocity(body->getLinearVelocity() + toBt(change) * body->getLinearFactor());
-        body->activate(true);
+        bullet.wake(*body);
     }
 }
 
@@ -454,7 +454,7 @@ void BodyPart::buildVehicle() {
         info.m_wheelsSuspensionForce = 0.0f; // Bullet leaves it unset until the wheel first touches down
     }
     // A vehicle stays awake: its wheels hold it up from one step to the next.
-    body->forceActivationState(DISABLE_DEACTIVATION);
+    bullet.forceState(*body, DISABLE_DEACTIVATION);
     vehicleStale = false;
 }
 
@@ -468,7 +468,7 @@ void BodyPart::dropVehicle() {
         body->setGravity(toBt(applied_->gravity)); // Bullet pulls it again
     }
     if (applied_ && !applied_->kinematic) {
-        body->forceActivationState(ACTIVE_TAG);
+        bullet.forceState(*body, ACTIVE_TAG);
     }
 }
 

@@ -2,20 +2,6 @@
 
 namespace sw {
 
-namespace {
-// A pair with a trigger in it gets no contact points: triggers push nothing, and their overlaps are worked
-// out from the candidate pairs on their own, so Bullet's narrowphase for them (a deep penetration test for a
-// sphere inside a box, every step) would be thrown away.
-void solidsOnly(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
-    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    if (!a->hasContactResponse() || !b->hasContactResponse()) {
-        return;
-    }
-    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-}
-} // namespace
-
 BulletWorld::BulletWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>())
     , dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get()))
@@ -30,7 +16,6 @@ BulletWorld::BulletWorld()
     pairCache_->searchIn(*broadphase_);
     pairCache_->setOverlapFilterCallback(&pairRule_);
     broadphase_->getOverlappingPairCache()->setInternalGhostPairCallback(&triggerPairs_);
-    dispatcher_->setNearCallback(&solidsOnly);
     // Resting and static objects keep their bounds; the physics refreshes the ones it moves.
     world_->setForceUpdateAllAabbs(false);
     // Every body gets its gravity from its own component.
@@ -41,7 +26,6 @@ BulletWorld::~BulletWorld() = default;
 
 void BulletWorld::step(float seconds) {
     wakeAroundGone();
-    solver_->forget();
     // No sub-steps: a variable step of exactly `seconds`.
     world_->stepSimulation(seconds, 0, seconds);
 }
@@ -59,18 +43,31 @@ void BulletWorld::refreshContacts() {
 
 namespace {
 struct Waker : btBroadphaseAabbCallback {
-    explicit Waker(const btCollisionObject* mover)
-        : mover(mover) {}
+    Waker(DynamicsWorld& world, const btCollisionObject* mover)
+        : world(world)
+        , mover(mover) {}
     bool process(const btBroadphaseProxy* proxy) override {
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (object != mover) {
+        if (object != mover && !object->isStaticOrKinematicObject()) { // those two wake only when forced
             object->activate();
+            world.noteAwake(*object);
         }
         return true;
     }
+    DynamicsWorld& world;
     const btCollisionObject* mover;
 };
 } // namespace
+
+void BulletWorld::wake(btCollisionObject& object, bool forced) {
+    object.activate(forced);
+    world_->noteAwake(object);
+}
+
+void BulletWorld::forceState(btCollisionObject& object, int state) {
+    object.forceActivationState(state);
+    world_->noteAwake(object);
+}
 
 void BulletWorld::wakeTouching(const btCollisionObject& object) {
     const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
@@ -78,7 +75,7 @@ void BulletWorld::wakeTouching(const btCollisionObject& object) {
         return;
     }
     // Everything whose bounds meet the object's: a little more than what rests on it, never less.
-    Waker waker(&object);
+    Waker waker(*world_, &object);
     broadphase_->aabbTest(proxy->m_aabbMin, proxy->m_aabbMax, waker);
 }
 
@@ -91,7 +88,7 @@ void BulletWorld::wakeWhenGone(const btCollisionObject& object) {
 void BulletWorld::wakeAroundGone() {
     // Waking only sets a flag that nothing reads before then; an object that came back since was woken as it
     // came.
-    Waker waker(nullptr);
+    Waker waker(*world_, nullptr);
     for (const Bounds& bounds : gone_) {
         broadphase_->aabbTest(bounds.min, bounds.max, waker);
     }

@@ -37,6 +37,11 @@ public:
     const std::vector<btPersistentManifold*>& awakeManifolds() const { return solver_->manifolds(); }
     // Contact distances brought up to the poses after the step (Bullet measured them before it moved things).
     void refreshContacts();
+    // Wakes the object (unforced, a static or kinematic one stays as it is), or sets its activation state:
+    // every wake between steps goes through these, for a step looks for what is awake among the bodies it
+    // was told of.
+    void wake(btCollisionObject& object, bool forced = true);
+    void forceState(btCollisionObject& object, int state);
     // Wakes the bodies resting on `object`, which is about to move.
     void wakeTouching(const btCollisionObject& object);
     // Wakes the bodies resting on `object`, which is about to go, once it has gone: before the next step, or

@@ -1,5 +1,9 @@
 #include "platform/physics/DynamicsWorld.h"
 
+#include "platform/physics/PairCache.h"
+
+#include <algorithm>
+
 namespace sw {
 
 namespace {
@@ -10,7 +14,12 @@ constexpr int noSlot = -1;
 DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, StepSolver* solver,
                              btCollisionConfiguration* configuration)
     : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration)
+    , pairCache_(dynamic_cast<PairCache*>(broadphase->getOverlappingPairCache()))
+    , collisionDispatcher_(dynamic_cast<btCollisionDispatcher*>(dispatcher))
     , solver_(*solver) {
+    if (collisionDispatcher_) {
+        collisionDispatcher_->setNearCallback(&solidsOnly);
+    }
     // Bullet made an island manager of its own; ours takes its place.
     m_islandManager->~btSimulationIslandManager();
     btAlignedFree(m_islandManager);
@@ -20,9 +29,25 @@ DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* br
 
 void DynamicsWorld::objectsChanged() {
     bodiesSteady_ = false;
+    woken_.resize(0); // the next step's islands are Bullet's, found among all objects
     wakeableStale_ = true;
     kinematicStale_ = true;
     islands_.objectsChanged();
+}
+
+void DynamicsWorld::solidsOnly(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                               const btDispatcherInfo& info) {
+    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (a->hasContactResponse() && b->hasContactResponse()) {
+        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    }
+}
+
+int DynamicsWorld::stepSimulation(btScalar timeStep, int maxSubSteps, btScalar fixedTimeStep) {
+    solver_.forget();
+    listAwake();
+    return btDiscreteDynamicsWorld::stepSimulation(timeStep, maxSubSteps, fixedTimeStep);
 }
 
 void DynamicsWorld::addRigidBody(btRigidBody* body) {
@@ -86,23 +111,156 @@ void DynamicsWorld::updateAabbs() {
     // same order, which the broadphase's pairs depend on.
     if (wakeableStale_) {
         wakeable_.resize(0);
+        fixedWakeable_.resize(0);
         for (int i = 0; i < m_collisionObjects.size(); ++i) {
-            if (!staysAsleep(*m_collisionObjects[i])) {
-                wakeable_.push_back(m_collisionObjects[i]);
+            btCollisionObject* object = m_collisionObjects[i];
+            if (!staysAsleep(*object)) {
+                wakeable_.push_back(object);
+            }
+            if (!staysAsleep(*object) && !btRigidBody::upcast(object)) {
+                fixedWakeable_.push_back(object);
             }
         }
         wakeableStale_ = false;
     }
-    for (int i = 0; i < wakeable_.size(); ++i) {
-        if (wakeable_[i]->isActive()) {
-            updateSingleAabb(wakeable_[i]);
+    if (!awakeListed_) {
+        for (int i = 0; i < wakeable_.size(); ++i) {
+            if (wakeable_[i]->isActive()) {
+                refreshBounds(*wakeable_[i]);
+            }
+        }
+        return;
+    }
+    // The awake bodies and the wakeable other objects, merged back into the world's order.
+    for (int body = 0, fixed = 0; body < awake_.size() || fixed < fixedWakeable_.size();) {
+        const bool takeFixed = fixed < fixedWakeable_.size() &&
+                               (body == awake_.size() || fixedWakeable_[fixed]->getWorldArrayIndex() <
+                                                             awake_[body]->getWorldArrayIndex());
+        btCollisionObject& object = takeFixed ? *fixedWakeable_[fixed++] : *awake_[body++];
+        if (object.isActive()) {
+            refreshBounds(object);
         }
     }
 }
 
+void DynamicsWorld::refreshBounds(btCollisionObject& object) {
+    updateSingleAabb(&object);
+    // Bounds too big to keep take an object out of the simulation, and out of the islands solved: its island
+    // still has to be found.
+    if (object.getActivationState() == DISABLE_SIMULATION) {
+        noteAwake(object);
+    }
+}
+
+void DynamicsWorld::listAwake() {
+    awakeListed_ = false;
+    awake_.resize(0);
+    if (!pairCache_ || !collisionDispatcher_ || !bodiesSteady_ || wakeableStale_ || m_forceUpdateAllAabbs ||
+        getDispatchInfo().m_deterministicOverlappingPairs) {
+        woken_.resize(0); // this step's passes are Bullet's, over every object
+        return;
+    }
+    // A body is awake as a step begins if it was in an awake island in the last step, was woken since, or is
+    // kinematic.
+    auto take = [this](btCollisionObject* object) {
+        btRigidBody* body = btRigidBody::upcast(object);
+        const int at = object->getWorldArrayIndex();
+        if (body && at >= 0 && at < m_collisionObjects.size() && m_collisionObjects[at] == object) {
+            awake_.push_back(body);
+        }
+    };
+    for (int i = 0; i < wasSolved_.size(); ++i) {
+        take(wasSolved_[i]);
+    }
+    for (int i = 0; i < woken_.size(); ++i) {
+        take(woken_[i]);
+    }
+    for (int i = 0; i < kinematic_.size(); ++i) {
+        take(kinematic_[i]);
+    }
+    woken_.resize(0);
+    awake_.quickSort([](const btRigidBody* a, const btRigidBody* b) {
+        return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+    });
+    int kept = 0;
+    for (int i = 0; i < awake_.size(); ++i) {
+        if (kept == 0 || awake_[kept - 1] != awake_[i]) {
+            awake_[kept++] = awake_[i];
+        }
+    }
+    awake_.resize(kept);
+    awakeListed_ = true;
+}
+
+void DynamicsWorld::applyGravity() {
+    if (!awakeListed_) {
+        btDiscreteDynamicsWorld::applyGravity();
+        return;
+    }
+    for (int i = 0; i < awake_.size(); ++i) {
+        if (awake_[i]->isActive()) {
+            awake_[i]->applyGravity();
+        }
+    }
+}
+
+void DynamicsWorld::createPredictiveContacts(btScalar timeStep) {
+    // Bullet's pass sets the hit fraction of every body to the 1 a sleeping one has already, and looks ahead
+    // for the awake ones that sweep (none of ours do; when one does, the whole pass runs).
+    bool sweeps = !awakeListed_;
+    for (int i = 0; i < awake_.size() && !sweeps; ++i) {
+        sweeps = awake_[i]->getCcdSquareMotionThreshold() != 0;
+    }
+    if (sweeps) {
+        btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+        return;
+    }
+    releasePredictiveContacts();
+    if (awake_.size() > 0) {
+        createPredictiveContactsInternal(&awake_[0], awake_.size(), timeStep);
+    }
+}
+
+void DynamicsWorld::performDiscreteCollisionDetection() {
+    if (!awakeListed_) {
+        btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
+        return;
+    }
+    updateAabbs();
+    computeOverlappingPairs();
+    dispatchAwakePairs();
+}
+
+void DynamicsWorld::dispatchAwakePairs() {
+    // Bullet's narrowphase visits every pair and does nothing with one of two inactive objects; a pair with
+    // an object without contact response in it gets none either (solidsOnly). The others are the pairs of the
+    // active objects with contact response: visited in the order they stand, as Bullet visits them.
+    pairObjects_.clear();
+    for (int i = 0; i < awake_.size(); ++i) {
+        if (awake_[i]->isActive() && awake_[i]->hasContactResponse()) {
+            pairObjects_.push_back(awake_[i]);
+        }
+    }
+    for (int i = 0; i < fixedWakeable_.size(); ++i) {
+        if (fixedWakeable_[i]->isActive() && fixedWakeable_[i]->hasContactResponse()) {
+            pairObjects_.push_back(fixedWakeable_[i]);
+        }
+    }
+    pairPlaces_.clear();
+    pairCache_->gather(pairObjects_, pairPlaces_);
+    std::sort(pairPlaces_.begin(), pairPlaces_.end());
+    pairPlaces_.erase(std::unique(pairPlaces_.begin(), pairPlaces_.end()), pairPlaces_.end());
+    btBroadphasePairArray& pairs = pairCache_->getOverlappingPairArray();
+    const btNearCallback near = collisionDispatcher_->getNearCallback();
+    for (const int place : pairPlaces_) {
+        near(pairs[place], *collisionDispatcher_, getDispatchInfo());
+    }
+}
+
 void DynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-        btRigidBody& body = *m_nonStaticRigidBodies[i];
+    btAlignedObjectArray<btRigidBody*>& bodies = awakeListed_ ? awake_ : m_nonStaticRigidBodies;
+    for (int i = 0; i < bodies.size(); ++i) {
+        btRigidBody& body = *bodies[i];
         if (body.isStaticOrKinematicObject() || body.getActivationState() == ISLAND_SLEEPING) {
             continue;
         }
@@ -127,6 +285,52 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
             kinematic_[i]->saveKinematicState(timeStep);
         }
     }
+}
+
+bool DynamicsWorld::canFindAwake() {
+    // The search starts from the last step's awake islands, and leaves out what Bullet's passes would do
+    // differently: contacts made ahead of time, sorted pairs, one island for all.
+    return awakeListed_ && m_predictiveManifolds.size() == 0 && islands_.getSplitIslands();
+}
+
+void DynamicsWorld::calculateSimulationIslands() {
+    awakeIslands_ = false;
+    if (canFindAwake()) {
+        seeds_.copyFromArray(woken_); // since the step began
+        for (int i = 0; i < awake_.size(); ++i) {
+            seeds_.push_back(awake_[i]);
+        }
+        awakeIslands_ = islands_.findAwake(*this, *pairCache_, seeds_, m_constraints);
+    }
+    woken_.resize(0);
+    if (!awakeIslands_) {
+        btDiscreteDynamicsWorld::calculateSimulationIslands();
+    }
+}
+
+namespace {
+struct ByJointIsland {
+    bool operator()(const btTypedConstraint* a, const btTypedConstraint* b) const {
+        return islandOf(*a) < islandOf(*b);
+    }
+};
+} // namespace
+
+void DynamicsWorld::solveConstraints(btContactSolverInfo& info) {
+    if (!awakeIslands_) {
+        btDiscreteDynamicsWorld::solveConstraints(info);
+        return;
+    }
+    // Bullet's, over the islands found.
+    m_sortedConstraints.copyFromArray(m_constraints);
+    m_sortedConstraints.quickSort(ByJointIsland());
+    btTypedConstraint** joints = m_sortedConstraints.size() > 0 ? &m_sortedConstraints[0] : nullptr;
+    batches_.begin(*m_constraintSolver, info, joints, m_sortedConstraints.size(), getDebugDrawer(),
+                   *m_dispatcher1);
+    m_constraintSolver->prepareSolve(getNumCollisionObjects(), m_dispatcher1->getNumManifolds());
+    islands_.processAwake(*m_dispatcher1, *this, batches_);
+    batches_.finish();
+    m_constraintSolver->allSolved(info, getDebugDrawer());
 }
 
 void DynamicsWorld::integrateTransforms(btScalar timeStep) {

@@ -58,19 +58,42 @@ void* PairCache::removeOverlappingPair(btBroadphaseProxy* a, btBroadphaseProxy* 
     return data;
 }
 
-bool PairCache::findPartners(btBroadphaseProxy& proxy) {
-    partners_.clear();
+bool PairCache::findPartners(btBroadphaseProxy& proxy, std::vector<btBroadphaseProxy*>& partners) {
+    partners.clear();
     const btDbvtNode* leaf = static_cast<btDbvtProxy&>(proxy).leaf;
     if (!broadphase_ || !leaf) {
         return false;
     }
-    PartnerSearch search(*this, proxy, partners_);
+    PartnerSearch search(*this, proxy, partners);
     for (const btDbvt& tree : broadphase_->m_sets) {
         if (tree.m_root) {
             tree.collideTVNoStackAlloc(tree.m_root, leaf->volume, stack_, search);
         }
     }
-    return static_cast<int>(partners_.size()) == pairsOf(proxy);
+    return static_cast<int>(partners.size()) == pairsOf(proxy);
+}
+
+bool PairCache::placesOf(btBroadphaseProxy& proxy, std::vector<int>& places) {
+    if (!findPartners(proxy, sought_)) {
+        return false;
+    }
+    const btBroadphasePair* first = getOverlappingPairArrayPtr();
+    for (btBroadphaseProxy* other : sought_) {
+        places.push_back(static_cast<int>(findPair(&proxy, other) - first));
+    }
+    return true;
+}
+
+void PairCache::scanPlaces(const std::vector<const btBroadphaseProxy*>& proxies, std::vector<int>& places) {
+    auto among = [&](const btBroadphaseProxy* proxy) {
+        return std::binary_search(proxies.begin(), proxies.end(), proxy);
+    };
+    const btBroadphasePairArray& pairs = getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        if (among(pairs[i].m_pProxy0) || among(pairs[i].m_pProxy1)) {
+            places.push_back(i);
+        }
+    }
 }
 
 bool PairCache::sortedPlaces(btBroadphaseProxy& proxy) {
@@ -90,12 +113,26 @@ bool PairCache::sortedPlaces(btBroadphaseProxy& proxy) {
     return true;
 }
 
+void PairCache::gather(const std::vector<btCollisionObject*>& objects, std::vector<int>& places) {
+    unresolved_.clear();
+    for (btCollisionObject* object : objects) {
+        btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+        if (proxy && pairsOf(*proxy) > 0 && !placesOf(*proxy, places)) {
+            unresolved_.push_back(proxy);
+        }
+    }
+    if (!unresolved_.empty()) {
+        std::sort(unresolved_.begin(), unresolved_.end());
+        scanPlaces(unresolved_, places);
+    }
+}
+
 void PairCache::cleanProxyFromPairs(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
     found_ = nullptr;
     if (pairsOf(*proxy) == 0) {
         return;
     }
-    if (!findPartners(*proxy) || !sortedPlaces(*proxy)) {
+    if (!findPartners(*proxy, partners_) || !sortedPlaces(*proxy)) {
         btHashedOverlappingPairCache::cleanProxyFromPairs(proxy, dispatcher);
         return;
     }

@@ -25,12 +25,21 @@ public:
 
     // How many pairs the object's proxy is in.
     static int pairsOf(const btBroadphaseProxy& proxy);
+    // Appends where each pair of the proxy stands in the pair array; false, appending nothing, when the
+    // trees do not account for all its pairs.
+    bool placesOf(btBroadphaseProxy& proxy, std::vector<int>& places);
+    // Appends where each pair with one of the proxies in it stands, in one walk over every pair; for those
+    // whose places the trees cannot give. `proxies` must be sorted.
+    void scanPlaces(const std::vector<const btBroadphaseProxy*>& proxies, std::vector<int>& places);
+    // Appends where each pair of the objects stands: through the trees, and one walk for those they cannot
+    // account for. A pair of two of them comes twice.
+    void gather(const std::vector<btCollisionObject*>& objects, std::vector<int>& places);
 
 private:
     static void count(btBroadphaseProxy& proxy, int change);
     static bool contains(const btBroadphasePair& pair, const btBroadphaseProxy* proxy);
     // The proxy's partners, found through the trees; false when they do not account for all its pairs.
-    bool findPartners(btBroadphaseProxy& proxy);
+    bool findPartners(btBroadphaseProxy& proxy, std::vector<btBroadphaseProxy*>& partners);
     // Where the proxy's pairs with its partners stand in the pair array now, lowest first; false when the
     // partners are not all its pairs.
     bool sortedPlaces(btBroadphaseProxy& proxy);
@@ -39,6 +48,8 @@ private:
     // The partners of the proxy whose pairs were last cleaned, kept for their removal that follows.
     const btBroadphaseProxy* found_ = nullptr;
     std::vector<btBroadphaseProxy*> partners_;
+    std::vector<btBroadphaseProxy*> sought_;           // the partners placesOf() looks for
+    std::vector<const btBroadphaseProxy*> unresolved_; // those gather() walks for
     std::vector<int> places_;
     btAlignedObjectArray<const btDbvtNode*> stack_;
 };

@@ -535,7 +535,7 @@ void Physics::syncJoints(float seconds) {
         if (joint->useMotor) {
             hinge.enableAngularMotor(true, joint->targetVelocity * degToRad,
                                      std::max(joint->motorForce, 0.0f) * seconds);
-            body->part_->body->activate(true);
+            bullet_->wake(*body->part_->body);
         } else {
             dampSwing(hinge, body->angularDrag, seconds);
         }
@@ -614,8 +614,8 @@ void Physics::dampSwing(btHingeConstraint& hinge, float drag, float seconds) {
 }
 
 void Physics::wake(btHingeConstraint& hinge) {
-    hinge.getRigidBodyA().activate();
-    hinge.getRigidBodyB().activate();
+    bullet_->wake(hinge.getRigidBodyA(), false);
+    bullet_->wake(hinge.getRigidBodyB(), false);
 }
 
 void Physics::dropJoint(HingeJoint& joint) {

@@ -92,7 +92,7 @@ private:
     void buildJoint(HingeJoint& joint, Rigidbody& body, Rigidbody* connected);
     void dropJoint(HingeJoint& joint);
     void wakeIfRetuned(HingeJoint& joint);
-    static void wake(btHingeConstraint& hinge);
+    void wake(btHingeConstraint& hinge);
     static void dampSwing(btHingeConstraint& hinge, float drag, float seconds);
 
     World& world_;

@@ -68,7 +68,7 @@ void Rigidbody::setVelocity(Vec3 velocity) {
         return;
     }
     part_->body->setLinearVelocity(toBt(velocity) * part_->body->getLinearFactor());
-    part_->body->activate(true);
+    part_->bullet.wake(*part_->body);
     part_->markChanged();
 }
 
@@ -85,7 +85,7 @@ void Rigidbody::setAngularVelocity(Vec3 velocity) {
         return;
     }
     part_->body->setAngularVelocity(toBt(velocity) * part_->body->getAngularFactor());
-    part_->body->activate(true);
+    part_->bullet.wake(*part_->body);
     part_->markChanged();
 }
 
@@ -149,7 +149,7 @@ bool Rigidbody::isSleeping() const {
 
 void Rigidbody::wakeUp() {
     if (part_) {
-        part_->body->activate(true);
+        part_->bullet.wake(*part_->body);
         part_->markChanged();
     }
 }
