@@ -114,10 +114,14 @@ bool PairCache::sortedPlaces(btBroadphaseProxy& proxy) {
 }
 
 void PairCache::gather(const std::vector<btCollisionObject*>& objects, std::vector<int>& places) {
+    // A search of the trees costs about as much as a walk over a few dozen pairs: for many objects, one walk
+    // over all pairs is cheaper.
+    constexpr std::size_t pairsPerSearch = 32;
+    const bool walk = objects.size() * pairsPerSearch > static_cast<std::size_t>(getNumOverlappingPairs());
     unresolved_.clear();
     for (btCollisionObject* object : objects) {
         btBroadphaseProxy* proxy = object->getBroadphaseHandle();
-        if (proxy && pairsOf(*proxy) > 0 && !placesOf(*proxy, places)) {
+        if (proxy && pairsOf(*proxy) > 0 && (walk || !placesOf(*proxy, places))) {
             unresolved_.push_back(proxy);
         }
     }

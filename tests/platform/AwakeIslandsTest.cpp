@@ -45,6 +45,11 @@ public:
                                                      btVector3(0, 1, 0));
         world_->addConstraint(hinge_.get(), true);
         ball_ = add(5.0f, {-8, 0.5f, 0}, ballShape_);
+        // A yard of crates far off, at rest on the ground: with far more pairs than awake bodies, the awake
+        // ones' pairs are found through the broadphase's trees rather than by a walk over all pairs.
+        for (int i = 0; i < 300; ++i) {
+            add(1.0f, {100 + 2.0f * static_cast<float>(i % 20), 0.5f, 2.0f * static_cast<float>(i / 20)}, box_);
+        }
         pusher_ = add(0.0f, {6, 0.5f, -6}, box_, true);
     }
     Site(const Site&) = delete;
