@@ -48,7 +48,8 @@ public:
         // A yard of crates far off, at rest on the ground: with far more pairs than awake bodies, the awake
         // ones' pairs are found through the broadphase's trees rather than by a walk over all pairs.
         for (int i = 0; i < 300; ++i) {
-            add(1.0f, {100 + 2.0f * static_cast<float>(i % 20), 0.5f, 2.0f * static_cast<float>(i / 20)}, box_);
+            add(1.0f, {100 + 2.0f * static_cast<float>(i % 20), 0.5f, 2.0f * static_cast<float>(i / 20)},
+                box_);
         }
         pusher_ = add(0.0f, {6, 0.5f, -6}, box_, true);
     }
