@@ -114,10 +114,11 @@ void DynamicsWorld::updateAabbs() {
         fixedWakeable_.resize(0);
         for (int i = 0; i < m_collisionObjects.size(); ++i) {
             btCollisionObject* object = m_collisionObjects[i];
-            if (!staysAsleep(*object)) {
-                wakeable_.push_back(object);
+            if (staysAsleep(*object)) {
+                continue;
             }
-            if (!staysAsleep(*object) && !btRigidBody::upcast(object)) {
+            wakeable_.push_back(object);
+            if (!btRigidBody::upcast(object)) {
                 fixedWakeable_.push_back(object);
             }
         }
@@ -163,9 +164,7 @@ void DynamicsWorld::listAwake() {
     // A body is awake as a step begins if it was in an awake island in the last step, was woken since, or is
     // kinematic.
     auto take = [this](btCollisionObject* object) {
-        btRigidBody* body = btRigidBody::upcast(object);
-        const int at = object->getWorldArrayIndex();
-        if (body && at >= 0 && at < m_collisionObjects.size() && m_collisionObjects[at] == object) {
+        if (btRigidBody* body = btRigidBody::upcast(object); body && inWorld(*this, *body)) {
             awake_.push_back(body);
         }
     };
@@ -182,13 +181,10 @@ void DynamicsWorld::listAwake() {
     awake_.quickSort([](const btRigidBody* a, const btRigidBody* b) {
         return a->getWorldArrayIndex() < b->getWorldArrayIndex();
     });
-    int kept = 0;
-    for (int i = 0; i < awake_.size(); ++i) {
-        if (kept == 0 || awake_[kept - 1] != awake_[i]) {
-            awake_[kept++] = awake_[i];
-        }
+    if (awake_.size() > 0) {
+        btRigidBody** first = &awake_[0];
+        awake_.resize(static_cast<int>(std::unique(first, first + awake_.size()) - first));
     }
-    awake_.resize(kept);
     awakeListed_ = true;
 }
 

@@ -60,15 +60,14 @@ void IslandManager::storeIslandActivationState(btCollisionWorld* world) {
     }
 }
 
-// --- the awake islands only
-// ---------------------------------------------------------------------------------
-
-namespace {
+// --- the awake islands only -------------------------------------------------------------------------------
 
 bool inWorld(const btCollisionWorld& world, const btCollisionObject& object) {
     const int at = object.getWorldArrayIndex();
     return at >= 0 && at < world.getNumCollisionObjects() && world.getCollisionObjectArray()[at] == &object;
 }
+
+namespace {
 
 btCollisionObject& clientOf(const btBroadphaseProxy* proxy) {
     return *static_cast<btCollisionObject*>(proxy->m_clientObject);

@@ -8,6 +8,9 @@ namespace sw {
 
 class PairCache;
 
+// Whether the object is in the world now (an object keeps its last index after it leaves).
+bool inWorld(const btCollisionWorld& world, const btCollisionObject& object);
+
 // Bullet's island manager, in two ways of working.
 //
 // Bullet's own passes, less the static scenery: the passes that number the objects into islands and store
