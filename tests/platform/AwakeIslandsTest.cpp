@@ -1,5 +1,4 @@
-#include "platform/physics/DynamicsWorld.h"
-#include "platform/physics/PairCache.h"
+#include "tests/platform/BareWorld.h"
 
 #include <btBulletDynamicsCommon.h>
 #include <cstring>
@@ -16,63 +15,50 @@ namespace {
 // awake, or Bullet's own, whose steps number every body: the two must move every body alike, bit for bit.
 class Site {
 public:
-    explicit Site(bool ours) {
-        if (ours) {
-            auto cache = std::make_unique<PairCache>();
-            PairCache& raw = *cache;
-            cache_ = std::move(cache);
-            broadphase_ = std::make_unique<btDbvtBroadphase>(cache_.get());
-            raw.searchIn(*broadphase_);
-        } else {
-            cache_ = std::make_unique<btHashedOverlappingPairCache>();
-            broadphase_ = std::make_unique<btDbvtBroadphase>(cache_.get());
-        }
-        world_ = std::make_unique<DynamicsWorld>(&dispatcher_, broadphase_.get(), &solver_, &configuration_);
-        world_->setGravity(btVector3(0, -9.81f, 0));
-        world_->setForceUpdateAllAabbs(false); // as the game's world: the awake search needs it
-        add(0.0f, {0, 0, 0}, ground_);
+    explicit Site(bool ours)
+        : bare_(ours) {
+        bare_.world().setGravity(btVector3(0, -9.81f, 0));
+        bare_.world().setForceUpdateAllAabbs(false); // as the game's world: the awake search needs it
+        bare_.add(0.0f, {0, 0, 0}, ground_);
         for (int level = 0; level < 3; ++level) { // two stacks
-            add(1.0f, {0, 0.5f + static_cast<float>(level), 0}, box_);
-            add(1.0f, {6, 0.5f + static_cast<float>(level), 0}, box_);
+            bare_.add(1.0f, {0, 0.5f + static_cast<float>(level), 0}, box_);
+            bare_.add(1.0f, {6, 0.5f + static_cast<float>(level), 0}, box_);
         }
         for (int i = 0; i < 5; ++i) { // a row whose bounds meet: one island of five
-            add(1.0f, {12 + static_cast<float>(i) * 1.02f, 0.5f, 0}, box_);
+            bare_.add(1.0f, {12 + static_cast<float>(i) * 1.02f, 0.5f, 0}, box_);
         }
-        const int door = add(1.0f, {20, 1.5f, 0}, box_); // a door on a hinge to a post
-        const int post = add(2.0f, {21.2f, 1.5f, 0}, box_);
+        const int door = bare_.add(1.0f, {20, 1.5f, 0}, box_); // a door on a hinge to a post
+        const int post = bare_.add(2.0f, {21.2f, 1.5f, 0}, box_);
         hinge_ = std::make_unique<btHingeConstraint>(body(door), body(post), btVector3(0.6f, 0, 0),
                                                      btVector3(-0.6f, 0, 0), btVector3(0, 1, 0),
                                                      btVector3(0, 1, 0));
-        world_->addConstraint(hinge_.get(), true);
-        ball_ = add(5.0f, {-8, 0.5f, 0}, ballShape_);
+        bare_.world().addConstraint(hinge_.get(), true);
+        ball_ = bare_.add(5.0f, {-8, 0.5f, 0}, ballShape_);
         // A yard of crates far off, at rest on the ground: with far more pairs than awake bodies, the awake
         // ones' pairs are found through the broadphase's trees rather than by a walk over all pairs.
         for (int i = 0; i < 300; ++i) {
-            add(1.0f, {100 + 2.0f * static_cast<float>(i % 20), 0.5f, 2.0f * static_cast<float>(i / 20)},
-                box_);
+            bare_.add(1.0f,
+                      {100 + 2.0f * static_cast<float>(i % 20), 0.5f, 2.0f * static_cast<float>(i / 20)},
+                      box_);
         }
-        pusher_ = add(0.0f, {6, 0.5f, -6}, box_, true);
+        pusher_ = bare_.add(0.0f, {6, 0.5f, -6}, box_, btCollisionObject::CF_KINEMATIC_OBJECT);
+        body(pusher_).setActivationState(DISABLE_DEACTIVATION);
     }
     Site(const Site&) = delete;
     Site& operator=(const Site&) = delete;
-    ~Site() {
-        world_->removeConstraint(hinge_.get());
-        for (const auto& body : bodies_) {
-            world_->removeRigidBody(body.get());
-        }
-    }
+    ~Site() { bare_.world().removeConstraint(hinge_.get()); }
 
-    btRigidBody& body(int index) { return *bodies_[static_cast<std::size_t>(index)]; }
+    btRigidBody& body(int index) { return bare_.body(index); }
     int ball() const { return ball_; }
     int rowStart() const { return 7; }
     int door() const { return 12; }
 
-    void step() { world_->stepSimulation(1.0f / 50.0f, 0, 1.0f / 50.0f); }
+    void step() { bare_.step(); }
     // A wake between steps, told to the world as every wake must be.
     void wake(int index, btVector3 velocity) {
         body(index).setLinearVelocity(velocity);
         body(index).activate(true);
-        world_->noteAwake(body(index));
+        bare_.world().noteAwake(body(index));
     }
     // The kinematic pusher steps along z.
     void push(float by) {
@@ -87,7 +73,7 @@ public:
         auto append = [&bits](const void* data, std::size_t size) {
             bits.append(static_cast<const char*>(data), size);
         };
-        for (const auto& body : bodies_) {
+        for (const auto& body : bare_.bodies()) {
             const btTransform& pose = body->getWorldTransform();
             append(&pose.getOrigin(), sizeof(btScalar) * 3);
             for (int row = 0; row < 3; ++row) {
@@ -102,33 +88,11 @@ public:
     }
 
 private:
-    int add(float mass, btVector3 at, btCollisionShape& shape, bool kinematic = false) {
-        btVector3 inertia(0, 0, 0);
-        if (mass > 0) {
-            shape.calculateLocalInertia(mass, inertia);
-        }
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &shape, inertia);
-        info.m_startWorldTransform.setOrigin(at);
-        bodies_.push_back(std::make_unique<btRigidBody>(info));
-        if (kinematic) {
-            bodies_.back()->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
-            bodies_.back()->setActivationState(DISABLE_DEACTIVATION);
-        }
-        world_->addRigidBody(bodies_.back().get());
-        return static_cast<int>(bodies_.size()) - 1;
-    }
-
-    btDefaultCollisionConfiguration configuration_;
-    btCollisionDispatcher dispatcher_{&configuration_};
-    StepSolver solver_;
-    std::unique_ptr<btOverlappingPairCache> cache_;
-    std::unique_ptr<btDbvtBroadphase> broadphase_;
-    std::unique_ptr<DynamicsWorld> world_;
     btStaticPlaneShape ground_{btVector3(0, 1, 0), 0};
     btBoxShape box_{btVector3(0.5f, 0.5f, 0.5f)};
     btSphereShape ballShape_{0.5f};
+    BareWorld bare_; // after the shapes, which its bodies use
     std::unique_ptr<btHingeConstraint> hinge_;
-    std::vector<std::unique_ptr<btRigidBody>> bodies_;
     int ball_ = 0;
     int pusher_ = 0;
 };

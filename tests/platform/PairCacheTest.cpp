@@ -1,6 +1,6 @@
 #include "platform/physics/PairCache.h"
 
-#include "platform/physics/DynamicsWorld.h"
+#include "tests/platform/BareWorld.h"
 
 #include <algorithm>
 #include <btBulletDynamicsCommon.h>
@@ -20,50 +20,32 @@ class PairScene {
 public:
     static constexpr int boxes = 12;
 
-    explicit PairScene(bool ours) {
-        if (ours) {
-            auto cache = std::make_unique<PairCache>();
-            PairCache& raw = *cache;
-            cache_ = std::move(cache);
-            broadphase_ = std::make_unique<btDbvtBroadphase>(cache_.get());
-            raw.searchIn(*broadphase_);
-        } else {
-            cache_ = std::make_unique<btHashedOverlappingPairCache>();
-            broadphase_ = std::make_unique<btDbvtBroadphase>(cache_.get());
-        }
-        world_ = std::make_unique<DynamicsWorld>(&dispatcher_, broadphase_.get(), &solver_, &configuration_);
-        add(0.0f, {0, 0, 0}, ground_);
+    explicit PairScene(bool ours)
+        : bare_(ours) {
+        bare_.add(0.0f, {0, 0, 0}, ground_);
         for (int i = 0; i < boxes; ++i) {
             // Rows 0.9 apart: each box's bounds meet its neighbours' and the ground's.
-            add(1.0f, {static_cast<float>(i % 4) * 0.9f, 0.45f, static_cast<float>(i / 4) * 0.9f}, box_);
+            bare_.add(1.0f, {static_cast<float>(i % 4) * 0.9f, 0.45f, static_cast<float>(i / 4) * 0.9f},
+                      box_);
         }
-        world_->stepSimulation(1.0f / 50.0f, 0, 1.0f / 50.0f);
-    }
-    PairScene(const PairScene&) = delete;
-    PairScene& operator=(const PairScene&) = delete;
-    ~PairScene() {
-        for (const auto& body : bodies_) {
-            if (body->isInWorld()) {
-                world_->removeRigidBody(body.get());
-            }
-        }
+        bare_.step();
     }
 
-    btRigidBody& body(int index) { return *bodies_[static_cast<std::size_t>(index)]; }
-    void remove(int index) { world_->removeRigidBody(&body(index)); }
+    btRigidBody& body(int index) { return bare_.body(index); }
+    void remove(int index) { bare_.world().removeRigidBody(&body(index)); }
     // Far off, its bounds no longer meet those it has pairs with: Bullet drops such pairs only later.
     void moveAway(int index) {
         btTransform far = body(index).getWorldTransform();
         far.setOrigin(btVector3(50, 50, 50));
         body(index).setWorldTransform(far);
-        world_->updateSingleAabb(&body(index));
+        bare_.world().updateSingleAabb(&body(index));
     }
-    void step() { world_->stepSimulation(1.0f / 50.0f, 0, 1.0f / 50.0f); }
+    void step() { bare_.step(); }
 
     // The pairs, by the indices of their bodies, in the order they stand.
     std::vector<std::pair<int, int>> pairs() {
         std::vector<std::pair<int, int>> list;
-        const btBroadphasePairArray& array = cache_->getOverlappingPairArray();
+        const btBroadphasePairArray& array = bare_.cache().getOverlappingPairArray();
         for (int i = 0; i < array.size(); ++i) {
             list.emplace_back(indexOf(array[i].m_pProxy0->m_clientObject),
                               indexOf(array[i].m_pProxy1->m_clientObject));
@@ -73,8 +55,8 @@ public:
     // The contact manifolds, by the indices of their bodies, in the dispatcher's order.
     std::vector<std::pair<int, int>> manifolds() {
         std::vector<std::pair<int, int>> list;
-        for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
-            const btPersistentManifold* m = dispatcher_.getManifoldByIndexInternal(i);
+        for (int i = 0; i < bare_.dispatcher().getNumManifolds(); ++i) {
+            const btPersistentManifold* m = bare_.dispatcher().getManifoldByIndexInternal(i);
             list.emplace_back(indexOf(m->getBody0()), indexOf(m->getBody1()));
         }
         return list;
@@ -82,8 +64,8 @@ public:
     // Whether each body's counted pairs are the pairs it is in.
     bool countsHold() {
         const std::vector<std::pair<int, int>> list = pairs();
-        for (std::size_t i = 0; i < bodies_.size(); ++i) {
-            const btBroadphaseProxy* proxy = bodies_[i]->getBroadphaseHandle();
+        for (std::size_t i = 0; i < bare_.bodies().size(); ++i) {
+            const btBroadphaseProxy* proxy = bare_.bodies()[i]->getBroadphaseHandle();
             if (!proxy) {
                 continue;
             }
@@ -99,7 +81,7 @@ public:
     }
     std::string poses() {
         std::string bits;
-        for (const auto& body : bodies_) {
+        for (const auto& body : bare_.bodies()) {
             const btVector3 origin = body->getWorldTransform().getOrigin();
             bits.append(reinterpret_cast<const char*>(&origin), sizeof(btScalar) * 3);
         }
@@ -107,34 +89,18 @@ public:
     }
 
 private:
-    void add(float mass, btVector3 at, btCollisionShape& shape) {
-        btVector3 inertia(0, 0, 0);
-        if (mass > 0) {
-            shape.calculateLocalInertia(mass, inertia);
-        }
-        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &shape, inertia);
-        info.m_startWorldTransform.setOrigin(at);
-        bodies_.push_back(std::make_unique<btRigidBody>(info));
-        world_->addRigidBody(bodies_.back().get());
-    }
     int indexOf(const void* object) const {
-        for (std::size_t i = 0; i < bodies_.size(); ++i) {
-            if (bodies_[i].get() == object) {
+        for (std::size_t i = 0; i < bare_.bodies().size(); ++i) {
+            if (bare_.bodies()[i].get() == object) {
                 return static_cast<int>(i);
             }
         }
         return -1;
     }
 
-    btDefaultCollisionConfiguration configuration_;
-    btCollisionDispatcher dispatcher_{&configuration_};
-    StepSolver solver_;
-    std::unique_ptr<btOverlappingPairCache> cache_;
-    std::unique_ptr<btDbvtBroadphase> broadphase_;
-    std::unique_ptr<DynamicsWorld> world_;
     btStaticPlaneShape ground_{btVector3(0, 1, 0), 0};
     btBoxShape box_{btVector3(0.5f, 0.5f, 0.5f)};
-    std::vector<std::unique_ptr<btRigidBody>> bodies_;
+    BareWorld bare_; // after the shapes, which its bodies use
 };
 
 struct LeaveCase {
