@@ -284,8 +284,8 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
 }
 
 bool DynamicsWorld::canFindAwake() {
-    // The search starts from the last step's awake islands, and leaves out what Bullet's passes would do
-    // differently: contacts made ahead of time, sorted pairs, one island for all.
+    // The search starts from the bodies listed awake as the step began, and leaves out what Bullet's passes
+    // would do differently: contacts made ahead of time, one island for all.
     return awakeListed_ && m_predictiveManifolds.size() == 0 && islands_.getSplitIslands();
 }
 

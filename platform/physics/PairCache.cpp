@@ -73,15 +73,23 @@ bool PairCache::findPartners(btBroadphaseProxy& proxy, std::vector<btBroadphaseP
     return static_cast<int>(partners.size()) == pairsOf(proxy);
 }
 
-bool PairCache::placesOf(btBroadphaseProxy& proxy, std::vector<int>& places) {
-    if (!findPartners(proxy, sought_)) {
-        return false;
-    }
+bool PairCache::appendPlaces(btBroadphaseProxy& proxy, const std::vector<btBroadphaseProxy*>& partners,
+                             std::vector<int>& places) {
+    const std::size_t before = places.size();
     const btBroadphasePair* first = getOverlappingPairArrayPtr();
-    for (btBroadphaseProxy* other : sought_) {
-        places.push_back(static_cast<int>(findPair(&proxy, other) - first));
+    for (btBroadphaseProxy* other : partners) {
+        const btBroadphasePair* pair = findPair(&proxy, other);
+        if (!pair) {
+            places.resize(before);
+            return false;
+        }
+        places.push_back(static_cast<int>(pair - first));
     }
     return true;
+}
+
+bool PairCache::placesOf(btBroadphaseProxy& proxy, std::vector<int>& places) {
+    return findPartners(proxy, sought_) && appendPlaces(proxy, sought_, places);
 }
 
 void PairCache::scanPlaces(const std::vector<const btBroadphaseProxy*>& proxies, std::vector<int>& places) {
@@ -98,16 +106,8 @@ void PairCache::scanPlaces(const std::vector<const btBroadphaseProxy*>& proxies,
 
 bool PairCache::sortedPlaces(btBroadphaseProxy& proxy) {
     places_.clear();
-    if (static_cast<int>(partners_.size()) != pairsOf(proxy)) {
+    if (static_cast<int>(partners_.size()) != pairsOf(proxy) || !appendPlaces(proxy, partners_, places_)) {
         return false;
-    }
-    const btBroadphasePair* first = getOverlappingPairArrayPtr();
-    for (btBroadphaseProxy* other : partners_) {
-        const btBroadphasePair* pair = findPair(&proxy, other);
-        if (!pair) {
-            return false;
-        }
-        places_.push_back(static_cast<int>(pair - first));
     }
     std::sort(places_.begin(), places_.end());
     return true;

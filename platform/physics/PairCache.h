@@ -11,7 +11,8 @@ namespace sw {
 // broadphase's trees instead of a walk over every pair: a whole scene of bodies resting on one ground leaves
 // in linear time. The pairs are cleaned and removed in the very order Bullet's walks would take, so the
 // simulation stays the same step for step; when the trees cannot account for every counted pair (one whose
-// bounds have since parted, not yet cleaned up), Bullet's walk does it.
+// bounds have since parted, not yet cleaned up), Bullet's walk does it. The same search gives a step the
+// pairs of the few objects awake in it.
 class PairCache : public btHashedOverlappingPairCache {
 public:
     // The broadphase whose trees hold the objects' bounds; set once, before any object joins.
@@ -25,14 +26,9 @@ public:
 
     // How many pairs the object's proxy is in.
     static int pairsOf(const btBroadphaseProxy& proxy);
-    // Appends where each pair of the proxy stands in the pair array; false, appending nothing, when the
-    // trees do not account for all its pairs.
-    bool placesOf(btBroadphaseProxy& proxy, std::vector<int>& places);
-    // Appends where each pair with one of the proxies in it stands, in one walk over every pair; for those
-    // whose places the trees cannot give. `proxies` must be sorted.
-    void scanPlaces(const std::vector<const btBroadphaseProxy*>& proxies, std::vector<int>& places);
-    // Appends where each pair of the objects stands: through the trees, and one walk for those they cannot
-    // account for. A pair of two of them comes twice.
+    // Appends where each pair of the objects stands in the pair array: through the trees, and one walk over
+    // every pair for those they cannot account for, or for all of them when they are many. A pair of two of
+    // them comes twice.
     void gather(const std::vector<btCollisionObject*>& objects, std::vector<int>& places);
 
 private:
@@ -43,6 +39,14 @@ private:
     // Where the proxy's pairs with its partners stand in the pair array now, lowest first; false when the
     // partners are not all its pairs.
     bool sortedPlaces(btBroadphaseProxy& proxy);
+    // Appends where the proxy's pairs with `partners` stand; false, appending nothing, when one is missing.
+    bool appendPlaces(btBroadphaseProxy& proxy, const std::vector<btBroadphaseProxy*>& partners,
+                      std::vector<int>& places);
+    // Appends where each pair of the proxy stands; false, appending nothing, when the trees do not account
+    // for all its pairs.
+    bool placesOf(btBroadphaseProxy& proxy, std::vector<int>& places);
+    // Appends where each pair with one of the (sorted) proxies in it stands, in one walk over every pair.
+    void scanPlaces(const std::vector<const btBroadphaseProxy*>& proxies, std::vector<int>& places);
 
     const btDbvtBroadphase* broadphase_ = nullptr;
     // The partners of the proxy whose pairs were last cleaned, kept for their removal that follows.
