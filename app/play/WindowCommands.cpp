@@ -82,12 +82,28 @@ void drag(ScenarioRunner& runner, PlaySession& session, const std::string& path,
         const float part = range > 0 ? std::clamp((v - slider.minValue()) / range, 0.0f, 1.0f) : 0.0f;
         return sw::Vec2{rect.x + part * rect.width, rect.centre().y};
     };
-    session.window().pushMouseButton(along(slider.value()), true);
+    // On whole pixels, as a mouse is: the grab on the track, and the drag's end on the pixel the value is
+    // read from, or past the end of the track for an end stop, so a recorded drag comes out as it was.
+    const float first = std::ceil(rect.x), last = std::floor(rect.x + rect.width) - 1;
+    const sw::Vec2 grab{std::clamp(std::round(along(slider.value()).x), first, last), rect.centre().y};
+    const float part = range > 0 ? (value - slider.minValue()) / range : 0.0f;
+    const float end = part <= 0 ? first - 1 : part >= 1 ? last + 2 : std::round(along(value).x);
+    const sw::Vec2 to{end, rect.centre().y};
+    session.window().pushMouseButton(grab, true);
     session.settle();
-    session.window().pushMouseMove(along(value));
+    session.window().pushMouseMove(to);
     session.settle();
-    session.window().pushMouseButton(along(value), false);
+    session.window().pushMouseButton(to, false);
     session.settle();
+}
+
+// In the window the stand-in plays a video to its end on its own; the step that ends it then finds it ended.
+void endPlayedOut(ScenarioRunner& runner, PlaySession& session, const ScenarioHandler& standard,
+                  const ScenarioStep& step, bool placement) {
+    sw::AdStandIn* ads = session.window().ads();
+    if (!(ads && ads->takePlayedOut(placement))) {
+        standard(runner, step);
+    }
 }
 
 void key(ScenarioRunner& runner, bool known, const std::string& name) {
@@ -127,7 +143,15 @@ void expectPixel(ScenarioRunner& runner, PlaySession& session, const ScenarioSte
 
 ScenarioCommands windowCommands(PlaySession& session) {
     PlaySession* s = &session;
+    const ScenarioCommands standard = ScenarioCommands::standard();
+    auto endOf = [s](const ScenarioCommand& standardEnd, bool placement) -> ScenarioHandler {
+        return [s, run = standardEnd.run, placement](ScenarioRunner& r, const ScenarioStep& step) {
+            endPlayedOut(r, *s, run, step, placement);
+        };
+    };
     const std::map<std::string, ScenarioHandler> played = {
+        {"ad-finish", endOf(*standard.find("ad-finish"), false)},
+        {"placement-finish", endOf(*standard.find("placement-finish"), true)},
         {"frames", [s](ScenarioRunner& r, const ScenarioStep& step) { advance(r, *s, step.integer(0)); }},
         {"seconds", [s](ScenarioRunner& r, const ScenarioStep& step) { seconds(r, *s, step.number(0)); }},
         {"click", [s](ScenarioRunner& r, const ScenarioStep& step) { click(r, *s, step.text(0)); }},
@@ -143,12 +167,12 @@ ScenarioCommands windowCommands(PlaySession& session) {
         {"release-key", [s](ScenarioRunner& r,
                             const ScenarioStep& step) { key(r, s->releaseKey(step.text(0)), step.text(0)); }},
     };
-    const ScenarioCommands standard = ScenarioCommands::standard();
     ScenarioCommands commands;
     for (const ScenarioCommand& command : standard.all()) {
         const auto windowed = played.find(command.name);
         commands.add(command.name, command.params, windowed == played.end() ? command.run : windowed->second);
     }
+
     commands.add("screenshot", {P::word("FILE")},
                  [s](ScenarioRunner&, const ScenarioStep& step) { s->screenshot(step.text(0)); });
     commands.add("window-event", {P::word("EVENT")},
