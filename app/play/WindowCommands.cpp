@@ -2,6 +2,7 @@
 
 #include "app/play/PlaySession.h"
 #include "app/ScenarioRunner.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 
 #include <algorithm>
@@ -68,8 +69,16 @@ void expectAd(ScenarioRunner& runner, PlaySession& session, const std::string& t
     runner.expect(shown == title, "ad on screen \"" + title + "\"", "\"" + shown + "\"");
 }
 
-void mouseOn(ScenarioRunner& runner, PlaySession& session, const std::string& path, bool down) {
-    session.window().pushMouseButton(onScreen(runner, session, path).centre(), down);
+void press(ScenarioRunner& runner, PlaySession& session, const std::string& path) {
+    session.window().pushMouseButton(onScreen(runner, session, path).centre(), true);
+    session.settle();
+}
+
+// The mouse lets go away from the button, so the release is no tap, as `release` is none headless (a tap is
+// `click`). A button hidden while held has let go already, and the mouse goes up all the same.
+void release(ScenarioRunner& runner, PlaySession& session, const std::string& path) {
+    runner.engineComponent<sw::Button>(path, "Button");
+    session.window().pushMouseButton({-1.0f, -1.0f}, false);
     session.settle();
 }
 
@@ -155,9 +164,9 @@ ScenarioCommands windowCommands(PlaySession& session) {
         {"frames", [s](ScenarioRunner& r, const ScenarioStep& step) { advance(r, *s, step.integer(0)); }},
         {"seconds", [s](ScenarioRunner& r, const ScenarioStep& step) { seconds(r, *s, step.number(0)); }},
         {"click", [s](ScenarioRunner& r, const ScenarioStep& step) { click(r, *s, step.text(0)); }},
-        {"press", [s](ScenarioRunner& r, const ScenarioStep& step) { mouseOn(r, *s, step.text(0), true); }},
+        {"press", [s](ScenarioRunner& r, const ScenarioStep& step) { press(r, *s, step.text(0)); }},
         {"release",
-         [s](ScenarioRunner& r, const ScenarioStep& step) { mouseOn(r, *s, step.text(0), false); }},
+         [s](ScenarioRunner& r, const ScenarioStep& step) { release(r, *s, step.text(0)); }},
         {"slider",
          [s](ScenarioRunner& r, const ScenarioStep& step) { drag(r, *s, step.text(0), step.number(1)); }},
         {"tap-key",
