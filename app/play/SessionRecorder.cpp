@@ -69,17 +69,20 @@ void SessionRecorder::writeSettings() {
 }
 
 void SessionRecorder::frameEnded() {
-    if (host_.world().time().frameCount() - written_ >= longestWait) {
+    if (unwritten() >= longestWait) {
         writeWait();
-        out_.flush();
     }
 }
 
-void SessionRecorder::writeWait() {
+std::uint64_t SessionRecorder::unwritten() const {
     const std::uint64_t now = host_.world().time().frameCount();
-    if (now > written_) {
-        out_ << "frames " << now - written_ << '\n';
-        written_ = now;
+    return now > written_ ? now - written_ : 0;
+}
+
+void SessionRecorder::writeWait() {
+    if (const std::uint64_t frames = unwritten(); frames > 0) {
+        line(fmt::format("frames {}", frames));
+        written_ += frames;
     }
 }
 

@@ -47,6 +47,8 @@ private:
 
     // The frames played since the last line, then the line; flushed.
     void write(const std::string& line);
+    // The frames played since the last line was written.
+    std::uint64_t unwritten() const;
     void writeWait();
     void line(const std::string& text);
     std::string pathOf(const sw::Component& widget) const;

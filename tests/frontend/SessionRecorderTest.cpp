@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <optional>
 #include <sstream>
+#include <unistd.h>
 
 namespace sitework {
 namespace {
@@ -32,10 +33,17 @@ std::string readAll(const std::filesystem::path& file) {
 // recorder as the window tells it.
 class SessionRecorderTest : public test::HostedGame {
 protected:
+    // A folder of the test's own, for the recording and a replay's data: tests run side by side.
     SessionRecorderTest()
         : HostedGame("content")
-        , file_(std::filesystem::path(testing::TempDir()) / "sitework-recorded.scenario") {}
-    ~SessionRecorderTest() override { std::filesystem::remove(file_); }
+        , folder_(std::filesystem::path(testing::TempDir()) /
+                  fmt::format("sitework-recorder-{}-{}", ::getpid(),
+                              testing::UnitTest::GetInstance()->current_test_info()->name()))
+        , file_(folder_ / "recorded.scenario") {
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    ~SessionRecorderTest() override { std::filesystem::remove_all(folder_); }
 
     void start() {
         settings().setInt("Cash", 300);
@@ -73,6 +81,7 @@ protected:
         return ScenarioRunner::runFiles({file_}, options, {replayOut_, replayErrors_, false});
     }
 
+    std::filesystem::path folder_;
     std::filesystem::path file_;
     std::ostringstream errors_;
     std::optional<SessionRecorder> recorder_;
@@ -166,18 +175,16 @@ TEST_F(SessionRecorderTest, TheRecordingReplaysToTheEndItRecordedAndFailsWhereAR
     EXPECT_THAT(text, HasSubstr(fmt::format("expect-position Rover 1.5 0 {} 0\n", rover.z)));
     EXPECT_THAT(text, HasSubstr("expect-log \"Lamp: delayed call Fire at 0.18 s\"\nexpect-no-errors\n"));
 
-    const auto dataDir = std::filesystem::path(testing::TempDir()) / "sitework-recorded-replay";
-    std::filesystem::remove_all(dataDir);
+    const auto dataDir = folder_ / "replayed";
     EXPECT_EQ(replay(dataDir), ScenarioOutcome::Passed) << replayErrors_.str();
     // One frame fewer before the tap: the replay diverges, and the first difference is named.
     std::ofstream(file_) << std::string(text).replace(text.find("frames 10\n"), 10, "frames 9\n");
     EXPECT_EQ(replay(dataDir), ScenarioOutcome::Failed);
     EXPECT_THAT(replayErrors_.str(), HasSubstr("expected frame 38, found 37"));
-    std::filesystem::remove_all(dataDir);
 }
 
 TEST_F(SessionRecorderTest, AFileThatCannotBeWrittenIsAClearError) {
-    const auto folder = std::filesystem::path(testing::TempDir()) / "sitework-no-such-folder" / "deeper";
+    const auto folder = folder_ / "no-such-folder";
     try {
         SessionRecorder(folder / "session.scenario", host(), errors_);
         FAIL() << "a recording into a missing folder was opened";
