@@ -1,7 +1,7 @@
 #!/bin/sh
 # Mission 1 played in the window with --record; the recording replayed headless and in the window reaches the
 # same stored progress and the same car position (the recording's own expectations), and edited into
-# nonsense it is refused at its line.
+# nonsense it is refused at its lines. A rewarded video watched on the stand-in replays the same way.
 # Usage: record_replay.sh SITEWORK WORK_FOLDER (run from the project root, under a display).
 set -eu
 sitework=$1
@@ -16,24 +16,37 @@ fail() {
     exit 1
 }
 
-"$sitework" run --data-dir "$work/played" "$here/mission01.start"
-"$sitework" play --data-dir "$work/played" --scene GamePlay --script "$here/mission01.session" \
-    --record "$recording" --screenshot "$work/played.png"
-echo "--- the recording"
-cat "$recording"
+# A session played in the window from SCENE after NAME.start, recorded, then replayed headless and in the
+# window on fresh data folders: each replay must meet the recording's own expectations.
+record_and_replay() {
+    name=$1
+    "$sitework" run --data-dir "$work/$name-played" "$here/$name.start"
+    "$sitework" play --data-dir "$work/$name-played" --scene "$2" --script "$here/$name.session" \
+        --record "$work/$name.scenario" --screenshot "$work/$name-played.png"
+    echo "--- the recording of $name"
+    cat "$work/$name.scenario"
+    grep -q '^# Where the session ended' "$work/$name.scenario" || fail "$name: the recording has no end"
+    echo "--- $name replayed headless"
+    "$sitework" run --data-dir "$work/$name-headless" "$work/$name.scenario"
+    echo "--- $name replayed in the window"
+    "$sitework" play --data-dir "$work/$name-window" --script "$work/$name.scenario" \
+        --screenshot "$work/$name-replayed.png"
+    cmp -s "$work/$name-played.png" "$work/$name-replayed.png" || fail "$name: the window replay ends on another picture"
+}
+
+record_and_replay mission01 GamePlay
 grep -qx 'press Canvas/Controls/CarControls/Race' "$recording" || fail "the held throttle was not recorded"
 grep -qx 'hold-key UpArrow' "$recording" || fail "the up arrow was not recorded"
 grep -qx 'click Canvas/ContractPanel/Sign' "$recording" || fail "the contract's Sign was not recorded"
 grep -qx 'expect-setting-int T_Levels 2' "$recording" || fail "the mission was not won"
 grep -q '^expect-position Levels/Level1/Car ' "$recording" || fail "the car's position was not recorded"
 
-echo "--- replayed headless"
-"$sitework" run --data-dir "$work/headless" "$recording"
-echo "--- replayed in the window"
-"$sitework" play --data-dir "$work/window" --script "$recording" --screenshot "$work/replayed.png"
+record_and_replay ad_video Splash
+grep -qx 'ad-finish' "$work/ad_video.scenario" || fail "the stand-in's end of the video was not recorded"
+grep -qx 'expect-setting-int Cash 1200' "$work/ad_video.scenario" || fail "the video did not pay"
 
 echo "--- edited into nonsense"
-sed -e 's/^hold-key UpArrow$/hold-key/' -e 's/^frames 24$/frames soon/' "$recording" >"$work/broken.scenario"
+sed -e 's/^hold-key UpArrow$/hold-key/' -e '0,/^frames [0-9]*$/s//frames soon/' "$recording" >"$work/broken.scenario"
 status=0
 "$sitework" run --data-dir "$work/broken" "$work/broken.scenario" 2>"$work/broken.err" || status=$?
 cat "$work/broken.err"
