@@ -75,6 +75,14 @@ PlaySession::PlaySession(GameHost& host, sw::FrontEnd& window)
 }
 
 int PlaySession::launch(const PlayOptions& options, std::ostream& out, std::ostream& err) {
+    // The recording starts by emptying its file: the script played must not be it.
+    if (!options.record.empty() && !options.script.empty() &&
+        std::filesystem::weakly_canonical(options.record) ==
+            std::filesystem::weakly_canonical(options.script)) {
+        err << "sitework play: --record " << options.record.string()
+            << " is the --script played; record to another file\n";
+        return static_cast<int>(ScenarioOutcome::Malformed);
+    }
     if (!sw::FrontEnd::displayPresent()) {
         err << "sitework play: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); play headless with "
                "`sitework run SCENARIO`\n";

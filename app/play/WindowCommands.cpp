@@ -153,20 +153,19 @@ void expectPixel(ScenarioRunner& runner, PlaySession& session, const ScenarioSte
 ScenarioCommands windowCommands(PlaySession& session) {
     PlaySession* s = &session;
     const ScenarioCommands standard = ScenarioCommands::standard();
-    auto endOf = [s](const ScenarioCommand& standardEnd, bool placement) -> ScenarioHandler {
-        return [s, run = standardEnd.run, placement](ScenarioRunner& r, const ScenarioStep& step) {
+    auto endOf = [s, &standard](const std::string& name, bool placement) -> ScenarioHandler {
+        return [s, run = standard.find(name)->run, placement](ScenarioRunner& r, const ScenarioStep& step) {
             endPlayedOut(r, *s, run, step, placement);
         };
     };
     const std::map<std::string, ScenarioHandler> played = {
-        {"ad-finish", endOf(*standard.find("ad-finish"), false)},
-        {"placement-finish", endOf(*standard.find("placement-finish"), true)},
+        {"ad-finish", endOf("ad-finish", false)},
+        {"placement-finish", endOf("placement-finish", true)},
         {"frames", [s](ScenarioRunner& r, const ScenarioStep& step) { advance(r, *s, step.integer(0)); }},
         {"seconds", [s](ScenarioRunner& r, const ScenarioStep& step) { seconds(r, *s, step.number(0)); }},
         {"click", [s](ScenarioRunner& r, const ScenarioStep& step) { click(r, *s, step.text(0)); }},
         {"press", [s](ScenarioRunner& r, const ScenarioStep& step) { press(r, *s, step.text(0)); }},
-        {"release",
-         [s](ScenarioRunner& r, const ScenarioStep& step) { release(r, *s, step.text(0)); }},
+        {"release", [s](ScenarioRunner& r, const ScenarioStep& step) { release(r, *s, step.text(0)); }},
         {"slider",
          [s](ScenarioRunner& r, const ScenarioStep& step) { drag(r, *s, step.text(0), step.number(1)); }},
         {"tap-key",

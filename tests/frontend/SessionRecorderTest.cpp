@@ -1,6 +1,7 @@
 #include "app/play/SessionRecorder.h"
 
 #include "app/ObjectPaths.h"
+#include "app/play/PlaySession.h"
 #include "app/ScenarioRunner.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -191,6 +192,17 @@ TEST_F(SessionRecorderTest, AFileThatCannotBeWrittenIsAClearError) {
     } catch (const std::runtime_error& e) {
         EXPECT_THAT(e.what(), HasSubstr((folder / "session.scenario").string()));
     }
+}
+
+TEST_F(SessionRecorderTest, RecordingOverTheScriptPlayedIsRefusedAndTheScriptKept) {
+    const std::string script = "frames 1\n";
+    std::ofstream(file_) << script;
+    PlayOptions options;
+    options.script = file_;
+    options.record = folder_ / "." / file_.filename();
+    EXPECT_EQ(PlaySession::launch(options, replayOut_, replayErrors_), 2);
+    EXPECT_THAT(replayErrors_.str(), HasSubstr("is the --script played; record to another file"));
+    EXPECT_EQ(readAll(file_), script);
 }
 
 } // namespace
