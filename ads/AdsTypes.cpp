@@ -10,6 +10,7 @@
 #include "ads/InterstitialHandler.h"
 #include "ads/MediumBanner.h"
 #include "ads/PrefListner.h"
+#include "ads/RewardedAdsController.h"
 #include "ads/RewardedVideoHandler.h"
 #include "platform/TypeRegistry.h"
 
@@ -18,6 +19,8 @@ void registerAdsTypes(sw::TypeRegistry& registry) {
     BannerHandler::registerType(registry);
     InterstitialHandler::registerType(registry);
     RewardedVideoHandler::registerType(registry);
+    // Where the screens ask for a rewarded video.
+    RewardedAdsController::registerType(registry);
     BannerLoading::registerType(registry);
     MediumBanner::registerType(registry);
     Adscaller_Orn::registerType(registry);

@@ -62,6 +62,10 @@ public:
     // The not-enough-cash notice for a moment.
     void ShowNoCash();
 
+    // A machine taken in free mode shows its own controls panel, if free mode is loaded.
+    using ControlsPanel = sw::Ref<sw::GameObject> GamePlayScriptFreeMode::*;
+    static void ShowControls(ControlsPanel panel);
+
     static std::string ToMinuteSeconds(float time);
 
 private:

@@ -1,7 +1,6 @@
 #include "machines/MachinePanels.h"
 
 #include "career/GamePlayScript.h"
-#include "freemode/GamePlayScriptFreeMode.h"
 #include "platform/GameObject.h"
 
 void MachinePanels::setShown(const sw::Ref<sw::GameObject>& object, bool shown) {
@@ -23,11 +22,4 @@ void MachinePanels::showCareer(CareerPanel panel) {
     }
     controller->HideAllControls();
     setShown(controller->*panel, true);
-}
-
-void MachinePanels::showFreeMode(FreeModePanel panel) {
-    GamePlayScriptFreeMode* controller = GamePlayScriptFreeMode::instance.get();
-    if (sw::GameObject* shown = controller ? (controller->*panel).get() : nullptr) {
-        shown->setActive(true);
-    }
 }

@@ -1,9 +1,9 @@
 #include "menus/OfferPanel.h"
 
+#include "ads/RewardedAdsController.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 #include "progress/Data_Orn.h"
-#include "progress/RewardedAdsController.h"
 
 namespace {
 constexpr int noReward = 0;

@@ -5,7 +5,6 @@
 #include "progress/CoinScript.h"
 #include "progress/Data_Orn.h"
 #include "progress/PrefsManger.h"
-#include "progress/RewardedAdsController.h"
 #include "progress/SoundManager.h"
 
 void registerProgressTypes(sw::TypeRegistry& registry) {
@@ -14,7 +13,6 @@ void registerProgressTypes(sw::TypeRegistry& registry) {
 
     // Rewarded-video rewards.
     Data_Orn::registerType(registry);
-    RewardedAdsController::registerType(registry);
 
     // Cash pickups.
     CoinManagerScript::registerType(registry);

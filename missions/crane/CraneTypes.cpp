@@ -7,13 +7,11 @@
 #include "missions/crane/CraneHuk.h"
 #include "missions/crane/CraneHydrolicScript.h"
 #include "missions/crane/CraneScript.h"
-#include "missions/crane/CraneScriptFreeMode.h"
 #include "missions/crane/CrateManager.h"
 #include "missions/crane/CrateScript.h"
 #include "missions/crane/DestroyTemple.h"
 #include "missions/crane/EnanleDustEffect.h"
 #include "missions/crane/ForkLifter.h"
-#include "missions/crane/ForkLifterFreeMode.h"
 #include "missions/crane/ForkLifterPro.h"
 #include "missions/crane/HammerAnim.h"
 #include "missions/crane/HammerTrigger.h"
@@ -37,13 +35,11 @@ void registerCraneTypes(sw::TypeRegistry& registry) {
     // Crane and lifter rigs.
     CraneScript::registerType(registry);
     ProCraneScript::registerType(registry);
-    CraneScriptFreeMode::registerType(registry);
     PendulamCrane::registerType(registry);
     CraneHuk::registerType(registry);
     CraneHydrolicScript::registerType(registry);
     ForkLifter::registerType(registry);
     ForkLifterPro::registerType(registry);
-    ForkLifterFreeMode::registerType(registry);
     ChainHandler::registerType(registry);
 
     // Placement objectives.

@@ -1,7 +1,6 @@
-#include "missions/crane/CraneScriptFreeMode.h"
+#include "freemode/CraneScriptFreeMode.h"
 
 #include "freemode/GamePlayScriptFreeMode.h"
-#include "machines/MachinePanels.h"
 #include "missions/crane/CraneArms.h"
 #include "missions/crane/ProCraneScript.h"
 #include "platform/World.h"
@@ -19,7 +18,7 @@ void CraneScriptFreeMode::registerType(sw::TypeRegistry& registry) {
 
 void CraneScriptFreeMode::start() {
     sliderValue = 0.0f;
-    MachinePanels::showFreeMode(&GamePlayScriptFreeMode::CraneControls);
+    GamePlayScriptFreeMode::ShowControls(&GamePlayScriptFreeMode::CraneControls);
 }
 
 void CraneScriptFreeMode::update() {

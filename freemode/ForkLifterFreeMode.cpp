@@ -1,7 +1,6 @@
-#include "missions/crane/ForkLifterFreeMode.h"
+#include "freemode/ForkLifterFreeMode.h"
 
 #include "freemode/GamePlayScriptFreeMode.h"
-#include "machines/MachinePanels.h"
 #include "machines/SliderJoint.h"
 #include "missions/crane/ForkLifterPro.h"
 #include "platform/World.h"
@@ -18,7 +17,7 @@ void ForkLifterFreeMode::registerType(sw::TypeRegistry& registry) {
 }
 
 void ForkLifterFreeMode::start() {
-    MachinePanels::showFreeMode(&GamePlayScriptFreeMode::LifterControls);
+    GamePlayScriptFreeMode::ShowControls(&GamePlayScriptFreeMode::LifterControls);
 }
 
 void ForkLifterFreeMode::update() {

@@ -1,7 +1,6 @@
-#include "missions/ground/DiggerScriptFreeMode.h"
+#include "freemode/DiggerScriptFreeMode.h"
 
 #include "freemode/GamePlayScriptFreeMode.h"
-#include "machines/MachinePanels.h"
 #include "machines/SliderJoint.h"
 #include "missions/ground/DiggerScript.h"
 #include "platform/TypeRegistry.h"
@@ -25,7 +24,7 @@ void DiggerScriptFreeMode::registerType(sw::TypeRegistry& registry) {
 
 void DiggerScriptFreeMode::start() {
     instance = this;
-    MachinePanels::showFreeMode(&GamePlayScriptFreeMode::DiggerControls);
+    GamePlayScriptFreeMode::ShowControls(&GamePlayScriptFreeMode::DiggerControls);
 }
 
 // In free mode the boom turns in its own frame and keeps its yaw and roll.

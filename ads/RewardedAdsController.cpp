@@ -1,4 +1,4 @@
-#include "progress/RewardedAdsController.h"
+#include "ads/RewardedAdsController.h"
 
 #include "ads/AdsMediatorManager.h"
 #include "ads/AppOpenAdManager.h"

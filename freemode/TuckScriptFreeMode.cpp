@@ -1,7 +1,6 @@
-#include "missions/ground/TuckScriptFreeMode.h"
+#include "freemode/TuckScriptFreeMode.h"
 
 #include "freemode/GamePlayScriptFreeMode.h"
-#include "machines/MachinePanels.h"
 #include "machines/SliderJoint.h"
 #include "missions/ground/TuckScript.h"
 #include "platform/physics/Rigidbody.h"
@@ -22,7 +21,7 @@ void TuckScriptFreeMode::registerType(sw::TypeRegistry& registry) {
 }
 
 void TuckScriptFreeMode::start() {
-    MachinePanels::showFreeMode(&GamePlayScriptFreeMode::TruckControls);
+    GamePlayScriptFreeMode::ShowControls(&GamePlayScriptFreeMode::TruckControls);
 }
 
 void TuckScriptFreeMode::update() {
