@@ -70,12 +70,12 @@ void AdsMediatorManager::registerType(sw::TypeRegistry& registry) {
 
 // A later copy stays alive but leaves the units to the first one: two mediators would fight over the same
 // banner views.
+// Every copy that wakes starts its units; only the first serves the screens.
 void AdsMediatorManager::awake() {
-    world().dontDestroyOnLoad(gameObject());
-    if (instance) {
-        return;
+    if (!instance) {
+        instance = this;
     }
-    instance = this;
+    world().dontDestroyOnLoad(gameObject());
     startRoutine(initialise());
 }
 
