@@ -1,6 +1,6 @@
 #include "missions/crane/CraneHuk.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "machines/MachinePanels.h"
 #include "machines/SliderJoint.h"
 #include "missions/crane/CraneHydrolicScript.h"
@@ -13,10 +13,8 @@ void CraneHuk::registerType(sw::TypeRegistry& registry) {
 }
 
 void CraneHuk::start() {
-    MachinePanels::showCareer(&GamePlayScript::PendulamCrane);
-    if (const GamePlayScript* controller = GamePlayScript::instance.get()) {
-        MachinePanels::setShown(controller->HukSlider, true);
-    }
+    Mission::showControls(Mission::Controls::PendulumCrane);
+    MachinePanels::setShown(Mission::button(Mission::Button::HookSlider), true);
 }
 
 void CraneHuk::update() {

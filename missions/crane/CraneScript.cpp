@@ -1,6 +1,6 @@
 #include "missions/crane/CraneScript.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "machines/MachinePanels.h"
 #include "missions/crane/CraneArms.h"
 #include "platform/World.h"
@@ -31,7 +31,7 @@ void CraneScript::registerType(sw::TypeRegistry& registry) {
 void CraneScript::start() {
     sliderValue = 0.0f;
     smoothVal = 30.0f;
-    MachinePanels::showCareer(&GamePlayScript::CraneControls);
+    Mission::showControls(Mission::Controls::Crane);
     ParkZoneCarrier::start();
 }
 

@@ -1,6 +1,6 @@
 #include "missions/crane/CrateManager.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "machines/MachinePanels.h"
 #include "platform/TypeRegistry.h"
 #include "platform/ui/Text.h"
@@ -30,9 +30,7 @@ void CrateManager::ShowText() {
         return;
     }
     world().log().info("Completed...");
-    if (GamePlayScript* controller = GamePlayScript::instance.get()) {
-        controller->ShowGameComplete();
-    }
+    Mission::complete(Mission::Completion::EveryCall);
 }
 
 sw::Routine CrateManager::ShowTextRoutine() {

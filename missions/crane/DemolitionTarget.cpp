@@ -1,6 +1,6 @@
 #include "missions/crane/DemolitionTarget.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "machines/MachinePanels.h"
 #include "missions/crane/BrokenPiece.h"
 #include "platform/audio/AudioSource.h"
@@ -64,8 +64,5 @@ void DemolitionTarget::disableFirstCollider() {
 }
 
 void DemolitionTarget::completeMission() {
-    GamePlayScript* controller = GamePlayScript::instance.get();
-    if (controller && !GamePlayScript::GameComplete) {
-        controller->ShowGameComplete();
-    }
+    Mission::complete(Mission::Completion::Once);
 }

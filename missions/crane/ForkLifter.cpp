@@ -1,6 +1,6 @@
 #include "missions/crane/ForkLifter.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "machines/MachinePanels.h"
 #include "machines/SliderJoint.h"
 #include "platform/World.h"
@@ -14,7 +14,7 @@ void ForkLifter::registerType(sw::TypeRegistry& registry) {
 }
 
 void ForkLifter::start() {
-    MachinePanels::showCareer(&GamePlayScript::LifterControls);
+    Mission::showControls(Mission::Controls::Lifter);
     ParkZoneCarrier::start();
 }
 

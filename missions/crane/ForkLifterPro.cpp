@@ -1,6 +1,6 @@
 #include "missions/crane/ForkLifterPro.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "machines/MachinePanels.h"
 #include "machines/SliderJoint.h"
 #include "platform/World.h"
@@ -29,7 +29,7 @@ std::vector<std::string> ForkLifterPro::checkForks(const sw::Ref<sw::GameObject>
 }
 
 void ForkLifterPro::start() {
-    MachinePanels::showCareer(&GamePlayScript::LifterControls);
+    Mission::showControls(Mission::Controls::Lifter);
     ParkZoneCarrier::start();
 }
 

@@ -1,6 +1,6 @@
 #include "missions/crane/HammerTrigger.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "machines/MachinePanels.h"
 #include "missions/crane/BrokenPiece.h"
 #include "missions/crane/DestroyTemple.h"
@@ -16,9 +16,7 @@ void HammerTrigger::registerType(sw::TypeRegistry& registry) {
 }
 
 void HammerTrigger::start() {
-    if (const GamePlayScript* controller = GamePlayScript::instance.get()) {
-        MachinePanels::setShown(controller->HammerBtn, true);
-    }
+    MachinePanels::setShown(Mission::button(Mission::Button::Hammer), true);
 }
 
 void HammerTrigger::onTriggerEnter(sw::Collider& other) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "missions/crane/WallSlot.h"
 
 // A wall slot of the ground floor: eight pieces raised complete the mission.
 class IncreaseNewWall : public WallSlot {
 public:
     IncreaseNewWall()
-        : WallSlot({.total = "/ 8", .count = &GamePlayScript::CheckSteelBarCount}) {}
+        : WallSlot({.total = "/ 8", .count = Mission::Counter::SteelBars}) {}
 
     static void registerType(sw::TypeRegistry& registry);
 };

@@ -1,6 +1,6 @@
 #include "missions/crane/PendulamCrane.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "machines/MachinePanels.h"
 #include "machines/SliderHandler.h"
 #include "machines/SliderJoint.h"
@@ -42,10 +42,8 @@ void PendulamCrane::registerType(sw::TypeRegistry& registry) {
 
 void PendulamCrane::start() {
     sliderValue = 0.0f;
-    MachinePanels::showCareer(&GamePlayScript::PendulamCrane);
-    if (const GamePlayScript* controller = GamePlayScript::instance.get()) {
-        filler = controller->filler;
-    }
+    Mission::showControls(Mission::Controls::PendulumCrane);
+    Mission::useBar(Mission::Bar::Park, filler);
 }
 
 void PendulamCrane::update() {

@@ -1,6 +1,6 @@
 #include "missions/crane/PlacedBar.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "missions/crane/PlacementCounter.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
@@ -31,10 +31,7 @@ void PlacedBar::onTriggerStay(sw::Collider& other) {
 }
 
 void PlacedBar::place(sw::GameObject& slot) {
-    GamePlayScript* controller = GamePlayScript::instance.get();
-    if (controller) {
-        (controller->*rule_.count)();
-    }
+    Mission::count(rule_.count);
     transform().setParent(&slot.transform(), false);
     transform().setLocalPosition({0, 0, 0});
     transform().setLocalEulerAngles({rule_.pitch, 0, 0});
@@ -63,7 +60,5 @@ void PlacedBar::place(sw::GameObject& slot) {
         world().destroy(*box);
     }
     world().destroy(*this);
-    if (controller) {
-        controller->SteelBarConnect = false;
-    }
+    Mission::setHookBusy(false);
 }

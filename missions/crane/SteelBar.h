@@ -1,6 +1,6 @@
 #pragma once
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "missions/crane/PlacedBar.h"
 
 // A steel bar: eight of them lowered into their slots complete the mission.
@@ -8,7 +8,7 @@ class SteelBar : public PlacedBar {
 public:
     SteelBar()
         : PlacedBar({.total = "/ 8",
-                     .count = &GamePlayScript::CheckSteelBarCount,
+                     .count = Mission::Counter::SteelBars,
                      .pitch = 90,
                      .markerObjectGoes = false}) {}
 

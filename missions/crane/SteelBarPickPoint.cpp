@@ -1,6 +1,6 @@
 #include "missions/crane/SteelBarPickPoint.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -12,13 +12,12 @@ void SteelBarPickPoint::registerType(sw::TypeRegistry& registry) {
 }
 
 void SteelBarPickPoint::onTriggerEnter(sw::Collider& other) {
-    GamePlayScript* controller = GamePlayScript::instance.get();
     sw::GameObject& hand = other.gameObject();
     // One bar at a time: this hook point stays ready until the hanging bar is placed.
-    if (!hand.compareTag("bucket") || !controller || controller->SteelBarConnect) {
+    if (!hand.compareTag("bucket") || !Mission::inCareer() || Mission::hookBusy()) {
         return;
     }
-    controller->SteelBarConnect = true;
+    Mission::setHookBusy(true);
     if (sw::AudioSource* hookOn = getComponent<sw::AudioSource>()) {
         hookOn->play();
     }

@@ -1,6 +1,6 @@
 #include "missions/crane/WallSlot.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "missions/crane/PlacementCounter.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
@@ -38,9 +38,7 @@ void WallSlot::finish(sw::GameObject& hand) {
     if (sw::BoxCollider* box = getComponent<sw::BoxCollider>()) {
         box->setEnabled(false);
     }
-    if (GamePlayScript* controller = GamePlayScript::instance.get()) {
-        (controller->*rule_.count)();
-    }
+    Mission::count(rule_.count);
     if (sw::Transform* marker = transform().child(0)) {
         world().destroy(marker->gameObject());
     }

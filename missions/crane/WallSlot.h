@@ -1,5 +1,6 @@
 #pragma once
 
+#include "career/Mission.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/TypeRegistry.h"
@@ -7,8 +8,6 @@
 
 #include <string>
 #include <vector>
-
-class GamePlayScript;
 
 namespace sw {
 class GameObject;
@@ -19,8 +18,8 @@ class GameObject;
 class WallSlot : public sw::Component {
 public:
     struct SlotRule {
-        const char* total;               // beside the counter: "/ 8"
-        void (GamePlayScript::*count)(); // the controller's counter, which completes the mission at its total
+        const char* total;      // beside the counter: "/ 8"
+        Mission::Counter count; // the controller's counter, which completes the mission at its total
     };
 
     sw::Ref<sw::GameObject> child; // the wall piece, below its final height

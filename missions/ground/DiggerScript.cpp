@@ -1,6 +1,6 @@
 #include "missions/ground/DiggerScript.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "machines/MachinePanels.h"
 #include "machines/SliderJoint.h"
 #include "platform/physics/Collider.h"
@@ -32,7 +32,7 @@ void DiggerScript::stepBucket(const sw::Ref<sw::GameObject>& bucket, float min, 
 
 void DiggerScript::start() {
     instance = this;
-    MachinePanels::showCareer(&GamePlayScript::DiggerControls);
+    Mission::showControls(Mission::Controls::Digger);
     ParkZoneCarrier::start();
 }
 

@@ -1,6 +1,6 @@
 #include "missions/ground/PlantsScript.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "platform/physics/Collider.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
@@ -13,8 +13,6 @@ void PlantsScript::onTriggerEnter(sw::Collider& other) {
     if (!other.gameObject().compareTag("bucket")) {
         return;
     }
-    if (GamePlayScript* controller = GamePlayScript::instance.get()) {
-        controller->PlantsFun();
-    }
+    Mission::count(Mission::Counter::Plants);
     world().destroy(gameObject());
 }

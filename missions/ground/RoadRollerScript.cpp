@@ -1,6 +1,6 @@
 #include "missions/ground/RoadRollerScript.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "missions/ground/GroundCheck.h"
 #include "platform/TypeRegistry.h"
 #include "platform/ui/Image.h"
@@ -21,9 +21,7 @@ void RoadRollerScript::registerType(sw::TypeRegistry& registry) {
 void RoadRollerScript::start() {
     Instance = this;
     fillingsand = 0;
-    if (const GamePlayScript* controller = GamePlayScript::instance.get()) {
-        filler = controller->filler;
-    }
+    Mission::useBar(Mission::Bar::Park, filler);
 }
 
 void RoadRollerScript::FillingSand() {

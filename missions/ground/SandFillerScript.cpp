@@ -1,6 +1,6 @@
 #include "missions/ground/SandFillerScript.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "missions/ground/GroundCheck.h"
 #include "platform/TypeRegistry.h"
 #include "platform/ui/Image.h"
@@ -22,9 +22,7 @@ void SandFillerScript::start() {
     Instance = this;
     fillingsand = 0;
     FillVal = 0.0f;
-    if (const GamePlayScript* controller = GamePlayScript::instance.get()) {
-        filler = controller->filler;
-    }
+    Mission::useBar(Mission::Bar::Park, filler);
 }
 
 void SandFillerScript::FillingSand() {

@@ -1,6 +1,6 @@
 #include "missions/ground/SnowCleanScript.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "missions/ground/GroundCheck.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -28,9 +28,7 @@ void SnowCleanScript::registerType(sw::TypeRegistry& registry) {
 }
 
 void SnowCleanScript::start() {
-    if (const GamePlayScript* controller = GamePlayScript::instance.get()) {
-        filler = controller->Stonefiller;
-    }
+    Mission::useBar(Mission::Bar::Material, filler);
 }
 
 // Standing still clears nothing, and leaving the area keeps the bar where it is.
@@ -48,9 +46,7 @@ void SnowCleanScript::onTriggerStay(sw::Collider& other) {
     ispark = true;
     if (filler && filler->fillAmount() == 1.0f && !isComplete) {
         isComplete = true;
-        if (GamePlayScript* controller = GamePlayScript::instance.get()) {
-            controller->ShowGameComplete();
-        }
+        Mission::complete(Mission::Completion::EveryCall);
     }
 }
 

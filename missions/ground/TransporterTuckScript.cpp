@@ -1,6 +1,6 @@
 #include "missions/ground/TransporterTuckScript.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "machines/SliderJoint.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
@@ -29,7 +29,7 @@ void TransporterTuckScript::update() {
 
 // It stays enabled with a full bar: the mission's end is what keeps it from completing twice.
 void TransporterTuckScript::fullBar(sw::GameObject& zone) {
-    if (GamePlayScript::GameComplete) {
+    if (Mission::completed()) {
         return;
     }
     lock();

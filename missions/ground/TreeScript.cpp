@@ -1,6 +1,6 @@
 #include "missions/ground/TreeScript.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "platform/physics/Collider.h"
 #include "platform/TypeRegistry.h"
 #include "platform/ui/Text.h"
@@ -11,16 +11,7 @@ void TreeScript::registerType(sw::TypeRegistry& registry) {
 }
 
 void TreeScript::start() {
-    GamePlayScript* controller = GamePlayScript::instance.get();
-    if (!controller) {
-        return;
-    }
-    if (controller->TotalobjectsCounterText) {
-        controller->TotalobjectsCounterText->setText("/ 3");
-    }
-    if (controller->CountObjectPanel) {
-        controller->CountObjectPanel->setActive(true);
-    }
+    Mission::showCounter("/ 3");
 }
 
 // The tree stays where it was brought; only its counting ends.
@@ -28,8 +19,6 @@ void TreeScript::onTriggerEnter(sw::Collider& other) {
     if (!other.gameObject().compareTag("Area")) {
         return;
     }
-    if (GamePlayScript* controller = GamePlayScript::instance.get()) {
-        controller->CheckTreeCount();
-    }
+    Mission::count(Mission::Counter::Trees);
     world().destroy(*this);
 }

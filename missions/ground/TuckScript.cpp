@@ -1,6 +1,6 @@
 #include "missions/ground/TuckScript.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "machines/MachinePanels.h"
 #include "machines/SliderJoint.h"
 #include "platform/TypeRegistry.h"
@@ -33,7 +33,7 @@ void TuckScript::stepBodyAndGate(const sw::Ref<sw::GameObject>& body, const sw::
 void TuckScript::start() {
     min = -90.0f;
     max = 0.0f;
-    MachinePanels::showCareer(&GamePlayScript::TruckControls);
+    Mission::showControls(Mission::Controls::Truck);
     ParkZoneCarrier::start();
 }
 

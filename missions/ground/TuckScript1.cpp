@@ -1,6 +1,6 @@
 #include "missions/ground/TuckScript1.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "machines/MachinePanels.h"
 #include "machines/SliderJoint.h"
 #include "missions/ground/TuckScript.h"
@@ -20,7 +20,7 @@ void TuckScript1::registerType(sw::TypeRegistry& registry) {
 }
 
 void TuckScript1::start() {
-    MachinePanels::showCareer(&GamePlayScript::TruckControls);
+    Mission::showControls(Mission::Controls::Truck);
     ParkZoneCarrier::start();
 }
 

@@ -1,6 +1,6 @@
 #include "missions/ground/VehicleManagerScript.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "platform/TypeRegistry.h"
 #include "platform/ui/Text.h"
 #include "platform/World.h"
@@ -30,9 +30,7 @@ void VehicleManagerScript::ShowText() {
         return;
     }
     world().log().info("Completed...");
-    if (GamePlayScript* controller = GamePlayScript::instance.get()) {
-        controller->ShowGameComplete();
-    }
+    Mission::complete(Mission::Completion::EveryCall);
 }
 
 sw::Routine VehicleManagerScript::showMessage() {

@@ -1,6 +1,6 @@
 #include "missions/ground/VehiclePark.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "career/ObjectivePanelScript.h"
 #include "career/RadarScript.h"
 #include "machines/MachinePanels.h"
@@ -28,9 +28,7 @@ void VehiclePark::onTriggerStay(sw::Collider& other) {
     if (other.gameObject().compareTag("car2") && !complete2 && fill()) {
         complete2 = true;
         finishSlot(other.gameObject());
-        if (GamePlayScript* controller = GamePlayScript::instance.get()) {
-            controller->ShowGameComplete();
-        }
+        Mission::complete(Mission::Completion::EveryCall);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "missions/ground/WorkCounter.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "platform/ui/Image.h"
 #include "platform/World.h"
 
@@ -31,13 +31,11 @@ void WorkCounter::countTowards(const sw::Ref<sw::Image>& bar, float totalVal) {
 }
 
 void WorkCounter::completeMission() {
-    if (GamePlayScript::GameComplete) {
+    if (Mission::completed()) {
         return;
     }
     world().log().info("Level Complete");
-    if (GamePlayScript* controller = GamePlayScript::instance.get()) {
-        controller->ShowGameComplete();
-    }
+    Mission::complete(Mission::Completion::Once);
 }
 
 void WorkSlot::report(const sw::Component& slot, std::initializer_list<WorkCounter*> counters) {
