@@ -6,6 +6,8 @@
 #include "platform/World.h"
 #include "progress/ProgressKeys.h"
 
+namespace sitework {
+
 sw::Ref<AdsMediatorManager> AdsMediatorManager::instance;
 
 namespace {
@@ -234,3 +236,5 @@ void AdsMediatorManager::recordShow(AdType type, std::size_t index) {
     world().services().analytics().adEvent(sw::Analytics::AdAction::Show, type, networkName,
                                            priorityName(index));
 }
+
+} // namespace sitework

@@ -14,6 +14,8 @@
 #include "ads/RewardedVideoHandler.h"
 #include "platform/TypeRegistry.h"
 
+namespace sitework {
+
 void registerAdsTypes(sw::TypeRegistry& registry) {
     AdsMediatorManager::registerType(registry);
     BannerHandler::registerType(registry);
@@ -29,3 +31,5 @@ void registerAdsTypes(sw::TypeRegistry& registry) {
     Brinehall::PrefListner::registerType(registry);
     AppOpenAdManager::registerType(registry);
 }
+
+} // namespace sitework

@@ -7,6 +7,8 @@
 #include "platform/World.h"
 #include "progress/Data_Orn.h"
 
+namespace sitework {
+
 sw::Ref<RewardedAdsController> RewardedAdsController::Instance;
 
 void RewardedAdsController::registerType(sw::TypeRegistry& registry) {
@@ -63,3 +65,5 @@ void RewardedAdsController::secondServiceResult(sw::World& world, sw::PlacementA
         return;
     }
 }
+
+} // namespace sitework

@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace sitework {
+
 namespace {
 
 void setActive(const sw::Ref<sw::GameObject>& object, bool active) {
@@ -670,3 +672,5 @@ float GamePlayScript::timeLimit(int index) {
 std::string GamePlayScript::levelName() const {
     return "Level" + std::to_string(currentLevel + 1);
 }
+
+} // namespace sitework

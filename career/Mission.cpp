@@ -4,6 +4,8 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Text.h"
 
+namespace sitework {
+
 namespace {
 
 GamePlayScript* controller() {
@@ -179,3 +181,5 @@ void Mission::setHookBusy(bool busy) {
         career->SteelBarConnect = busy;
     }
 }
+
+} // namespace sitework

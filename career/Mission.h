@@ -9,6 +9,8 @@ class GameObject;
 class Image;
 } // namespace sw
 
+namespace sitework {
+
 // The career controller as a mission's components see it: completing the mission, its counters, its bars, the
 // machine's panels and the few signals a mission gives the player. Every call does nothing, and every
 // question answers empty, while no career mission is loaded.
@@ -62,3 +64,5 @@ public:
     static bool hookBusy();
     static void setHookBusy(bool busy);
 };
+
+} // namespace sitework

@@ -5,6 +5,8 @@
 #include "missions/crane/ProCraneScript.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 float CraneScriptFreeMode::sliderValue = 0.0f;
 
 void CraneScriptFreeMode::registerType(sw::TypeRegistry& registry) {
@@ -25,3 +27,5 @@ void CraneScriptFreeMode::update() {
     ProCraneScript::stepArms(CraneCenter, Arm1, Arm2, CraneHand, -50, sliderValue, smoothVal,
                              world().time().deltaTime());
 }
+
+} // namespace sitework

@@ -6,6 +6,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 sw::Ref<DiggerScriptFreeMode> DiggerScriptFreeMode::instance;
 
 void DiggerScriptFreeMode::registerType(sw::TypeRegistry& registry) {
@@ -35,3 +37,5 @@ void DiggerScriptFreeMode::update() {
     boom.step(truckBackSide, deltaTime);
     DiggerScript::stepBucket(TruckGate, min, max, deltaTime);
 }
+
+} // namespace sitework

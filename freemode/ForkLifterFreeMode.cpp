@@ -5,6 +5,8 @@
 #include "missions/crane/ForkLifterPro.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void ForkLifterFreeMode::registerType(sw::TypeRegistry& registry) {
     registry.add<ForkLifterFreeMode>("ForkLifterFreeMode")
         .field("FrontLifter", &ForkLifterFreeMode::FrontLifter)
@@ -29,3 +31,5 @@ void ForkLifterFreeMode::update() {
                             .form = JointForm::HeightKeep};
     forks.step(FrontLifter, world().time().deltaTime());
 }
+
+} // namespace sitework

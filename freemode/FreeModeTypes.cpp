@@ -9,6 +9,8 @@
 #include "freemode/TuckScriptFreeMode.h"
 #include "platform/TypeRegistry.h"
 
+namespace sitework {
+
 void registerFreeModeTypes(sw::TypeRegistry& registry) {
     GamePlayScriptFreeMode::registerType(registry);
     FreeModeScript::registerType(registry);
@@ -20,3 +22,5 @@ void registerFreeModeTypes(sw::TypeRegistry& registry) {
     CraneScriptFreeMode::registerType(registry);
     ForkLifterFreeMode::registerType(registry);
 }
+
+} // namespace sitework

@@ -15,6 +15,8 @@
 #include "progress/ProgressKeys.h"
 #include "progress/SoundManager.h"
 
+namespace sitework {
+
 namespace {
 
 void checkTemplates(const std::vector<sw::Ref<sw::GameObject>>& templates, const std::string& name,
@@ -239,3 +241,5 @@ sw::Routine GamePlayScriptFreeMode::NocashRoutine() {
     co_await sw::waitSeconds(noCashSeconds);
     MachinePanels::setShown(NoCashimage, false);
 }
+
+} // namespace sitework

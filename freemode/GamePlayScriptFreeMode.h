@@ -14,6 +14,8 @@ class Text;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // Runs free mode: creates the chosen vehicle, runs the clock, and offers pause, restart, home and more time.
 class GamePlayScriptFreeMode : public sw::Component {
 public:
@@ -75,3 +77,5 @@ private:
     sw::Routine LoadNextScene(std::string levelName);
     sw::Routine NocashRoutine();
 };
+
+} // namespace sitework

@@ -7,6 +7,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void TuckScriptFreeMode::registerType(sw::TypeRegistry& registry) {
     registry.add<TuckScriptFreeMode>("TuckScriptFreeMode")
         .field("truckBackSide", &TuckScriptFreeMode::truckBackSide)
@@ -27,3 +29,5 @@ void TuckScriptFreeMode::start() {
 void TuckScriptFreeMode::update() {
     TuckScript::stepBodyAndGate(truckBackSide, TruckGate, min, max, world().time().deltaTime());
 }
+
+} // namespace sitework

@@ -10,6 +10,8 @@
 #include "platform/World.h"
 #include "progress/SoundManager.h"
 
+namespace sitework {
+
 void NeedleScript::registerType(sw::TypeRegistry& registry) {
     registry.add<NeedleScript>("NeedleScript")
         .field("needleAnim", &NeedleScript::needleAnim)
@@ -47,3 +49,5 @@ void NeedleScript::ActiveNeedle() {
         }
     }
 }
+
+} // namespace sitework

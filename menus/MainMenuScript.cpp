@@ -15,6 +15,8 @@
 #include "progress/ProgressKeys.h"
 #include "progress/SoundManager.h"
 
+namespace sitework {
+
 sw::Ref<MainMenuScript> MainMenuScript::instance;
 
 namespace {
@@ -218,3 +220,5 @@ void MainMenuScript::activeScene() {
     }
     world().scenes().setActiveScene(*env);
 }
+
+} // namespace sitework

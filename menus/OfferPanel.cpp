@@ -5,6 +5,8 @@
 #include "platform/World.h"
 #include "progress/Data_Orn.h"
 
+namespace sitework {
+
 namespace {
 constexpr int noReward = 0;
 } // namespace
@@ -44,3 +46,5 @@ void OfferPanel::WatchVideoToUnlockVehicle() {
 void OfferPanel::Back() {
     gameObject().setActive(false);
 }
+
+} // namespace sitework

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace sitework {
+
 sw::Ref<StoreScript> StoreScript::instance;
 
 void StoreScript::registerType(sw::TypeRegistry& registry) {
@@ -112,3 +114,5 @@ void StoreScript::WatchStatus() {
     showCount(n, n);
     showCash();
 }
+
+} // namespace sitework

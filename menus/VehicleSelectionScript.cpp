@@ -12,6 +12,8 @@
 #include "progress/PrefsManger.h"
 #include "progress/ProgressKeys.h"
 
+namespace sitework {
+
 sw::Ref<VehicleSelectionScript> VehicleSelectionScript::instance;
 
 namespace {
@@ -348,3 +350,5 @@ void VehicleSelectionScript::LoadNextScene() {
 void VehicleSelectionScript::LoadLevelNextttt() {
     world().scenes().loadScene("GamePlay");
 }
+
+} // namespace sitework

@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+namespace sitework {
+
 int Data_Orn::AdType = 0;
 
 namespace {
@@ -48,3 +50,5 @@ void Data_Orn::RewardedAdWatched(sw::World& world) {
         found->second(world);
     }
 }
+
+} // namespace sitework

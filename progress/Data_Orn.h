@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace sitework {
+
 // Routes a finished rewarded video to the reward of the screen that asked for it.
 class Data_Orn : public sw::Component {
 public:
@@ -63,3 +65,5 @@ void Data_Orn::payOnScreen(sw::World& world) {
     }
     world.guard(*screen, "RewardedAdWatched", [screen] { (screen->*reward)(); });
 }
+
+} // namespace sitework

@@ -7,6 +7,8 @@
 #include "progress/PrefsManger.h"
 #include "progress/SoundManager.h"
 
+namespace sitework {
+
 void registerProgressTypes(sw::TypeRegistry& registry) {
     SoundManager::registerType(registry);
     PrefsManger::registerType(registry);
@@ -18,3 +20,5 @@ void registerProgressTypes(sw::TypeRegistry& registry) {
     CoinManagerScript::registerType(registry);
     CoinScript::registerType(registry);
 }
+
+} // namespace sitework

@@ -6,6 +6,8 @@
 #include "platform/services/Services.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void BrokenPiece::release(sw::GameObject& piece) {
     if (sw::Rigidbody* body = piece.getComponent<sw::Rigidbody>()) {
         body->setIsKinematic(false);
@@ -33,3 +35,5 @@ void BrokenPiece::knockOff(sw::GameObject& piece, float size, float lifetime) {
     world.services().haptics().pulse(sw::Haptics::Impact::Medium);
     world.destroy(piece, lifetime);
 }
+
+} // namespace sitework

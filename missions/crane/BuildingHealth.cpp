@@ -8,6 +8,8 @@
 #include "platform/render/Animator.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void BuildingHealth::registerType(sw::TypeRegistry& registry) {
     addTargetFields(registry.add<BuildingHealth>("BuildingHealth"))
         .field("TransBuilding", &BuildingHealth::TransBuilding)
@@ -71,3 +73,5 @@ void BuildingHealth::DestroyBuilding() {
 void BuildingHealth::GameCompete() {
     completeMission();
 }
+
+} // namespace sitework

@@ -8,6 +8,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void CraneHuk::registerType(sw::TypeRegistry& registry) {
     registry.add<CraneHuk>("CraneHuk").field("H3Anim", &CraneHuk::H3Anim).field("H3Val", &CraneHuk::H3Val);
 }
@@ -22,3 +24,5 @@ void CraneHuk::update() {
         .slider = 13, .rate = -0.5f, .low = 0, .high = 1, .form = JointForm::NormalizedTime};
     CraneHydrolicScript::scrub(H3Anim, hook.step(H3Val, world().time().deltaTime()));
 }
+
+} // namespace sitework

@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+namespace sitework {
+
 float CraneScript::sliderValue = 0.0f;
 float CraneScript::smoothVal = 0.0f;
 
@@ -46,3 +48,5 @@ void CraneScript::update() {
     };
     arms.step(CraneCenter, Arm1, Arm2, CraneHand, world().time().deltaTime());
 }
+
+} // namespace sitework

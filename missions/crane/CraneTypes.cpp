@@ -31,6 +31,8 @@
 #include "missions/crane/StonesScript.h"
 #include "missions/crane/TrainBar.h"
 
+namespace sitework {
+
 void registerCraneTypes(sw::TypeRegistry& registry) {
     // Crane and lifter rigs.
     CraneScript::registerType(registry);
@@ -68,3 +70,5 @@ void registerCraneTypes(sw::TypeRegistry& registry) {
     BombScript::registerType(registry);
     EnanleDustEffect::registerType(registry);
 }
+
+} // namespace sitework

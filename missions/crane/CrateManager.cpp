@@ -6,6 +6,8 @@
 #include "platform/ui/Text.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 sw::Ref<CrateManager> CrateManager::instance;
 
 void CrateManager::registerType(sw::TypeRegistry& registry) {
@@ -42,3 +44,5 @@ sw::Routine CrateManager::ShowTextRoutine() {
         objText->setText("");
     }
 }
+
+} // namespace sitework

@@ -8,6 +8,8 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 std::vector<std::string> DemolitionTarget::check() const {
     for (const sw::Transform* piece : transform().children()) {
         if (piece->gameObject().compareTag("drop")) {
@@ -66,3 +68,5 @@ void DemolitionTarget::disableFirstCollider() {
 void DemolitionTarget::completeMission() {
     Mission::complete(Mission::Completion::Once);
 }
+
+} // namespace sitework

@@ -5,6 +5,8 @@
 #include "machines/SliderJoint.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void ForkLifter::registerType(sw::TypeRegistry& registry) {
     addParkFields(registry.add<ForkLifter>("ForkLifter"))
         .field("FrontLifter", &ForkLifter::FrontLifter)
@@ -34,3 +36,5 @@ void ForkLifter::fullBar(sw::GameObject& zone) {
     lock();
     zoneOff(zone);
 }
+
+} // namespace sitework

@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+namespace sitework {
+
 void ForkLifterPro::registerType(sw::TypeRegistry& registry) {
     addParkFields(registry.add<ForkLifterPro>("ForkLifterPro"))
         .field("FrontLifter", &ForkLifterPro::FrontLifter)
@@ -45,3 +47,5 @@ void ForkLifterPro::fullBar(sw::GameObject& zone) {
     lock();
     zoneOff(zone);
 }
+
+} // namespace sitework

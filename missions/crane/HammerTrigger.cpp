@@ -8,6 +8,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void HammerTrigger::registerType(sw::TypeRegistry& registry) {
     registry.add<HammerTrigger>("HammerTrigger")
         .field("DestroyParti", &HammerTrigger::DestroyParti)
@@ -35,3 +37,5 @@ void HammerTrigger::onTriggerEnter(sw::Collider& other) {
     ParticelEffect = BrokenPiece::effect(DestroyParti, piece, dustSeconds);
     BrokenPiece::knockOff(piece, size, pieceSeconds);
 }
+
+} // namespace sitework

@@ -3,6 +3,8 @@
 #include "career/Mission.h"
 #include "missions/crane/WallSlot.h"
 
+namespace sitework {
+
 // A wall slot of the upper floor: four pieces raised complete the mission.
 class IncreaseNewWallUpperFloor : public WallSlot {
 public:
@@ -11,3 +13,5 @@ public:
 
     static void registerType(sw::TypeRegistry& registry);
 };
+
+} // namespace sitework

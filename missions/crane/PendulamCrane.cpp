@@ -8,6 +8,8 @@
 #include "platform/ui/Image.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 namespace {
 
 // Runs one joint and keeps its result in `written` when the slider moved the part.
@@ -61,3 +63,5 @@ void PendulamCrane::update() {
     stepAndKeep(boom, Arm1, Arm1Val, dt);
     stepAndKeep(slide, Arm2, Arm2Val, dt);
 }
+
+} // namespace sitework

@@ -9,6 +9,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void PlacedBar::start() {
     filler = PlacementCounter::show(rule_.total);
 }
@@ -62,3 +64,5 @@ void PlacedBar::place(sw::GameObject& slot) {
     world().destroy(*this);
     Mission::setHookBusy(false);
 }
+
+} // namespace sitework

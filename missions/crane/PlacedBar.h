@@ -10,6 +10,8 @@ namespace sw {
 class GameObject;
 } // namespace sw
 
+namespace sitework {
+
 // A bar the crane lowers into a slot tagged "barPos": while it touches a slot the placement bar fills, and on
 // the first touch with the bar full it locks into that slot and counts. The steel, roof and train bars differ
 // in their count, the pose they take in the slot and how the slot's marker goes.
@@ -49,3 +51,5 @@ private:
 
     BarRule rule_;
 };
+
+} // namespace sitework

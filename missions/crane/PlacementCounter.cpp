@@ -2,7 +2,11 @@
 
 #include "career/Mission.h"
 
+namespace sitework {
+
 sw::Ref<sw::Image> PlacementCounter::show(const char* total) {
     Mission::showCounter(total);
     return Mission::bar(Mission::Bar::Material);
 }
+
+} // namespace sitework

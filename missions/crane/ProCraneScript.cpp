@@ -5,6 +5,8 @@
 #include "missions/crane/CraneArms.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 float ProCraneScript::sliderValue = 0.0f;
 
 void ProCraneScript::registerType(sw::TypeRegistry& registry) {
@@ -39,3 +41,5 @@ void ProCraneScript::update() {
     parkBarStep();
     stepArms(CraneCenter, Arm1, Arm2, CraneHand, -55, sliderValue, smoothVal, world().time().deltaTime());
 }
+
+} // namespace sitework

@@ -12,6 +12,8 @@
 #include "platform/World.h"
 #include "progress/SoundManager.h"
 
+namespace sitework {
+
 int RotateCutter::StonesCount = 0;
 
 namespace {
@@ -108,3 +110,5 @@ void RotateCutter::ActiveCutter() {
         }
     }
 }
+
+} // namespace sitework

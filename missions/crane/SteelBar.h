@@ -3,6 +3,8 @@
 #include "career/Mission.h"
 #include "missions/crane/PlacedBar.h"
 
+namespace sitework {
+
 // A steel bar: eight of them lowered into their slots complete the mission.
 class SteelBar : public PlacedBar {
 public:
@@ -14,3 +16,5 @@ public:
 
     static void registerType(sw::TypeRegistry& registry);
 };
+
+} // namespace sitework

@@ -7,6 +7,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void SteelBarPickPoint::registerType(sw::TypeRegistry& registry) {
     registry.add<SteelBarPickPoint>("SteelBarPickPoint").field("rb", &SteelBarPickPoint::rb);
 }
@@ -31,3 +33,5 @@ void SteelBarPickPoint::onTriggerEnter(sw::Collider& other) {
         marker->gameObject().setActive(false);
     }
 }
+
+} // namespace sitework

@@ -3,6 +3,8 @@
 #include "career/Mission.h"
 #include "missions/crane/PlacedBar.h"
 
+namespace sitework {
+
 // A roof bar: four of them lowered into their slots complete the mission.
 class SteelBarRoof : public PlacedBar {
 public:
@@ -13,3 +15,5 @@ public:
 
     static void registerType(sw::TypeRegistry& registry);
 };
+
+} // namespace sitework

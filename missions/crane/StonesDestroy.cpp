@@ -7,6 +7,8 @@
 #include "platform/ui/Text.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void StonesDestroy::registerType(sw::TypeRegistry& registry) {
     addTargetFields(registry.add<StonesDestroy>("StonesDestroy"))
         .field("size", &StonesDestroy::size)
@@ -27,3 +29,5 @@ void StonesDestroy::Demolish(sw::GameObject&) {
         completeMission();
     }
 }
+
+} // namespace sitework

@@ -6,6 +6,8 @@
 #include "platform/ui/Image.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 int StonesScript::stonesAmount = 0;
 
 void StonesScript::registerType(sw::TypeRegistry& registry) {
@@ -33,3 +35,5 @@ void StonesScript::onCollisionEnter(const sw::Collision& collision) {
         Mission::complete(Mission::Completion::Once);
     }
 }
+
+} // namespace sitework

@@ -3,6 +3,8 @@
 #include "career/Mission.h"
 #include "missions/crane/PlacedBar.h"
 
+namespace sitework {
+
 // A train bar: four of them laid flat in their slots complete the mission.
 class TrainBar : public PlacedBar {
 public:
@@ -12,3 +14,5 @@ public:
 
     static void registerType(sw::TypeRegistry& registry);
 };
+
+} // namespace sitework

@@ -6,6 +6,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void WallSlot::start() {
     filler = PlacementCounter::show(rule_.total);
 }
@@ -48,3 +50,5 @@ void WallSlot::finish(sw::GameObject& hand) {
     }
     gameObject().setActive(false);
 }
+
+} // namespace sitework

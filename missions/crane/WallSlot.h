@@ -13,6 +13,8 @@ namespace sw {
 class GameObject;
 } // namespace sw
 
+namespace sitework {
+
 // A wall slot: while the crane's hand (tagged "bucket") stays in it, its wall piece rises out of the ground,
 // and once the piece stands within 0.1 of its place the slot closes and counts.
 class WallSlot : public sw::Component {
@@ -53,3 +55,5 @@ private:
 
     SlotRule rule_;
 };
+
+} // namespace sitework

@@ -6,6 +6,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 namespace {
 
 constexpr float effectLift = 0.3f;
@@ -39,3 +41,5 @@ void BucketScript::onTriggerEnter(sw::Collider& other) {
     Mission::count(Mission::Counter::Sand);
     world().destroy(gameObject());
 }
+
+} // namespace sitework

@@ -5,6 +5,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void CarScript::registerType(sw::TypeRegistry& registry) {
     addParkFields(registry.add<CarScript>("CarScript"))
         .field("WorkerData", &CarScript::WorkerData)
@@ -39,3 +41,5 @@ void CarScript::fullBar(sw::GameObject& zone) {
     retrack();
     MachinePanels::setShown(FinalPosition, true);
 }
+
+} // namespace sitework

@@ -8,6 +8,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void CheckPlayer::registerType(sw::TypeRegistry& registry) {
     registry.add<CheckPlayer>("CheckPlayer");
 }
@@ -24,3 +26,5 @@ void CheckPlayer::onTriggerEnter(sw::Collider& other) {
     MachinePanels::setShown(Mission::button(Mission::Button::CutterGlow), true);
     world().destroy(gameObject());
 }
+
+} // namespace sitework

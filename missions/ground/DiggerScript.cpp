@@ -7,6 +7,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 sw::Ref<DiggerScript> DiggerScript::instance;
 
 void DiggerScript::registerType(sw::TypeRegistry& registry) {
@@ -65,3 +67,5 @@ void DiggerScript::fullBar(sw::GameObject& zone) {
     lock();
     zoneOff(zone);
 }
+
+} // namespace sitework

@@ -30,6 +30,8 @@
 #include "missions/ground/WorkerScript.h"
 #include "platform/TypeRegistry.h"
 
+namespace sitework {
+
 void registerGroundTypes(sw::TypeRegistry& registry) {
     // Haulage and delivery.
     TuckScript::registerType(registry);
@@ -65,3 +67,5 @@ void registerGroundTypes(sw::TypeRegistry& registry) {
     ConcretePour::registerType(registry);
     SnowCleanScript::registerType(registry);
 }
+
+} // namespace sitework

@@ -10,6 +10,8 @@
 #include "platform/ui/Image.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 namespace {
 
 constexpr float levelPerStep = 0.0008f;
@@ -94,3 +96,5 @@ void MudScript::onTriggerExit(sw::Collider& other) {
         stopTrail(trail, particles);
     }
 }
+
+} // namespace sitework

@@ -8,6 +8,8 @@
 #include "platform/ui/Image.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void ParkZoneCarrier::start() {
     Mission::useBar(Mission::Bar::Park, filler);
 }
@@ -93,3 +95,5 @@ void ParkZoneCarrier::retrack() {
 void ParkZoneCarrier::complete() {
     Mission::complete(Mission::Completion::EveryCall);
 }
+
+} // namespace sitework

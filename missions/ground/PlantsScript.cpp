@@ -5,6 +5,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void PlantsScript::registerType(sw::TypeRegistry& registry) {
     registry.add<PlantsScript>("PlantsScript").field("sandParticles", &PlantsScript::sandParticles);
 }
@@ -16,3 +18,5 @@ void PlantsScript::onTriggerEnter(sw::Collider& other) {
     Mission::count(Mission::Counter::Plants);
     world().destroy(gameObject());
 }
+
+} // namespace sitework

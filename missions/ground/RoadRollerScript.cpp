@@ -6,6 +6,8 @@
 #include "platform/ui/Image.h"
 #include "progress/SoundManager.h"
 
+namespace sitework {
+
 sw::Ref<RoadRollerScript> RoadRollerScript::Instance;
 
 void RoadRollerScript::registerType(sw::TypeRegistry& registry) {
@@ -30,3 +32,5 @@ void RoadRollerScript::FillingSand() {
     }
     countTowards(filler, totalVal);
 }
+
+} // namespace sitework

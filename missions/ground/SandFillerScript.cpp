@@ -5,6 +5,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/ui/Image.h"
 
+namespace sitework {
+
 sw::Ref<SandFillerScript> SandFillerScript::Instance;
 
 void SandFillerScript::registerType(sw::TypeRegistry& registry) {
@@ -28,3 +30,5 @@ void SandFillerScript::start() {
 void SandFillerScript::FillingSand() {
     countTowards(filler, totalVal);
 }
+
+} // namespace sitework

@@ -8,6 +8,8 @@
 #include "platform/ui/Image.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 namespace {
 
 constexpr sw::Vec3 fullBucket{0.02560378f, 0.03797122f, 0.03797122f};
@@ -123,3 +125,5 @@ void SandScript::setParticles(bool active) {
         sandParticles->setActive(active);
     }
 }
+
+} // namespace sitework

@@ -8,6 +8,8 @@
 #include "platform/ui/Image.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 namespace {
 
 constexpr float clearingSpeed = 1.0f; // the truck must move faster than this, in metres per second
@@ -55,3 +57,5 @@ void SnowCleanScript::onTriggerExit(sw::Collider& other) {
         ispark = false;
     }
 }
+
+} // namespace sitework

@@ -5,6 +5,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void TransporterTuckScript::registerType(sw::TypeRegistry& registry) {
     addParkFields(registry.add<TransporterTuckScript>("TransporterTuckScript"))
         .field("TruckGate", &TransporterTuckScript::TruckGate)
@@ -36,3 +38,5 @@ void TransporterTuckScript::fullBar(sw::GameObject& zone) {
     zoneOff(zone);
     complete();
 }
+
+} // namespace sitework

@@ -6,6 +6,8 @@
 #include "platform/ui/Text.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void TreeScript::registerType(sw::TypeRegistry& registry) {
     registry.add<TreeScript>("TreeScript");
 }
@@ -22,3 +24,5 @@ void TreeScript::onTriggerEnter(sw::Collider& other) {
     Mission::count(Mission::Counter::Trees);
     world().destroy(*this);
 }
+
+} // namespace sitework

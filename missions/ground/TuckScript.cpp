@@ -6,6 +6,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void TuckScript::registerType(sw::TypeRegistry& registry) {
     addParkFields(registry.add<TuckScript>("TuckScript"))
         .field("truckBackSide", &TuckScript::truckBackSide)
@@ -65,3 +67,5 @@ void TuckScript::fullBar(sw::GameObject& zone) {
     retrack();
     ActiveNext();
 }
+
+} // namespace sitework

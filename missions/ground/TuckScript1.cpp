@@ -7,6 +7,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void TuckScript1::registerType(sw::TypeRegistry& registry) {
     addParkFields(registry.add<TuckScript1>("TuckScript1"))
         .field("truckBackSide", &TuckScript1::truckBackSide)
@@ -37,3 +39,5 @@ void TuckScript1::fullBar(sw::GameObject& zone) {
     stopDriving();
     complete();
 }
+
+} // namespace sitework

@@ -5,6 +5,8 @@
 #include "platform/ui/Text.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 sw::Ref<VehicleManagerScript> VehicleManagerScript::instance;
 
 void VehicleManagerScript::registerType(sw::TypeRegistry& registry) {
@@ -42,3 +44,5 @@ sw::Routine VehicleManagerScript::showMessage() {
         objText->setText("");
     }
 }
+
+} // namespace sitework

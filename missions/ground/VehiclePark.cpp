@@ -12,6 +12,8 @@
 #include "platform/ui/Image.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void VehiclePark::registerType(sw::TypeRegistry& registry) {
     registry.add<VehiclePark>("VehiclePark")
         .field("filler", &VehiclePark::filler)
@@ -82,3 +84,5 @@ void VehiclePark::loadFirst(sw::Collider& other) {
         objective->ShowObjectiveTextSecond(0);
     }
 }
+
+} // namespace sitework

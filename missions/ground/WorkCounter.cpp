@@ -4,6 +4,8 @@
 #include "platform/ui/Image.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void WorkCounter::addToBar(const sw::Ref<sw::Image>& bar, float amount) {
     if (sw::Image* image = bar.get()) {
         image->setFillAmount(image->fillAmount() + amount);
@@ -51,3 +53,5 @@ void WorkSlot::report(const sw::Component& slot, std::initializer_list<WorkCount
                                  counterClass_ + " in the scene to count its work");
     }
 }
+
+} // namespace sitework

@@ -7,6 +7,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void WorkerScript::registerType(sw::TypeRegistry& registry) {
     registry.add<WorkerScript>("WorkerScript")
         .field("target", &WorkerScript::target)
@@ -102,3 +104,5 @@ sw::Routine WorkerScript::driveOn() {
     MachinePanels::setShown(EmptyPanel, false);
     Mission::complete(Mission::Completion::EveryCall);
 }
+
+} // namespace sitework

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+namespace sitework {
 namespace {
 
 using sitework::test::AdsGame;
@@ -302,3 +303,4 @@ TEST(AdsPriority, FirstIsHighSecondMediumEveryLaterDefault) {
 }
 
 } // namespace
+} // namespace sitework

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+namespace sitework {
 namespace {
 
 const std::filesystem::path contentDir = std::filesystem::path(SITEWORK_SOURCE_DIR) / "content";
@@ -221,3 +222,4 @@ TEST(SceneContentTest, EveryParkedVehicleOfFreeModeCanBeReachedOnFoot) {
 }
 
 } // namespace
+} // namespace sitework

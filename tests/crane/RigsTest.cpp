@@ -18,7 +18,7 @@
 
 #include <gtest/gtest.h>
 
-namespace crane::test {
+namespace sitework::crane::test {
 namespace {
 
 float* publishedSlider(int n) {
@@ -279,4 +279,4 @@ TEST_F(RigsTest, AChainRunsWithGameTimeTimesTheVehiclesSpeed) {
 }
 
 } // namespace
-} // namespace crane::test
+} // namespace sitework::crane::test
