@@ -8,6 +8,8 @@ class GameObject;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The objective dialog: holds the world still until the player confirms the objective, or, where the mission
 // has a tap-to-begin prompt, until the player taps it.
 class ObjectiveScript : public sw::Component {
@@ -23,3 +25,5 @@ public:
 
     void OKClicked();
 };
+
+} // namespace sitework
