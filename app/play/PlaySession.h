@@ -41,6 +41,8 @@ public:
     bool windowEvent(const std::string& name);
     // Until the window is closed or the game asks to quit.
     bool open() const { return open_; }
+    // Plays on after the game's quit, where the program cannot end (a page).
+    void reopen() { open_ = true; }
 
     GameHost& host() { return host_; }
     sw::FrontEnd& window() { return window_; }
