@@ -60,8 +60,8 @@ serve: web
 
 # The browser build's tests: the scenarios under Node, the window scripts and a played smoke test in headless
 # Chromium.
-web-test: web
-	web/test/run.sh build-web
+web-test: web build-test
+	web/test/run.sh build-web build-test/app/sitework $(JOBS)
 
 build-bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSITEWORK_BENCH=ON

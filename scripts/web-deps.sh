@@ -43,6 +43,7 @@ source_version() {
     dpkg-query -W -f='${source:Version}' "$1"
 }
 
+command -v node >/dev/null && command -v npm >/dev/null || apt_install nodejs npm
 apt_install emscripten chromium dpkg-dev tcl libbullet-dev libsqlite3-dev libimgui-dev libsdl2-dev \
     nlohmann-json3-dev libcli11-dev libfmt-dev libstb-dev fonts-dejavu-core
 

@@ -64,6 +64,10 @@ Module['preRun'].unshift(function () {
       writeBack(resolve);
     });
   };
+  // Everything under /persist is in the browser's storage, and no write-back is under way.
+  Module['siteworkSaved'] = function () {
+    return !writing && signature('/persist') == written;
+  };
   Module['postMainLoop'] = function () {
     if (signature('/persist') != written) {
       writeBack();

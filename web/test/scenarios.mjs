@@ -4,17 +4,18 @@
 import { execFile } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { join, resolve } from 'node:path';
 import { pool, project, projectFiles, summary } from './files.mjs';
 
-const [buildWeb, nativeSitework, jobs = '4'] = process.argv.slice(2);
+const [buildWebArg, nativeArg, jobs = '4'] = process.argv.slice(2);
+const [buildWeb, nativeSitework] = [resolve(buildWebArg), resolve(nativeArg)];
 const width = Number(jobs);
 const runner = join(project, 'web', 'test', 'sitework-node.cjs');
 
 function run(command, args, env = {}) {
-  return new Promise((resolve) => {
+  return new Promise((done) => {
     execFile(command, args, { cwd: project, env: { ...process.env, ...env }, maxBuffer: 64 << 20, timeout: 600000 },
-      (error, stdout, stderr) => resolve({ code: error ? (error.code ?? 1) : 0, output: stdout + stderr }));
+      (error, stdout, stderr) => done({ code: error ? (error.code ?? 1) : 0, output: stdout + stderr }));
   });
 }
 
