@@ -101,8 +101,8 @@ struct PageLoop {
 // The browser paces the frames from now on and never returns here: the page's loop owns the game.
 void playInPage(std::unique_ptr<PlayedGame> game) {
     auto loop = std::make_unique<PageLoop>(std::move(game));
-    emscripten_set_main_loop_arg([](void* page) { static_cast<PageLoop*>(page)->refresh(); }, loop.release(), 0,
-                                 true);
+    emscripten_set_main_loop_arg([](void* page) { static_cast<PageLoop*>(page)->refresh(); }, loop.release(),
+                                 0, true);
 }
 #endif
 
