@@ -1,5 +1,5 @@
 // The browser build played as a player would, by real input in headless Chromium: from the splash into mission 1
-// with the mouse and by touch, then driven with the keyboard and with two fingers at once (Gas and Left); then
+// with the mouse and by touch, then driven with two fingers at once (Gas and Left) and with the keyboard; then
 // the page is reloaded and the game reads back the progress it kept in the browser's storage. Before each act
 // the test waits, however long the frames take, for the control to be drawn as the same way played by a window
 // script in the same build draws it. Usage: node smoke.mjs BUILD_WEB
@@ -101,6 +101,20 @@ function changed(before, after) {
   return differing / all;
 }
 
+// The middle of the machine on screen: the pixels of its colour in the site's part of the picture (between the
+// HUD's top row and the controls), or null when none are seen.
+function centreOf(png, colour) {
+  let [sumX, sumY, count] = [0, 0, 0];
+  for (let y = 180; y < 570; y += 2) {
+    for (let x = 300; x < 980; x += 2) {
+      if (near(pixel(png, x, y), colour, 30)) {
+        [sumX, sumY, count] = [sumX + x, sumY + y, count + 1];
+      }
+    }
+  }
+  return count > 20 ? { x: Math.round(sumX / count), y: Math.round(sumY / count) } : null;
+}
+
 // Fingers down (or moved) at these points, all at once, through the DevTools protocol.
 const touch = (session, type, points) => session.send('Input.dispatchTouchEvent',
   { type, touchPoints: points.map((point, id) => ({ x: point.x, y: point.y, id })) });
@@ -129,28 +143,31 @@ async function playSession({ rects, frames }) {
     }
     check(`${path} by ${input}`, true);
   }
-  // A stopped machine: the frame holds still; held keys and fingers set it going.
+  // A stopped machine: the frame holds still; two fingers (Gas and Left) and then a held key set it going.
   await new Promise((resolve) => setTimeout(resolve, 1500));
   const still = await shot(page);
   await new Promise((resolve) => setTimeout(resolve, 1000));
   const stillAgain = await shot(page);
   check('the site holds still with no input', changed(still, stillAgain) < 0.002,
     `${(100 * changed(still, stillAgain)).toFixed(1)} % changed`);
-  await page.keyboard.down('ArrowUp');
-  await new Promise((resolve) => setTimeout(resolve, 2000));
-  await page.keyboard.up('ArrowUp');
-  const driven = await shot(page);
-  check('the up arrow key drives the machine', changed(stillAgain, driven) > 0.005,
-    `${(100 * changed(stillAgain, driven)).toFixed(1)} % changed`);
+  // Gas alone drives straight on and Left alone does not move it: only both at once take it to the left.
+  const machine = pixel(frames.begin, 640, 450);
   const fingers = [centre(rects['Canvas/Controls/CarControls/Race']), centre(rects['Canvas/Controls/CarControls/Left'])];
   await touch(session, 'touchStart', fingers.slice(0, 1));
   await touch(session, 'touchStart', fingers);
-  await new Promise((resolve) => setTimeout(resolve, 2000));
+  await new Promise((resolve) => setTimeout(resolve, 1500));
   await touch(session, 'touchEnd', []);
   const steered = await shot(page);
-  check('two fingers on Gas and Left drive the machine', changed(driven, steered) > 0.005,
-    `${(100 * changed(driven, steered)).toFixed(1)} % changed`);
-  writeFileSync(join(buildWeb, 'screenshots', 'web-smoke.png'), PNG.sync.write(steered));
+  const [from, to] = [centreOf(stillAgain, machine), centreOf(steered, machine)];
+  check('two fingers on Gas and Left drive the machine to the left', from && to && to.x < from.x - 8,
+    `its middle from ${JSON.stringify(from)} to ${JSON.stringify(to)}`);
+  await page.keyboard.down('ArrowUp');
+  await new Promise((resolve) => setTimeout(resolve, 1500));
+  await page.keyboard.up('ArrowUp');
+  const driven = await shot(page);
+  check('the up arrow key drives the machine', changed(steered, driven) > 0.005,
+    `${(100 * changed(steered, driven)).toFixed(1)} % changed`);
+  writeFileSync(join(buildWeb, 'screenshots', 'web-smoke.png'), PNG.sync.write(driven));
 
   // The progress is written back after each commit on its own; then the page is opened again.
   await page.waitForFunction(async () => (await window.sitework).siteworkSaved(), { timeout: 120000, polling: 200 });
