@@ -11,7 +11,8 @@ endif()
 set(deps ${SITEWORK_WEB_DEPS})
 
 add_compile_definitions(SITEWORK_WEB=1)
-add_compile_options(-fexceptions)
+# The coroutine types come from std::experimental (web/compat/coroutine), which this compiler warns of.
+add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 # What the toolchain's libc++ lacks (<coroutine>, <memory_resource>, floating-point from_chars) comes first; SDL2's
 # headers must come before Emscripten's own SDL 1 <SDL.h>.

@@ -107,8 +107,7 @@ void playInPage(std::unique_ptr<PlayedGame> game) {
     emscripten_set_main_loop_arg([](void* page) { static_cast<PageLoop*>(page)->refresh(); }, loop.release(),
                                  0, true);
 }
-#endif
-
+#else
 // Paced to 60 frames a second; the game itself always steps a fixed frame time.
 void playUntilClosed(PlaySession& session) {
     using Clock = std::chrono::steady_clock;
@@ -122,6 +121,7 @@ void playUntilClosed(PlaySession& session) {
         }
     }
 }
+#endif
 
 int playScript(PlaySession& session, const PlayOptions& options, std::ostream& out, std::ostream& err) {
     const ScenarioCommands commands = windowCommands(session);
