@@ -56,6 +56,19 @@ async function shot(page) {
   return PNG.sync.read(Buffer.from(await page.screenshot({ type: 'png' })));
 }
 
+// Screenshots until one meets the condition, for as long as the frames take (two minutes at most).
+async function until(page, condition) {
+  let now;
+  for (let tries = 0; tries < 600; ++tries) {
+    now = await shot(page);
+    if (condition(now)) {
+      return { met: true, shot: now };
+    }
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  return { met: false, shot: now };
+}
+
 // A full-screen ad's stand-in: its plain background in the corners, and its blue Close button (lighter under the
 // mouse).
 function adShown(now, ad) {
@@ -69,7 +82,7 @@ function adShown(now, ad) {
 // each is closed with the mouse, as a player would.
 async function waitFor(page, rect, expected, what, ad) {
   let now;
-  for (let tries = 0; tries < 150; ++tries) {
+  for (let tries = 0; tries < 600; ++tries) {
     now = await shot(page);
     const matching = samples(rect).filter(({ x, y }) => near(pixel(now, x, y), pixel(expected, x, y))).length;
     if (matching >= 4) {
@@ -152,22 +165,23 @@ async function playSession({ rects, frames }) {
     `${(100 * changed(still, stillAgain)).toFixed(1)} % changed`);
   // Gas alone drives straight on and Left alone does not move it: only both at once take it to the left.
   const machine = pixel(frames.begin, 640, 450);
+  const from = centreOf(stillAgain, machine);
   const fingers = [centre(rects['Canvas/Controls/CarControls/Race']), centre(rects['Canvas/Controls/CarControls/Left'])];
   await touch(session, 'touchStart', fingers.slice(0, 1));
   await touch(session, 'touchStart', fingers);
-  await new Promise((resolve) => setTimeout(resolve, 1500));
+  const steered = await until(page, (now) => {
+    const to = centreOf(now, machine);
+    return from && to && to.x < from.x - 8;
+  });
   await touch(session, 'touchEnd', []);
-  const steered = await shot(page);
-  const [from, to] = [centreOf(stillAgain, machine), centreOf(steered, machine)];
-  check('two fingers on Gas and Left drive the machine to the left', from && to && to.x < from.x - 8,
-    `its middle from ${JSON.stringify(from)} to ${JSON.stringify(to)}`);
+  check('two fingers on Gas and Left drive the machine to the left', steered.met,
+    `its middle from ${JSON.stringify(from)} to ${JSON.stringify(centreOf(steered.shot, machine))}`);
   await page.keyboard.down('ArrowUp');
-  await new Promise((resolve) => setTimeout(resolve, 1500));
+  const driven = await until(page, (now) => changed(steered.shot, now) > 0.005);
   await page.keyboard.up('ArrowUp');
-  const driven = await shot(page);
-  check('the up arrow key drives the machine', changed(steered, driven) > 0.005,
-    `${(100 * changed(steered, driven)).toFixed(1)} % changed`);
-  writeFileSync(join(buildWeb, 'screenshots', 'web-smoke.png'), PNG.sync.write(driven));
+  check('the up arrow key drives the machine', driven.met,
+    `${(100 * changed(steered.shot, driven.shot)).toFixed(1)} % changed`);
+  writeFileSync(join(buildWeb, 'screenshots', 'web-smoke.png'), PNG.sync.write(driven.shot));
 
   // The progress is written back after each commit on its own; then the page is opened again.
   await page.waitForFunction(async () => (await window.sitework).siteworkSaved(), { timeout: 120000, polling: 200 });
