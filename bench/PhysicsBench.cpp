@@ -160,7 +160,7 @@ void buildWorkingSite(World& world) {
         const Vec3 at{40.0f * static_cast<float>(i % 5), 0.7f, 40.0f * static_cast<float>(i / 5)};
         GameObject& truck = box(world, at, true, false, {2.4f, 1.5f, 6.0f});
         truck.getComponent<BoxCollider>()->setCenter({0, 0.75f, 0});
-        truck.getComponent<Rigidbody>()->mass = 4000.0f;
+        truck.getComponent<Rigidbody>()->setMass(4000.0f);
         auto& controller = truck.addComponent<VehicleController>();
         controller.throttle = true;
         controller.right = true;
@@ -177,9 +177,9 @@ void buildWorkingSite(World& world) {
         const Vec3 top{40.0f * static_cast<float>(i % 5) + 20.0f, 12,
                        200.0f + 10.0f * static_cast<float>(i / 5)};
         GameObject& hook = box(world, top, true, false, {0.3f, 0.3f, 0.3f});
-        hook.getComponent<Rigidbody>()->isKinematic = true;
+        hook.getComponent<Rigidbody>()->setIsKinematic(true);
         GameObject& load = box(world, top + Vec3{1.0f, -3, 0}, true, false, {0.3f, 3, 0.3f});
-        load.getComponent<Rigidbody>()->mass = 500.0f;
+        load.getComponent<Rigidbody>()->setMass(500.0f);
         auto& joint = load.addComponent<HingeJoint>();
         joint.anchor = {0, 3, 0};
         joint.axis = Vec3::forward();
