@@ -134,7 +134,7 @@ std::chrono::steady_clock::duration timedMachinesTeardown(int count) {
     sw::GameObject& ground = world.createObject("ground");
     ground.addComponent<sw::GroundCollider>();
     made.push_back(&ground);
-    for (int i = 0; i < 300; ++i) { // standing, the crates asleep
+    for (int i = 0; i < 150; ++i) { // standing, the crates asleep
         world.frame();
     }
     const auto begin = std::chrono::steady_clock::now();
@@ -152,6 +152,12 @@ void teardownMachinesOnGround(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * count);
 }
-BENCHMARK(teardownMachinesOnGround)->Arg(30)->Arg(300)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// Each run builds and settles its site first: a few runs are enough.
+BENCHMARK(teardownMachinesOnGround)
+    ->Arg(30)
+    ->Arg(120)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -166,24 +166,24 @@ public:
     // A field behind a getter and a setter (of T or a base of it): scene data, template copies and the
     // scenario runner write it through the setter, as code does.
     template <class V, class B>
-        requires std::is_base_of_v<B, T>
     TypeBuilder& field(std::string name, V (B::*get)() const, void (B::*set)(V)) {
+        static_assert(std::is_base_of_v<B, T>, "the getter and setter are of the type or a base of it");
         using Codec = FieldCodec<V>;
-        info_.fields.push_back(FieldInfo{
-            std::move(name), Codec::kind(),
-            [get, set](Component& c, const nlohmann::json& value, const RefResolver& refs) {
-                T& component = static_cast<T&>(c);
-                V read = (component.*get)();
-                Codec::read(value, read, refs);
-                (component.*set)(read);
-            },
-            [get](const Component& c) { return Codec::write((static_cast<const T&>(c).*get)()); },
-            [get, set](const Component& from, Component& to, const RefRemap& remap) {
-                T& component = static_cast<T&>(to);
-                V copied = (component.*get)();
-                Codec::copy((static_cast<const T&>(from).*get)(), copied, remap);
-                (component.*set)(copied);
-            }});
+        info_.fields.push_back(
+            FieldInfo{std::move(name), Codec::kind(),
+                      [get, set](Component& c, const nlohmann::json& value, const RefResolver& refs) {
+                          T& component = static_cast<T&>(c);
+                          V read = (component.*get)();
+                          Codec::read(value, read, refs);
+                          (component.*set)(read);
+                      },
+                      [get](const Component& c) { return Codec::write((static_cast<const T&>(c).*get)()); },
+                      [get, set](const Component& from, Component& to, const RefRemap& remap) {
+                          T& component = static_cast<T&>(to);
+                          V copied = (component.*get)();
+                          Codec::copy((static_cast<const T&>(from).*get)(), copied, remap);
+                          (component.*set)(copied);
+                      }});
         return *this;
     }
 

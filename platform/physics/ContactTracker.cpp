@@ -20,8 +20,8 @@ const BulletOwner* ownerOf(const btCollisionObject* object) {
 
 } // namespace
 
-void ContactTracker::collect(btCollisionDispatcher& dispatcher, const std::vector<TriggerPairs::Pair>& candidates,
-                             bool sleepersKept) {
+void ContactTracker::collect(btCollisionDispatcher& dispatcher,
+                             const std::vector<TriggerPairs::Pair>& candidates, bool sleepersKept) {
     wholeSet_ = !sleepersKept;
     if (!sleepersKept) {
         // This step compares every pair with every pair of the last step, the sleepers of then included.

@@ -30,10 +30,10 @@ public:
     // How close two colliders count as touching, in metres.
     static constexpr float touchDistance = 0.005f;
 
-    // Solid pairs from Bullet's contact points; pairs with a trigger from the broadphase's candidates, decided by whether their shapes overlap.
-    // `sleepersKept`: no body fell asleep or woke and no collider or body joined or left since the last step,
-    // so the pairs of sleeping objects are the ones read then, and are reused rather than read and sorted
-    // again.
+    // Solid pairs from Bullet's contact points; pairs with a trigger from the broadphase's candidates,
+    // decided by whether their shapes overlap. `sleepersKept`: no body fell asleep or woke and no collider or
+    // body joined or left since the last step, so the pairs of sleeping objects are the ones read then, and
+    // are reused rather than read and sorted again.
     void collect(btCollisionDispatcher& dispatcher, const std::vector<TriggerPairs::Pair>& candidates,
                  bool sleepersKept);
     void deliver();
