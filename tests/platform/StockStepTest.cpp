@@ -83,8 +83,8 @@ struct Shapes {
 class Side {
 public:
     Side(std::unique_ptr<Stepper> world, Shapes& shapes)
-        : world_(std::move(world))
-        , shapes(shapes) {}
+        : shapes(shapes)
+        , world_(std::move(world)) {}
     Side(const Side&) = delete;
     Side& operator=(const Side&) = delete;
     ~Side() {
