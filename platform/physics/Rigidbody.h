@@ -57,8 +57,8 @@ public:
     void setAngularVelocity(Vec3 velocity);
     float speed() const { return velocity().length(); }
     void addForce(Vec3 force, ForceMode mode = ForceMode::Force);
-    // Moves (or turns) the body there at the next step; a kinematic body sweeps there, pushing what is in the
-    // way.
+    // Moves (or turns) the body there at the next step; a kinematic body gets the speed of the move, pushing
+    // what is in the way.
     void movePosition(Vec3 position);
     void moveRotation(Quat rotation);
     Vec3 worldCenterOfMass() const;
