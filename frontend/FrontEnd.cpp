@@ -20,6 +20,20 @@ std::string sdlError(const std::string& what) {
     return what + ": " + SDL_GetError();
 }
 
+// The mouse, or the first finger down.
+Pointer imguiPointer(const std::vector<Pointer>& pointers) {
+    Pointer shown;
+    shown.at = {-1e6f, -1e6f};
+    for (const Pointer& p : pointers) {
+        if (p.id == Pointer::mouse) {
+            shown = p;
+        } else if (p.down) {
+            return p;
+        }
+    }
+    return shown;
+}
+
 } // namespace
 
 FrontEnd::FrontEnd(FrontEndOptions options)
@@ -114,22 +128,53 @@ bool FrontEnd::pumpEvents(World& world) {
                 event.type == SDL_KEYDOWN ? world.input().press(key) : world.input().release(key);
             }
             break;
+        // A touch screen's fingers come as finger events; the mouse SDL makes of them is left out, so that a
+        // finger is one pointer.
         case SDL_MOUSEMOTION:
-            mouse_.at = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                pointers_[Pointer::mouse].at = {static_cast<float>(event.motion.x),
+                                                static_cast<float>(event.motion.y)};
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT) {
-                mouse_.at = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
-                mouse_.down = event.type == SDL_MOUSEBUTTONDOWN;
-                mouse_.pressed = mouse_.pressed || mouse_.down;
+            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+                PointerState& mouse = pointers_[Pointer::mouse];
+                mouse.at = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+                mouse.down = event.type == SDL_MOUSEBUTTONDOWN;
+                mouse.pressed = mouse.pressed || mouse.down;
             }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+            handleFinger(event.tfinger);
             break;
         default:
             break;
         }
     }
     return open;
+}
+
+void FrontEnd::handleFinger(const SDL_TouchFingerEvent& event) {
+    PointerState& finger = pointers_[static_cast<std::int64_t>(event.fingerId)];
+    finger.at = {event.x * static_cast<float>(width()), event.y * static_cast<float>(height())};
+    if (event.type == SDL_FINGERDOWN) {
+        finger.down = finger.pressed = true;
+    } else if (event.type == SDL_FINGERUP) {
+        finger.down = false;
+    }
+}
+
+std::vector<Pointer> FrontEnd::takePointers() {
+    std::vector<Pointer> seen;
+    for (auto& [id, state] : pointers_) {
+        seen.push_back({id, state.at, state.down || state.pressed});
+        state.pressed = false;
+    }
+    std::erase_if(pointers_, [](const auto& p) { return p.first != Pointer::mouse && !p.second.down; });
+    return seen;
 }
 
 void FrontEnd::handleWindowEvent(const SDL_WindowEvent& event, World& world) {
@@ -156,17 +201,17 @@ void FrontEnd::draw(World& world) {
 
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
-    // The mouse as the event queue told it, so synthesized events play exactly as real ones.
+    // The pointers as the event queue told them, so synthesized events play exactly as real ones; ImGui (the
+    // ad stand-in) sees the mouse, or a finger while one is down.
+    const std::vector<Pointer> pointers = takePointers();
     ImGuiIO& io = ImGui::GetIO();
-    io.MousePos = ImVec2(mouse_.at.x, mouse_.at.y);
-    io.MouseDown[0] = mouse_.down || mouse_.pressed;
-    mouse_.pressed = false;
+    const Pointer shown = imguiPointer(pointers);
+    io.MousePos = ImVec2(shown.at.x, shown.at.y);
+    io.MouseDown[0] = shown.down;
     ImGui::NewFrame();
-    // An ad on screen takes the mouse: the game's widgets under it are not played.
+    // An ad on screen takes the pointers: the game's widgets under it are not played.
     const bool adShown = ads_ && ads_->shown();
-    ImGui::BeginDisabled(adShown);
-    widgets_.draw(drawList_.canvases, w, h, fonts_);
-    ImGui::EndDisabled();
+    widgets_.draw(drawList_.canvases, w, h, fonts_, pointers, !adShown);
     if (ads_) {
         ads_->draw(w, h, fonts_);
     }
@@ -207,6 +252,34 @@ void FrontEnd::pushMouseButton(Vec2 at, bool down) {
     event.button.x = static_cast<int>(at.x);
     event.button.y = static_cast<int>(at.y);
     SDL_PushEvent(&event);
+}
+
+void FrontEnd::pushFingerEvent(Uint32 type, std::int64_t finger, Vec2 at) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.touchId = 1;
+    event.tfinger.fingerId = finger;
+    event.tfinger.x = at.x / static_cast<float>(std::max(width(), 1));
+    event.tfinger.y = at.y / static_cast<float>(std::max(height(), 1));
+    event.tfinger.pressure = type == SDL_FINGERUP ? 0.0f : 1.0f;
+    event.tfinger.windowID = SDL_GetWindowID(window_);
+    SDL_PushEvent(&event);
+}
+
+std::optional<Vec2> FrontEnd::fingerAt(std::int64_t finger) const {
+    const auto found = pointers_.find(finger);
+    if (finger == Pointer::mouse || found == pointers_.end() || !found->second.down) {
+        return std::nullopt;
+    }
+    return found->second.at;
+}
+
+void FrontEnd::pushFinger(std::int64_t finger, Vec2 at, bool down) {
+    pushFingerEvent(down ? SDL_FINGERDOWN : SDL_FINGERUP, finger, at);
+}
+
+void FrontEnd::pushFingerMove(std::int64_t finger, Vec2 at) {
+    pushFingerEvent(SDL_FINGERMOTION, finger, at);
 }
 
 bool FrontEnd::pushWindowEvent(const std::string& name) {

@@ -9,12 +9,15 @@
 #include "platform/Math.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <SDL.h>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace sw {
 
@@ -69,6 +72,11 @@ public:
     // Input through the window's own event queue, as a player's would arrive.
     void pushMouseMove(Vec2 at);
     void pushMouseButton(Vec2 at, bool down);
+    // A finger of the touch screen going down, moving or going up at a window pixel.
+    void pushFinger(std::int64_t finger, Vec2 at, bool down);
+    void pushFingerMove(std::int64_t finger, Vec2 at);
+    // Where a finger is down on the window; nothing when it is not.
+    std::optional<Vec2> fingerAt(std::int64_t finger) const;
     // False for a key name the keyboard does not have.
     bool pushKey(const std::string& engineName, bool down);
     // What the desktop tells the window: "close", "focus-lost", "focus-gained", "minimise", "restore". False
@@ -83,13 +91,17 @@ public:
     AdStandIn* ads() { return ads_ ? &*ads_ : nullptr; }
 
 private:
-    struct Mouse {
+    struct PointerState {
         Vec2 at{-1e6f, -1e6f};
         bool down = false;
         bool pressed = false; // went down since the last draw: held for at least one frame
     };
 
     void handleWindowEvent(const SDL_WindowEvent& event, World& world);
+    void handleFinger(const SDL_TouchFingerEvent& event);
+    void pushFingerEvent(Uint32 type, std::int64_t finger, Vec2 at);
+    // The pointers as this draw sees them; a lifted finger is seen up once, then forgotten.
+    std::vector<Pointer> takePointers();
 
     FrontEndOptions options_;
     SDL_Window* window_ = nullptr;
@@ -100,7 +112,7 @@ private:
     std::unique_ptr<SoundPlayer> sound_;
     std::optional<AdStandIn> ads_;
     DrawList drawList_;
-    Mouse mouse_;
+    std::map<std::int64_t, PointerState> pointers_; // the mouse and the fingers on the window
     bool paused_ = false;
 };
 

@@ -78,15 +78,30 @@ void drag(ScenarioRunner& runner, PlaySession& session, const std::string& path,
     const sw::Slider& slider = runner.engineComponent<sw::Slider>(path, "Slider");
     const sw::ScreenRect rect = onScreen(runner, session, path);
     const float range = slider.maxValue() - slider.minValue();
-    auto along = [&](float v) {
-        const float part = range > 0 ? std::clamp((v - slider.minValue()) / range, 0.0f, 1.0f) : 0.0f;
-        return sw::Vec2{rect.x + part * rect.width, rect.centre().y};
-    };
-    session.window().pushMouseButton(along(slider.value()), true);
+    auto along = [&](float place) { return sw::Vec2{rect.x + place * rect.width, rect.centre().y}; };
+    const float to = range != 0 ? std::clamp((value - slider.minValue()) / range, 0.0f, 1.0f) : 0.0f;
+    session.window().pushMouseButton(along(sw::WidgetOverlay::handlePlace(slider)), true);
     session.settle();
-    session.window().pushMouseMove(along(value));
+    session.window().pushMouseMove(along(to));
     session.settle();
-    session.window().pushMouseButton(along(value), false);
+    session.window().pushMouseButton(along(to), false);
+    session.settle();
+}
+
+// A finger of a touch screen: down on a widget's centre and held there, or lifted where it is.
+void touch(ScenarioRunner& runner, PlaySession& session, int finger, const std::string& path) {
+    if (finger < 0) {
+        runner.fail("a finger is numbered from 0");
+    }
+    session.window().pushFinger(finger, onScreen(runner, session, path).centre(), true);
+    session.settle();
+}
+
+void lift(ScenarioRunner& runner, PlaySession& session, int finger) {
+    if (!session.window().fingerAt(finger)) {
+        runner.fail(fmt::format("finger {} is not on the screen", finger));
+    }
+    session.window().pushFinger(finger, *session.window().fingerAt(finger), false);
     session.settle();
 }
 
@@ -149,6 +164,11 @@ ScenarioCommands windowCommands(PlaySession& session) {
         const auto windowed = played.find(command.name);
         commands.add(command.name, command.params, windowed == played.end() ? command.run : windowed->second);
     }
+    commands.add(
+        "touch", {P::integer("FINGER"), P::word("PATH")},
+        [s](ScenarioRunner& r, const ScenarioStep& step) { touch(r, *s, step.integer(0), step.text(1)); });
+    commands.add("lift", {P::integer("FINGER")},
+                 [s](ScenarioRunner& r, const ScenarioStep& step) { lift(r, *s, step.integer(0)); });
     commands.add("screenshot", {P::word("FILE")},
                  [s](ScenarioRunner&, const ScenarioStep& step) { s->screenshot(step.text(0)); });
     commands.add("window-event", {P::word("EVENT")},
