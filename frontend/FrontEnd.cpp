@@ -2,15 +2,18 @@
 
 #include "frontend/KeyNames.h"
 #include "frontend/Screenshot.h"
+#include "platform/SettingsStore.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <epoxy/gl.h>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
+#include <iostream>
 
 namespace sw {
 
@@ -41,7 +44,7 @@ FrontEnd::FrontEnd(FrontEndOptions options)
     if (!displayPresent()) {
         throw FrontEndError("no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
         throw FrontEndError(sdlError("cannot start SDL video"));
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -54,14 +57,14 @@ FrontEnd::FrontEnd(FrontEndOptions options)
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         const std::string message = sdlError("cannot open a window");
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
         throw FrontEndError(message);
     }
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         const std::string message = sdlError("cannot create an OpenGL 3.3 core context");
         SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
         throw FrontEndError(message);
     }
     SDL_GL_MakeCurrent(window_, context_);
@@ -77,9 +80,14 @@ FrontEnd::FrontEnd(FrontEndOptions options)
 
     scene_ = std::make_unique<SceneRenderer>();
     sound_ = std::make_unique<SoundPlayer>(options_.soundsDir);
+    controls_ =
+        BoundControls(InputBindings::load(options_.bindingsFile, options_.playerBindingsFile, std::cerr));
 }
 
 FrontEnd::~FrontEnd() {
+    for (const auto& [id, pad] : pads_) {
+        SDL_GameControllerClose(pad);
+    }
     sound_.reset();
     scene_.reset();
     ImGui_ImplOpenGL3_Shutdown();
@@ -87,7 +95,7 @@ FrontEnd::~FrontEnd() {
     ImGui::DestroyContext();
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
 }
 
 bool FrontEnd::displayPresent() {
@@ -104,6 +112,21 @@ void FrontEnd::advance(float seconds) {
     if (ads_) {
         ads_->advance(seconds);
     }
+    orbit_.yaw = std::fmod(orbit_.yaw + turning_.yawRate * seconds, 360.0f);
+    // From level with the vehicle's roof to nearly overhead.
+    orbit_.pitch = std::clamp(orbit_.pitch + turning_.pitchRate * seconds, -20.0f, 55.0f);
+}
+
+void FrontEnd::restoreFullscreen(World& world) {
+    setFullscreen(world.settings().getInt(fullscreenKey) == 1);
+}
+
+void FrontEnd::setFullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        std::cerr << sdlError("sitework: cannot change to full screen") << '\n';
+        return;
+    }
+    fullscreen_ = on;
 }
 
 bool FrontEnd::pumpEvents(World& world) {
@@ -123,10 +146,14 @@ bool FrontEnd::pumpEvents(World& world) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (const std::string key = engineKeyName(event.key.keysym.scancode);
-                !key.empty() && !event.key.repeat) {
-                event.type == SDL_KEYDOWN ? world.input().press(key) : world.input().release(key);
-            }
+            handleKey(event.key, world);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+        case SDL_CONTROLLERDEVICEREMOVED:
+        case SDL_CONTROLLERAXISMOTION:
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            handlePad(event);
             break;
         // A touch screen's fingers come as finger events; the mouse SDL makes of them is left out, so that a
         // finger is one pointer.
@@ -154,7 +181,70 @@ bool FrontEnd::pumpEvents(World& world) {
             break;
         }
     }
+    follow(controls_.apply(world, widgets_), world);
     return open;
+}
+
+// A key the table binds plays through it; any other reaches the game by its own name.
+void FrontEnd::handleKey(const SDL_KeyboardEvent& event, World& world) {
+    const std::string key = engineKeyName(event.keysym.scancode);
+    if (key.empty() || event.repeat) {
+        return;
+    }
+    const bool down = event.type == SDL_KEYDOWN;
+    controls_.setKey(key, down);
+    if (!controls_.table().bindsKey(key)) {
+        down ? world.input().press(key) : world.input().release(key);
+    }
+}
+
+void FrontEnd::handlePad(const SDL_Event& event) {
+    constexpr float full = 32767.0f;
+    switch (event.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* pad = SDL_GameControllerOpen(event.cdevice.which)) {
+            pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+        }
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        if (const auto found = pads_.find(event.cdevice.which); found != pads_.end()) {
+            SDL_GameControllerClose(found->second);
+            pads_.erase(found);
+        }
+        controls_.dropPad(event.cdevice.which);
+        break;
+    case SDL_CONTROLLERAXISMOTION:
+        if (const std::string axis = padAxisName(static_cast<SDL_GameControllerAxis>(event.caxis.axis));
+            !axis.empty()) {
+            // SDL's sticks grow downwards; the table's grow up.
+            const bool vertical = axis == "LeftStickY" || axis == "RightStickY";
+            const float value = std::clamp(static_cast<float>(event.caxis.value) / full, -1.0f, 1.0f);
+            controls_.setPad(event.caxis.which, axis, vertical ? -value : value);
+        }
+        break;
+    default:
+        if (const std::string button =
+                padButtonName(static_cast<SDL_GameControllerButton>(event.cbutton.button));
+            !button.empty()) {
+            controls_.setPad(event.cbutton.which, button,
+                             event.type == SDL_CONTROLLERBUTTONDOWN ? 1.0f : 0.0f);
+        }
+        break;
+    }
+}
+
+void FrontEnd::follow(const BoundControls::Requests& requests, World& world) {
+    turning_ = requests;
+    if (requests.resetCamera) {
+        orbit_ = {};
+    }
+    if (requests.help) {
+        help_ = !help_;
+    }
+    if (requests.fullscreen) {
+        setFullscreen(!fullscreen_);
+        world.settings().setInt(fullscreenKey, fullscreen_ ? 1 : 0);
+    }
 }
 
 void FrontEnd::handleFinger(const SDL_TouchFingerEvent& event) {
@@ -194,7 +284,7 @@ void FrontEnd::draw(World& world) {
     const int w = width(), h = height();
     drawList_.gather(world);
     scene_->collect(drawList_.renderers, world.registry().layers());
-    for (const CameraView& view : CameraView::collect(drawList_, w, h)) {
+    for (const CameraView& view : CameraView::collect(drawList_, w, h, orbit_)) {
         scene_->draw(view, h);
     }
     glViewport(0, 0, w, h);
@@ -211,13 +301,51 @@ void FrontEnd::draw(World& world) {
     ImGui::NewFrame();
     // An ad on screen takes the pointers: the game's widgets under it are not played.
     const bool adShown = ads_ && ads_->shown();
-    widgets_.draw(drawList_.canvases, w, h, fonts_, pointers, !adShown);
+    widgets_.draw(drawList_.canvases, w, h, fonts_, pointers, !adShown && !help_);
+    if (help_) {
+        drawHelp(w, h);
+    }
     if (ads_) {
         ads_->draw(w, h, fonts_);
     }
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     sound_->sync(drawList_.sounds, world);
+}
+
+// The table of bindings over the game, as a player reads it: what, then the keys, then the gamepad.
+void FrontEnd::drawHelp(int width, int height) {
+    const float scale = static_cast<float>(height) / 720.0f;
+    ImGui::SetNextWindowPos(ImVec2(static_cast<float>(width) / 2, static_cast<float>(height) / 2), 0,
+                            ImVec2(0.5f, 0.5f));
+    ImGui::SetNextWindowBgAlpha(0.92f);
+    ImGui::Begin("Keys and gamepad", nullptr,
+                 ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings |
+                     ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoInputs);
+    ImGui::PushFont(fonts_.pick(16.0f * scale));
+    if (ImGui::BeginTable("bindings", 3, ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingFixedFit)) {
+        for (const char* heading : {"", "Keys", "Gamepad"}) {
+            ImGui::TableSetupColumn(heading);
+        }
+        ImGui::TableHeadersRow();
+        for (const InputBindings::Row& row : controls_.table().rows()) {
+            ImGui::TableNextRow();
+            ImGui::TableNextColumn();
+            ImGui::TextUnformatted(row.action.c_str());
+            for (const std::vector<std::string>* inputs : {&row.keys, &row.pad}) {
+                ImGui::TableNextColumn();
+                std::string joined;
+                for (const std::string& input : *inputs) {
+                    joined += (joined.empty() ? "" : " / ") + input;
+                }
+                ImGui::TextUnformatted(joined.c_str());
+            }
+        }
+        ImGui::EndTable();
+    }
+    ImGui::TextUnformatted("F1 or H closes this. Your own keys: input.json in the data folder.");
+    ImGui::PopFont();
+    ImGui::End();
 }
 
 void FrontEnd::present() {
@@ -301,6 +429,47 @@ bool FrontEnd::pushWindowEvent(const std::string& name) {
     event.window.event = found->second;
     SDL_PushEvent(&event);
     return true;
+}
+
+bool FrontEnd::pushPadAxis(int pad, const std::string& axis, float value) {
+    const std::optional<SDL_GameControllerAxis> code = padAxis(axis);
+    if (!code) {
+        return false;
+    }
+    const bool vertical = axis == "LeftStickY" || axis == "RightStickY";
+    SDL_Event event{};
+    event.type = SDL_CONTROLLERAXISMOTION;
+    event.caxis.which = pad;
+    event.caxis.axis = static_cast<Uint8>(*code);
+    event.caxis.value =
+        static_cast<Sint16>(std::lround(std::clamp(vertical ? -value : value, -1.0f, 1.0f) * 32767));
+    SDL_PushEvent(&event);
+    return true;
+}
+
+bool FrontEnd::pushPadButton(int pad, const std::string& button, bool down) {
+    const std::optional<SDL_GameControllerButton> code = padButton(button);
+    if (!code) {
+        return false;
+    }
+    SDL_Event event{};
+    event.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    event.cbutton.which = pad;
+    event.cbutton.button = static_cast<Uint8>(*code);
+    event.cbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&event);
+    return true;
+}
+
+void FrontEnd::pushPadPlugged(int pad, bool in) {
+    SDL_Event event{};
+    event.type = in ? SDL_CONTROLLERDEVICEADDED : SDL_CONTROLLERDEVICEREMOVED;
+    event.cdevice.which = pad;
+    SDL_PushEvent(&event);
+}
+
+void FrontEnd::resize(int width, int height) {
+    SDL_SetWindowSize(window_, width, height);
 }
 
 bool FrontEnd::pushKey(const std::string& engineName, bool down) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "frontend/AdStandIn.h"
+#include "frontend/BoundControls.h"
+#include "frontend/CameraView.h"
 #include "frontend/DrawList.h"
 #include "frontend/FontSet.h"
 #include "frontend/SceneRenderer.h"
@@ -34,6 +36,8 @@ struct FrontEndOptions {
     int height = 720;
     std::filesystem::path soundsDir = "content/sounds";
     std::filesystem::path fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    std::filesystem::path bindingsFile = "content/input/bindings.json";
+    std::filesystem::path playerBindingsFile; // the player's own table in the data folder, when there is one
     bool vsync = true;
     float adSeconds = 3.0f; // real seconds a video ad's stand-in plays before it earns its reward
 };
@@ -53,8 +57,14 @@ public:
 
     // Full-screen ads of these networks are drawn as the stand-in over the game while they are on screen.
     void showAds(HeadlessAdService& ads, HeadlessPlacementAdService& placements);
-    // Real time passes for what the window plays on its own (an ad's stand-in).
+    // Real time passes for what the window plays on its own (an ad's stand-in, the camera's orbit).
     void advance(float seconds);
+    // Full screen or a window, as the settings store last kept it.
+    void restoreFullscreen(World& world);
+    bool fullscreen() const { return fullscreen_; }
+    bool helpShown() const { return help_; }
+    // The settings key that keeps the choice of full screen (1) or a window (0).
+    static constexpr const char* fullscreenKey = "WindowFullscreen";
 
     // Takes the window's events: keys into the world's input, the mouse for the widgets, focus and minimising
     // as the application pause notification. False once the window was closed: the caller quits the world.
@@ -79,6 +89,13 @@ public:
     std::optional<Vec2> fingerAt(std::int64_t finger) const;
     // False for a key name the keyboard does not have.
     bool pushKey(const std::string& engineName, bool down);
+    // A gamepad's control moving (buttons 0..1, sticks -1..1 with up and right positive), or the gamepad
+    // plugged in or out, as SDL's game controller events. False for a name the table does not know.
+    bool pushPadAxis(int pad, const std::string& axis, float value);
+    bool pushPadButton(int pad, const std::string& button, bool down);
+    void pushPadPlugged(int pad, bool in);
+    // The window's new size in pixels, as the desktop would make it.
+    void resize(int width, int height);
     // What the desktop tells the window: "close", "focus-lost", "focus-gained", "minimise", "restore". False
     // for another name.
     bool pushWindowEvent(const std::string& name);
@@ -98,6 +115,11 @@ private:
     };
 
     void handleWindowEvent(const SDL_WindowEvent& event, World& world);
+    void handlePad(const SDL_Event& event);
+    void handleKey(const SDL_KeyboardEvent& event, World& world);
+    void follow(const BoundControls::Requests& requests, World& world);
+    void setFullscreen(bool on);
+    void drawHelp(int width, int height);
     void handleFinger(const SDL_TouchFingerEvent& event);
     void pushFingerEvent(Uint32 type, std::int64_t finger, Vec2 at);
     // The pointers as this draw sees them; a lifted finger is seen up once, then forgotten.
@@ -113,6 +135,12 @@ private:
     std::optional<AdStandIn> ads_;
     DrawList drawList_;
     std::map<std::int64_t, PointerState> pointers_; // the mouse and the fingers on the window
+    BoundControls controls_;
+    std::map<SDL_JoystickID, SDL_GameController*> pads_; // opened as they are plugged in
+    Orbit orbit_;
+    BoundControls::Requests turning_; // how fast the camera orbits now
+    bool fullscreen_ = false;
+    bool help_ = false;
     bool paused_ = false;
 };
 

@@ -321,8 +321,12 @@ void WidgetOverlay::drawText(const Text& text, const ScreenRect& rect, bool grey
 void WidgetOverlay::drawSlider(const Slider& slider, const ScreenRect& rect) {
     ImDrawList& draw = *ImGui::GetWindowDrawList();
     const float handle = rect.x + rect.width * handlePlace(slider);
-    // The track fills from its low end: the left, or the right for a slider that grows to the left.
-    const float low = slider.maxValue() >= slider.minValue() ? rect.x : rect.x + rect.width;
+    // The track fills from the slider's rest: 0 for a machine's control that runs both ways, else its low
+    // end.
+    const bool bothWays = std::min(slider.minValue(), slider.maxValue()) < 0 &&
+                          std::max(slider.minValue(), slider.maxValue()) > 0;
+    const float rest = bothWays ? -slider.minValue() / (slider.maxValue() - slider.minValue()) : 0.0f;
+    const float low = rect.x + rect.width * rest;
     const float mid = rect.y + rect.height / 2;
     draw.AddRectFilled({rect.x, mid - 4}, {rect.x + rect.width, mid + 4}, colour({0.2f, 0.2f, 0.2f, 0.9f}));
     draw.AddRectFilled({std::min(low, handle), mid - 4}, {std::max(low, handle), mid + 4},

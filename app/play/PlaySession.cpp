@@ -70,6 +70,7 @@ PlaySession::PlaySession(GameHost& host, sw::FrontEnd& window)
     : host_(host)
     , window_(window) {
     window_.showAds(host_.services().ads(), host_.services().placements());
+    window_.restoreFullscreen(host_.world());
 }
 
 int PlaySession::launch(const PlayOptions& options, std::ostream& out, std::ostream& err) {
@@ -86,6 +87,8 @@ int PlaySession::launch(const PlayOptions& options, std::ostream& out, std::ostr
         GameHost host(hostOptions);
         sw::FrontEndOptions windowOptions;
         windowOptions.soundsDir = options.contentDir / "sounds";
+        windowOptions.bindingsFile = options.contentDir / "input" / "bindings.json";
+        windowOptions.playerBindingsFile = host.options().dataDir / "input.json";
         windowOptions.vsync = options.frames == 0;
         sw::FrontEnd window(windowOptions);
         PlaySession session(host, window);

@@ -111,6 +111,44 @@ void key(ScenarioRunner& runner, bool known, const std::string& name) {
     }
 }
 
+void padAxis(ScenarioRunner& runner, PlaySession& session, const ScenarioStep& step) {
+    if (!session.window().pushPadAxis(step.integer(0), step.text(1), static_cast<float>(step.number(2)))) {
+        runner.fail("no gamepad axis \"" + step.text(1) + "\"");
+    }
+    session.settle();
+}
+
+void padButton(ScenarioRunner& runner, PlaySession& session, const ScenarioStep& step) {
+    const std::string& state = step.text(2);
+    if (state != "down" && state != "up") {
+        runner.fail("a gamepad button goes down or up, not \"" + state + "\"");
+    }
+    if (!session.window().pushPadButton(step.integer(0), step.text(1), state == "down")) {
+        runner.fail("no gamepad button \"" + step.text(1) + "\"");
+    }
+    session.settle();
+}
+
+void padPlug(ScenarioRunner& runner, PlaySession& session, const ScenarioStep& step) {
+    const std::string& state = step.text(1);
+    if (state != "in" && state != "out") {
+        runner.fail("a gamepad is plugged in or out, not \"" + state + "\"");
+    }
+    session.window().pushPadPlugged(step.integer(0), state == "in");
+    session.settle();
+}
+
+void windowSize(ScenarioRunner& runner, PlaySession& session, const ScenarioStep& step) {
+    if (step.integer(0) < 64 || step.integer(1) < 64) {
+        runner.fail("a window is at least 64 x 64 pixels");
+    }
+    session.window().resize(step.integer(0), step.integer(1));
+    session.settle();
+    runner.expect(session.window().width() == step.integer(0) && session.window().height() == step.integer(1),
+                  fmt::format("a window of {} x {}", step.integer(0), step.integer(1)),
+                  fmt::format("{} x {}", session.window().width(), session.window().height()));
+}
+
 void windowEvent(ScenarioRunner& runner, PlaySession& session, const std::string& name) {
     if (!session.windowEvent(name)) {
         runner.fail("no window event \"" + name + "\" (close, focus-lost, focus-gained, minimise, restore)");
@@ -169,6 +207,19 @@ ScenarioCommands windowCommands(PlaySession& session) {
         [s](ScenarioRunner& r, const ScenarioStep& step) { touch(r, *s, step.integer(0), step.text(1)); });
     commands.add("lift", {P::integer("FINGER")},
                  [s](ScenarioRunner& r, const ScenarioStep& step) { lift(r, *s, step.integer(0)); });
+    commands.add("pad-axis", {P::integer("PAD"), P::word("AXIS"), P::number("VALUE")},
+                 [s](ScenarioRunner& r, const ScenarioStep& step) { padAxis(r, *s, step); });
+    commands.add("pad-button", {P::integer("PAD"), P::word("BUTTON"), P::word("STATE")},
+                 [s](ScenarioRunner& r, const ScenarioStep& step) { padButton(r, *s, step); });
+    commands.add("pad-plug", {P::integer("PAD"), P::word("STATE")},
+                 [s](ScenarioRunner& r, const ScenarioStep& step) { padPlug(r, *s, step); });
+    commands.add("window-size", {P::integer("WIDTH"), P::integer("HEIGHT")},
+                 [s](ScenarioRunner& r, const ScenarioStep& step) { windowSize(r, *s, step); });
+    commands.add("expect-window", {P::word("STATE")}, [s](ScenarioRunner& r, const ScenarioStep& step) {
+        const std::string shown = std::string(s->window().fullscreen() ? "fullscreen" : "windowed") +
+                                  (s->window().helpShown() ? "+help" : "");
+        r.expect(shown == step.text(0), "the window " + step.text(0), shown);
+    });
     commands.add("screenshot", {P::word("FILE")},
                  [s](ScenarioRunner&, const ScenarioStep& step) { s->screenshot(step.text(0)); });
     commands.add("window-event", {P::word("EVENT")},

@@ -1,0 +1,217 @@
+#include "frontend/BoundControls.h"
+
+#include "frontend/WidgetOverlay.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+#include "platform/World.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace sw {
+
+namespace {
+
+constexpr float stickDeadZone = 0.2f;
+constexpr float orbitRate = 90.0f; // degrees a second at full tilt
+
+std::vector<std::string> words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> found;
+    for (std::string word; in >> word;) {
+        found.push_back(word);
+    }
+    return found;
+}
+
+// "LeftStickLeft" is the left stick's x axis pushed left: {"LeftStickX", -1}.
+std::pair<std::string, float> stickDirection(const std::string& input) {
+    static const std::pair<const char*, std::pair<const char*, float>> directions[] = {
+        {"Left", {"X", -1.0f}}, {"Right", {"X", 1.0f}}, {"Up", {"Y", 1.0f}}, {"Down", {"Y", -1.0f}}};
+    for (const char* stick : {"LeftStick", "RightStick"}) {
+        for (const auto& [word, axis] : directions) {
+            if (input == std::string(stick) + word) {
+                return {std::string(stick) + axis.first, axis.second};
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+void BoundControls::setKey(const std::string& key, bool down) {
+    down ? static_cast<void>(keys_.insert(key)) : static_cast<void>(keys_.erase(key));
+}
+
+void BoundControls::setPad(int pad, const std::string& input, float value) {
+    pad_[{pad, input}] = value;
+}
+
+void BoundControls::dropPad(int pad) {
+    std::erase_if(pad_, [&](const auto& entry) { return entry.first.first == pad; });
+}
+
+float BoundControls::keyLevel(const std::string& key) const {
+    return keys_.count(key) ? 1.0f : 0.0f;
+}
+
+float BoundControls::padAxis(const std::string& axis) const {
+    float strongest = 0.0f;
+    for (const auto& [where, value] : pad_) {
+        if (where.second == axis && std::abs(value) > std::abs(strongest)) {
+            strongest = value;
+        }
+    }
+    return std::abs(strongest) < stickDeadZone ? 0.0f : strongest;
+}
+
+float BoundControls::padLevel(const std::string& input) const {
+    if (const auto [axis, sign] = stickDirection(input); !axis.empty()) {
+        return std::max(padAxis(axis) * sign, 0.0f);
+    }
+    return padAxis(input);
+}
+
+float BoundControls::level(const std::string& input, bool pad) const {
+    const auto plus = input.find('+');
+    if (plus == std::string::npos) {
+        return masked(input) ? 0.0f : pad ? padLevel(input) : keyLevel(input);
+    }
+    const std::string modifier = input.substr(0, plus), rest = input.substr(plus + 1);
+    const float held = pad ? padLevel(modifier) : keyLevel(modifier);
+    return held > 0.5f ? (pad ? padLevel(rest) : keyLevel(rest)) : 0.0f;
+}
+
+// An input is masked while the modifier of a chord ending in it is held: with a shoulder down the right stick
+// works the next two controls, not the first two.
+bool BoundControls::masked(const std::string& input) const {
+    for (const InputBindings::Row& row : table_.rows()) {
+        for (const bool pad : {false, true}) {
+            for (const std::string& chord : pad ? row.pad : row.keys) {
+                const auto plus = chord.find('+');
+                if (plus != std::string::npos && chord.substr(plus + 1) == input &&
+                    level(chord.substr(0, plus), pad) > 0.5f) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+float BoundControls::rowLevel(const InputBindings::Row& row, bool withPad) const {
+    float strongest = 0.0f;
+    for (const std::string& key : row.keys) {
+        strongest = std::max(strongest, level(key, false));
+    }
+    for (const std::string& input : withPad ? row.pad : std::vector<std::string>{}) {
+        if (const float v = level(input, true); std::abs(v) > std::abs(strongest)) {
+            strongest = v;
+        }
+    }
+    return strongest;
+}
+
+std::vector<Slider*> BoundControls::machineSliders(const WidgetOverlay& widgets) const {
+    std::set<std::string> named;
+    for (const InputBindings::Row& row : table_.rows()) {
+        const std::vector<std::string> w = words(row.does);
+        if (w.size() > 2 && w[0] == "slider") {
+            named.insert(w.begin() + 2, w.end());
+        }
+    }
+    std::vector<Slider*> found = widgets.sliders();
+    std::erase_if(found, [&](const Slider* s) { return !named.count(s->gameObject().name()); });
+    return found;
+}
+
+BoundControls::Requests BoundControls::apply(World& world, const WidgetOverlay& widgets) {
+    Requests requests;
+    const std::vector<Slider*> machine = machineSliders(widgets);
+    std::set<std::string> engineKeys;
+    std::map<Slider*, float> drive;
+    std::set<std::size_t> on;
+    for (std::size_t i = 0; i < table_.rows().size(); ++i) {
+        const InputBindings::Row& row = table_.rows()[i];
+        const std::vector<std::string> w = words(row.does);
+        if (w.size() < 2) {
+            continue;
+        }
+        // While a machine shows its controls the stick works them; the camera keeps its keys.
+        const bool camera = w[0] == "camera";
+        const float v = rowLevel(row, !(camera && !machine.empty()));
+        const bool isOn = std::abs(v) > 0.5f, tapped = isOn && !on_.count(i);
+        if (isOn) {
+            on.insert(i);
+        }
+        if (w[0] == "key" && isOn) {
+            engineKeys.insert(w[1]);
+        } else if (w[0] == "click" && tapped) {
+            for (Button* button : widgets.buttons()) {
+                if (button->gameObject().name() == w[1]) {
+                    button->click();
+                    break;
+                }
+            }
+        } else if (w[0] == "slider") {
+            const float sign = w[1] == "left" ? -1.0f : 1.0f;
+            for (Slider* slider : machine) {
+                if (std::find(w.begin() + 2, w.end(), slider->gameObject().name()) != w.end() && v != 0.0f) {
+                    drive[slider] += sign * std::abs(v);
+                }
+            }
+        } else if (w[0] == "control") {
+            const std::size_t n = static_cast<std::size_t>(std::max(std::atoi(w[1].c_str()), 0));
+            if (n >= 1 && n <= machine.size() && v != 0.0f) {
+                drive[machine[n - 1]] += v;
+            }
+        } else if (camera) {
+            const float rate = std::abs(v) * orbitRate;
+            requests.yawRate += w[1] == "left" ? -rate : w[1] == "right" ? rate : 0.0f;
+            requests.pitchRate += w[1] == "up" ? rate : w[1] == "down" ? -rate : 0.0f;
+            requests.resetCamera = requests.resetCamera || (w[1] == "reset" && tapped);
+        } else if (w[0] == "window" && tapped) {
+            requests.fullscreen = requests.fullscreen || w[1] == "fullscreen";
+            requests.help = requests.help || w[1] == "help";
+        }
+    }
+    on_ = std::move(on);
+    holdEngineKeys(world, engineKeys);
+    pushSliders(drive);
+    return requests;
+}
+
+void BoundControls::holdEngineKeys(World& world, const std::set<std::string>& keys) {
+    for (const std::string& key : engineKeys_) {
+        if (!keys.count(key)) {
+            world.input().release(key);
+        }
+    }
+    for (const std::string& key : keys) {
+        if (!engineKeys_.count(key)) {
+            world.input().press(key);
+        }
+    }
+    engineKeys_ = keys;
+}
+
+// A pushed slider stands at the place its drive gives (the middle is its rest); let go, it is back at rest.
+void BoundControls::pushSliders(const std::map<Slider*, float>& drive) {
+    std::vector<Ref<Slider>> pushed;
+    for (const auto& [slider, amount] : drive) {
+        const float place = 0.5f + 0.5f * std::clamp(amount, -1.0f, 1.0f);
+        slider->setValue(WidgetOverlay::valueAt(*slider, place));
+        pushed.emplace_back(slider);
+    }
+    for (Ref<Slider>& slider : pushed_) {
+        if (slider && !drive.count(slider.get())) {
+            slider->setValue(WidgetOverlay::valueAt(*slider, 0.5f));
+        }
+    }
+    pushed_ = std::move(pushed);
+}
+
+} // namespace sw

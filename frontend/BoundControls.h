@@ -1,0 +1,64 @@
+#pragma once
+
+#include "frontend/InputBindings.h"
+#include "platform/Ref.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sw {
+
+class Slider;
+class WidgetOverlay;
+class World;
+
+// The keys and gamepads a player holds, played through the table of bindings once a frame: engine keys held,
+// buttons on screen tapped, machine sliders pushed (and back at rest when let go), the camera orbited.
+class BoundControls {
+public:
+    explicit BoundControls(InputBindings table = {})
+        : table_(std::move(table)) {}
+
+    const InputBindings& table() const { return table_; }
+
+    // A key of the table going down or up (engine names: "W", "F11", "LeftAlt").
+    void setKey(const std::string& key, bool down);
+    // A control of one gamepad: buttons and triggers 0..1, stick axes -1..1 (right and up positive).
+    void setPad(int pad, const std::string& input, float value);
+    // A gamepad unplugged: what it held lets go.
+    void dropPad(int pad);
+
+    // What the window itself is asked: toggles, and how fast the camera orbits (degrees a second).
+    struct Requests {
+        bool fullscreen = false;
+        bool help = false;
+        bool resetCamera = false;
+        float yawRate = 0.0f, pitchRate = 0.0f;
+    };
+    // Plays the held inputs on the world and on the widgets drawn last.
+    Requests apply(World& world, const WidgetOverlay& widgets);
+
+private:
+    float keyLevel(const std::string& key) const;
+    float padLevel(const std::string& input) const;
+    float padAxis(const std::string& axis) const;
+    float level(const std::string& input, bool pad) const;
+    // The row's strongest input, with its sign (a stick pushed down or left is negative).
+    float rowLevel(const InputBindings::Row& row, bool withPad) const;
+    bool masked(const std::string& input) const;
+    std::vector<Slider*> machineSliders(const WidgetOverlay& widgets) const;
+    void holdEngineKeys(World& world, const std::set<std::string>& keys);
+    void pushSliders(const std::map<Slider*, float>& drive);
+
+    InputBindings table_;
+    std::set<std::string> keys_;
+    std::map<std::pair<int, std::string>, float> pad_;
+    std::set<std::string> engineKeys_; // held in the engine by this table
+    std::vector<Ref<Slider>> pushed_;  // pushed off rest by this table last frame
+    std::set<std::size_t> on_;         // rows on last frame, for taps and toggles
+};
+
+} // namespace sw
