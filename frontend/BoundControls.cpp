@@ -102,17 +102,28 @@ bool BoundControls::masked(const std::string& input) const {
     return false;
 }
 
-float BoundControls::rowLevel(const InputBindings::Row& row, bool withPad) const {
-    float strongest = 0.0f;
+BoundControls::RowState BoundControls::rowState(std::size_t index, bool withPad,
+                                                std::set<std::string>& on) const {
+    const InputBindings::Row& row = table_.rows()[index];
+    RowState state;
+    auto take = [&](const std::string& input, float v, const char* kind) {
+        if (std::abs(v) > std::abs(state.level)) {
+            state.level = v;
+        }
+        // A tap is one of its inputs coming on: another input of the row may have been held a moment before.
+        if (std::abs(v) > 0.5f) {
+            const std::string id = std::to_string(index) + kind + input;
+            state.tapped = state.tapped || !on_.count(id);
+            on.insert(id);
+        }
+    };
     for (const std::string& key : row.keys) {
-        strongest = std::max(strongest, level(key, false));
+        take(key, level(key, false), " key ");
     }
     for (const std::string& input : withPad ? row.pad : std::vector<std::string>{}) {
-        if (const float v = level(input, true); std::abs(v) > std::abs(strongest)) {
-            strongest = v;
-        }
+        take(input, level(input, true), " pad ");
     }
-    return strongest;
+    return state;
 }
 
 std::vector<Slider*> BoundControls::machineSliders(const WidgetOverlay& widgets) const {
@@ -133,7 +144,7 @@ BoundControls::Requests BoundControls::apply(World& world, const WidgetOverlay& 
     const std::vector<Slider*> machine = machineSliders(widgets);
     std::set<std::string> engineKeys;
     std::map<Slider*, float> drive;
-    std::set<std::size_t> on;
+    std::set<std::string> on;
     for (std::size_t i = 0; i < table_.rows().size(); ++i) {
         const InputBindings::Row& row = table_.rows()[i];
         const std::vector<std::string> w = words(row.does);
@@ -142,11 +153,8 @@ BoundControls::Requests BoundControls::apply(World& world, const WidgetOverlay& 
         }
         // While a machine shows its controls the stick works them; the camera keeps its keys.
         const bool camera = w[0] == "camera";
-        const float v = rowLevel(row, !(camera && !machine.empty()));
-        const bool isOn = std::abs(v) > 0.5f, tapped = isOn && !on_.count(i);
-        if (isOn) {
-            on.insert(i);
-        }
+        const auto [v, tapped] = rowState(i, !(camera && !machine.empty()), on);
+        const bool isOn = std::abs(v) > 0.5f;
         if (w[0] == "key" && isOn) {
             engineKeys.insert(w[1]);
         } else if (w[0] == "click" && tapped) {

@@ -46,8 +46,12 @@ private:
     float padLevel(const std::string& input) const;
     float padAxis(const std::string& axis) const;
     float level(const std::string& input, bool pad) const;
-    // The row's strongest input, with its sign (a stick pushed down or left is negative).
-    float rowLevel(const InputBindings::Row& row, bool withPad) const;
+    struct RowState {
+        float level = 0.0f; // the strongest input, with its sign (a stick pushed down or left is negative)
+        bool tapped = false;
+    };
+    // Adds the row's inputs that are on to `on`.
+    RowState rowState(std::size_t index, bool withPad, std::set<std::string>& on) const;
     bool masked(const std::string& input) const;
     std::vector<Slider*> machineSliders(const WidgetOverlay& widgets) const;
     void holdEngineKeys(World& world, const std::set<std::string>& keys);
@@ -58,7 +62,7 @@ private:
     std::map<std::pair<int, std::string>, float> pad_;
     std::set<std::string> engineKeys_; // held in the engine by this table
     std::vector<Ref<Slider>> pushed_;  // pushed off rest by this table last frame
-    std::set<std::size_t> on_;         // rows on last frame, for taps and toggles
+    std::set<std::string> on_;         // the rows' inputs on last frame, for taps and toggles
 };
 
 } // namespace sw

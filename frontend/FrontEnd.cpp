@@ -361,6 +361,8 @@ std::array<int, 3> FrontEnd::pixel(int x, int y) const {
 }
 
 void FrontEnd::pushMouseMove(Vec2 at) {
+    // The desktop's pointer goes there too, so what the desktop reports of it (after a resize) agrees.
+    SDL_WarpMouseInWindow(window_, static_cast<int>(at.x), static_cast<int>(at.y));
     SDL_Event event{};
     event.type = SDL_MOUSEMOTION;
     event.motion.windowID = SDL_GetWindowID(window_);
