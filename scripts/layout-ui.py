@@ -227,7 +227,8 @@ lay("MainMenu", [
         "Caption": dict(rect=at("tl", 0, 26, 260, 24), text="Volume", look=style(20, HINT, "Left"))})),
     ("Canvas/Settings/MusicOn", dict(rect=at("bc", 0, 15, 200, 56), label="Music: on", colour=BLUE)),
     ("Canvas/Settings/MusicOff", dict(rect=at("bc", 0, 15, 200, 56), label="Music: off", colour=GREY)),
-    ("Canvas/Shop", dict(rect=dialog(760, 420), colour=PANEL, title="Shop")),
+    # Left of the middle, so the settings panel at the right stays in view beside it.
+    ("Canvas/Shop", dict(rect=at("c", -150, 0, 760, 420), colour=PANEL, title="Shop")),
     ("Canvas/Shop/Coins", dict(rect=at("tl", 20, -70, 300, 40), look=style(26, GOLD))),
     ("Canvas/Shop/Coins2", dict(rect=at("tr", -20, -70, 300, 40), look=style(26, GOLD))),
     ("Canvas/Shop/Step0", dict(rect=at("bl", 20, 20, 340, 200), colour=[1, 1, 1, 0.08])),
