@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 namespace sw {
@@ -140,56 +141,62 @@ std::vector<Slider*> BoundControls::machineSliders(const WidgetOverlay& widgets)
 }
 
 BoundControls::Requests BoundControls::apply(World& world, const WidgetOverlay& widgets) {
-    Requests requests;
-    const std::vector<Slider*> machine = machineSliders(widgets);
-    std::set<std::string> engineKeys;
-    std::map<Slider*, float> drive;
+    Played played;
+    played.machine = machineSliders(widgets);
     std::set<std::string> on;
     for (std::size_t i = 0; i < table_.rows().size(); ++i) {
-        const InputBindings::Row& row = table_.rows()[i];
-        const std::vector<std::string> w = words(row.does);
-        if (w.size() < 2) {
+        const std::vector<std::string> does = words(table_.rows()[i].does);
+        if (does.size() < 2) {
             continue;
         }
         // While a machine shows its controls the stick works them; the camera keeps its keys.
-        const bool camera = w[0] == "camera";
-        const auto [v, tapped] = rowState(i, !(camera && !machine.empty()), on);
-        const bool isOn = std::abs(v) > 0.5f;
-        if (w[0] == "key" && isOn) {
-            engineKeys.insert(w[1]);
-        } else if (w[0] == "click" && tapped) {
-            for (Button* button : widgets.buttons()) {
-                if (button->gameObject().name() == w[1]) {
-                    button->click();
-                    break;
-                }
-            }
-        } else if (w[0] == "slider") {
-            const float sign = w[1] == "left" ? -1.0f : 1.0f;
-            for (Slider* slider : machine) {
-                if (std::find(w.begin() + 2, w.end(), slider->gameObject().name()) != w.end() && v != 0.0f) {
-                    drive[slider] += sign * std::abs(v);
-                }
-            }
-        } else if (w[0] == "control") {
-            const std::size_t n = static_cast<std::size_t>(std::max(std::atoi(w[1].c_str()), 0));
-            if (n >= 1 && n <= machine.size() && v != 0.0f) {
-                drive[machine[n - 1]] += v;
-            }
-        } else if (camera) {
-            const float rate = std::abs(v) * orbitRate;
-            requests.yawRate += w[1] == "left" ? -rate : w[1] == "right" ? rate : 0.0f;
-            requests.pitchRate += w[1] == "up" ? rate : w[1] == "down" ? -rate : 0.0f;
-            requests.resetCamera = requests.resetCamera || (w[1] == "reset" && tapped);
-        } else if (w[0] == "window" && tapped) {
-            requests.fullscreen = requests.fullscreen || w[1] == "fullscreen";
-            requests.help = requests.help || w[1] == "help";
-        }
+        const bool stickCamera = !(does[0] == "camera" && !played.machine.empty());
+        play(does, rowState(i, stickCamera, on), widgets, played);
     }
     on_ = std::move(on);
-    holdEngineKeys(world, engineKeys);
-    pushSliders(drive);
-    return requests;
+    holdEngineKeys(world, played.engineKeys);
+    pushSliders(played.drive);
+    return played.requests;
+}
+
+void BoundControls::play(const std::vector<std::string>& does, RowState row, const WidgetOverlay& widgets,
+                         Played& played) const {
+    const std::string &kind = does[0], &what = does[1];
+    const bool on = std::abs(row.level) > 0.5f;
+    if (kind == "key" && on) {
+        played.engineKeys.insert(what);
+    } else if (kind == "click" && row.tapped) {
+        const std::vector<Button*> buttons = widgets.buttons();
+        const auto named = std::find_if(buttons.begin(), buttons.end(),
+                                        [&](const Button* b) { return b->gameObject().name() == what; });
+        if (named != buttons.end()) {
+            (*named)->click();
+        }
+    } else if (kind == "slider" && row.level != 0.0f) {
+        const float push = (what == "left" ? -1.0f : 1.0f) * std::abs(row.level);
+        for (Slider* slider : played.machine) {
+            if (std::find(does.begin() + 2, does.end(), slider->gameObject().name()) != does.end()) {
+                played.drive[slider] += push;
+            }
+        }
+    } else if (kind == "control" && row.level != 0.0f) {
+        const int n = std::atoi(what.c_str());
+        if (n >= 1 && static_cast<std::size_t>(n) <= played.machine.size()) {
+            played.drive[played.machine[static_cast<std::size_t>(n - 1)]] += row.level;
+        }
+    } else if (kind == "camera") {
+        orbit(what, row, played.requests);
+    } else if (kind == "window" && row.tapped) {
+        played.requests.fullscreen = played.requests.fullscreen || what == "fullscreen";
+        played.requests.help = played.requests.help || what == "help";
+    }
+}
+
+void BoundControls::orbit(const std::string& way, RowState row, Requests& requests) {
+    const float rate = std::abs(row.level) * orbitRate;
+    requests.yawRate += way == "left" ? -rate : way == "right" ? rate : 0.0f;
+    requests.pitchRate += way == "up" ? rate : way == "down" ? -rate : 0.0f;
+    requests.resetCamera = requests.resetCamera || (way == "reset" && row.tapped);
 }
 
 void BoundControls::holdEngineKeys(World& world, const std::set<std::string>& keys) {

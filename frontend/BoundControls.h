@@ -53,6 +53,16 @@ private:
     // Adds the row's inputs that are on to `on`.
     RowState rowState(std::size_t index, bool withPad, std::set<std::string>& on) const;
     bool masked(const std::string& input) const;
+    // What the rows ask of one frame.
+    struct Played {
+        std::vector<Slider*> machine; // the machine's sliders on screen, in drawing order
+        std::set<std::string> engineKeys;
+        std::map<Slider*, float> drive;
+        Requests requests;
+    };
+    void play(const std::vector<std::string>& does, RowState row, const WidgetOverlay& widgets,
+              Played& played) const;
+    static void orbit(const std::string& way, RowState row, Requests& requests);
     std::vector<Slider*> machineSliders(const WidgetOverlay& widgets) const;
     void holdEngineKeys(World& world, const std::set<std::string>& keys);
     void pushSliders(const std::map<Slider*, float>& drive);
