@@ -43,8 +43,9 @@ struct FrontEndOptions {
 };
 
 // The game in a window: an SDL window with an OpenGL 3.3 core context showing the world (SceneRenderer), its
-// widgets (WidgetOverlay, through Dear ImGui) and its sounds (SoundPlayer); keys, mouse and window events
-// come from SDL's event queue into the engine. It decides nothing the headless game would decide differently.
+// widgets (WidgetOverlay, through Dear ImGui) and its sounds (SoundPlayer); keys, gamepads, the mouse,
+// fingers and window events come from SDL's event queue into the engine. It decides nothing the headless game
+// would decide differently.
 class FrontEnd {
 public:
     explicit FrontEnd(FrontEndOptions options);
@@ -66,11 +67,12 @@ public:
     // The settings key that keeps the choice of full screen (1) or a window (0).
     static constexpr const char* fullscreenKey = "WindowFullscreen";
 
-    // Takes the window's events: keys into the world's input, the mouse for the widgets, focus and minimising
-    // as the application pause notification. False once the window was closed: the caller quits the world.
+    // Takes the window's events: keys and gamepads through the table of bindings (BoundControls) into the
+    // world's input and onto the widgets, the mouse and fingers for the widgets, focus and minimising as the
+    // application pause notification. False once the window was closed: the caller quits the world.
     bool pumpEvents(World& world);
-    // Draws the world's cameras and widgets and follows its sounds; the widgets' mouse input reaches the game
-    // here, between frames.
+    // Draws the world's cameras and widgets and follows its sounds; the pointers reach the widgets here,
+    // between frames.
     void draw(World& world);
     // Shows the drawn frame.
     void present();
