@@ -170,6 +170,9 @@ void BoundControls::play(const std::vector<std::string>& does, RowState row, con
         const auto named = std::find_if(buttons.begin(), buttons.end(),
                                         [&](const Button* b) { return b->gameObject().name() == what; });
         if (named != buttons.end()) {
+            if (recorder_) {
+                recorder_->clicked(**named);
+            }
             (*named)->click();
         }
     } else if (kind == "slider" && row.level != 0.0f) {
@@ -202,11 +205,13 @@ void BoundControls::orbit(const std::string& way, RowState row, Requests& reques
 void BoundControls::holdEngineKeys(World& world, const std::set<std::string>& keys) {
     for (const std::string& key : engineKeys_) {
         if (!keys.count(key)) {
+            tell(key, false);
             world.input().release(key);
         }
     }
     for (const std::string& key : keys) {
         if (!engineKeys_.count(key)) {
+            tell(key, true);
             world.input().press(key);
         }
     }
@@ -217,16 +222,29 @@ void BoundControls::holdEngineKeys(World& world, const std::set<std::string>& ke
 void BoundControls::pushSliders(const std::map<Slider*, float>& drive) {
     std::vector<Ref<Slider>> pushed;
     for (const auto& [slider, amount] : drive) {
-        const float place = 0.5f + 0.5f * std::clamp(amount, -1.0f, 1.0f);
-        slider->setValue(WidgetOverlay::valueAt(*slider, place));
+        slide(*slider, 0.5f + 0.5f * std::clamp(amount, -1.0f, 1.0f));
         pushed.emplace_back(slider);
     }
     for (Ref<Slider>& slider : pushed_) {
         if (slider && !drive.count(slider.get())) {
-            slider->setValue(WidgetOverlay::valueAt(*slider, 0.5f));
+            slide(*slider, 0.5f);
         }
     }
     pushed_ = std::move(pushed);
+}
+
+void BoundControls::tell(const std::string& key, bool down) const {
+    if (recorder_) {
+        recorder_->key(key, down);
+    }
+}
+
+void BoundControls::slide(Slider& slider, float place) const {
+    const float value = WidgetOverlay::valueAt(slider, place);
+    if (recorder_ && value != slider.value()) {
+        recorder_->slid(slider, value);
+    }
+    slider.setValue(value);
 }
 
 } // namespace sw

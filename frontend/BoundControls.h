@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frontend/InputBindings.h"
+#include "frontend/InputRecorder.h"
 #include "platform/Ref.h"
 
 #include <map>
@@ -30,6 +31,8 @@ public:
     void setPad(int pad, const std::string& input, float value);
     // A gamepad unplugged: what it held lets go.
     void dropPad(int pad);
+    // Every key, tap and slider move the table hands to the game is told here as well; nothing without one.
+    void record(InputRecorder* recorder) { recorder_ = recorder; }
 
     // What the window itself is asked: toggles, and how fast the camera orbits (degrees a second).
     struct Requests {
@@ -66,6 +69,9 @@ private:
     std::vector<Slider*> machineSliders(const WidgetOverlay& widgets) const;
     void holdEngineKeys(World& world, const std::set<std::string>& keys);
     void pushSliders(const std::map<Slider*, float>& drive);
+    // A key the table hands to the game, told to the recorder; a slider moved to a place, told as well.
+    void tell(const std::string& key, bool down) const;
+    void slide(Slider& slider, float place) const;
 
     InputBindings table_;
     std::set<std::string> keys_;
@@ -73,6 +79,7 @@ private:
     std::set<std::string> engineKeys_; // held in the engine by this table
     std::vector<Ref<Slider>> pushed_;  // pushed off rest by this table last frame
     std::set<std::string> on_;         // the rows' inputs on last frame, for taps and toggles
+    InputRecorder* recorder_ = nullptr;
 };
 
 } // namespace sw

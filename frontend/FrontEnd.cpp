@@ -106,6 +106,16 @@ bool FrontEnd::displayPresent() {
 
 void FrontEnd::showAds(HeadlessAdService& ads, HeadlessPlacementAdService& placements) {
     ads_.emplace(ads, placements, options_.adSeconds);
+    ads_->record(recorder_);
+}
+
+void FrontEnd::record(InputRecorder* recorder) {
+    recorder_ = recorder;
+    widgets_.record(recorder);
+    controls_.record(recorder);
+    if (ads_) {
+        ads_->record(recorder);
+    }
 }
 
 void FrontEnd::advance(float seconds) {
@@ -193,9 +203,13 @@ void FrontEnd::handleKey(const SDL_KeyboardEvent& event, World& world) {
     }
     const bool down = event.type == SDL_KEYDOWN;
     controls_.setKey(key, down);
-    if (!controls_.table().bindsKey(key)) {
-        down ? world.input().press(key) : world.input().release(key);
+    if (controls_.table().bindsKey(key)) {
+        return;
     }
+    if (recorder_) {
+        recorder_->key(key, down);
+    }
+    down ? world.input().press(key) : world.input().release(key);
 }
 
 void FrontEnd::handlePad(const SDL_Event& event) {
@@ -276,6 +290,9 @@ void FrontEnd::handleWindowEvent(const SDL_WindowEvent& event, World& world) {
     }
     if (pause != paused_) {
         paused_ = pause;
+        if (recorder_) {
+            recorder_->paused(pause);
+        }
         world.setPaused(pause);
     }
 }

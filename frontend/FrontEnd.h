@@ -5,6 +5,7 @@
 #include "frontend/CameraView.h"
 #include "frontend/DrawList.h"
 #include "frontend/FontSet.h"
+#include "frontend/InputRecorder.h"
 #include "frontend/SceneRenderer.h"
 #include "frontend/SoundPlayer.h"
 #include "frontend/WidgetOverlay.h"
@@ -58,6 +59,8 @@ public:
 
     // Full-screen ads of these networks are drawn as the stand-in over the game while they are on screen.
     void showAds(HeadlessAdService& ads, HeadlessPlacementAdService& placements);
+    // Every input the window hands to the game is told to the recorder as well, until record(nullptr).
+    void record(InputRecorder* recorder);
     // Real time passes for what the window plays on its own (an ad's stand-in, the camera's orbit).
     void advance(float seconds);
     // Full screen or a window, as the settings store last kept it.
@@ -144,6 +147,7 @@ private:
     bool fullscreen_ = false;
     bool help_ = false;
     bool paused_ = false;
+    InputRecorder* recorder_ = nullptr;
 };
 
 } // namespace sw

@@ -135,6 +135,9 @@ void WidgetOverlay::play(const std::vector<Pointer>& pointers) {
         const bool still = std::any_of(holding.begin(), holding.end(),
                                        [&](const Ref<Button>& b) { return b.get() == button.get(); });
         if (button && !still) {
+            if (recorder_) {
+                recorder_->released(*button);
+            }
             button->release();
         }
     }
@@ -147,6 +150,9 @@ void WidgetOverlay::playPointer(const Pointer& pointer, std::vector<Ref<Button>>
     if (!pointer.down) {
         // Up over the button it went down on: a tap.
         if (grabbed != grabs_.end() && grabbed->second.button && top && top->id == grabbed->second.id) {
+            if (recorder_) {
+                recorder_->clicked(*grabbed->second.button);
+            }
             grabbed->second.button->click();
         }
         if (grabbed != grabs_.end()) {
@@ -164,6 +170,9 @@ void WidgetOverlay::playPointer(const Pointer& pointer, std::vector<Ref<Button>>
     Grab& grab = grabs_[pointer.id];
     if (grab.button) {
         if (!grab.button->pressed()) {
+            if (recorder_) {
+                recorder_->pressed(*grab.button);
+            }
             grab.button->press();
         }
         holding.push_back(grab.button);
@@ -172,7 +181,12 @@ void WidgetOverlay::playPointer(const Pointer& pointer, std::vector<Ref<Button>>
         const ScreenRect* track = rectOf(slider->gameObject());
         if (track && track->width > 0) {
             const float place = std::clamp((pointer.at.x - track->x) / track->width, 0.0f, 1.0f);
-            grab.slider->setValue(valueAt(*slider, place));
+            const float value = valueAt(*slider, place);
+            // A slider held still under the pointer is no new input.
+            if (recorder_ && value != slider->value()) {
+                recorder_->slid(*slider, value);
+            }
+            grab.slider->setValue(value);
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontend/InputRecorder.h"
 #include "frontend/Pointer.h"
 #include "frontend/ScreenRect.h"
 #include "frontend/WidgetLayout.h"
@@ -42,6 +43,8 @@ public:
     // place on it: a slider whose range runs down (its minimum above its maximum) grows to the left.
     static float handlePlace(const Slider& slider);
     static float valueAt(const Slider& slider, float place);
+    // Every tap, hold, release and drag handed to a widget is told here as well; nothing without one.
+    void record(InputRecorder* recorder) { recorder_ = recorder; }
 
 private:
     struct Flow {
@@ -80,6 +83,7 @@ private:
     std::vector<Ref<Button>> held_;      // held by a pointer in the last frame
     std::vector<Target> targets_;        // in drawing order
     bool measuring_ = false;
+    InputRecorder* recorder_ = nullptr;
 };
 
 } // namespace sw
