@@ -18,7 +18,6 @@ namespace sw {
 
 namespace {
 
-
 std::vector<const Transform*> ancestorsOf(const Transform& transform) {
     std::vector<const Transform*> chain;
     for (const Transform* t = transform.parent(); t; t = t->parent()) {
