@@ -3,6 +3,7 @@
 #include "frontend/GlProfile.h"
 #include "frontend/KeyNames.h"
 #include "frontend/Screenshot.h"
+#include "platform/render/FollowCamera.h"
 #include "platform/SettingsStore.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
@@ -144,6 +145,20 @@ void FrontEnd::setFullscreen(bool on) {
     fullscreen_ = on;
 }
 
+namespace {
+
+constexpr float orbitDegreesPerPixel = 0.4f;
+
+// The wheel zooms and a right-drag orbits the engine's follow camera, where one follows something.
+void steerFollowCamera(World& world, float zoomSteps, float orbitDegrees) {
+    if (FollowCamera* camera = world.findObjectOfType<FollowCamera>()) {
+        camera->Zoom(zoomSteps);
+        camera->Orbit(orbitDegrees);
+    }
+}
+
+} // namespace
+
 bool FrontEnd::pumpEvents(World& world) {
     SDL_Event event;
     bool open = true;
@@ -176,15 +191,27 @@ bool FrontEnd::pumpEvents(World& world) {
             if (event.motion.which != SDL_TOUCH_MOUSEID) {
                 pointers_[Pointer::mouse].at = {static_cast<float>(event.motion.x),
                                                 static_cast<float>(event.motion.y)};
+                if (pointers_[Pointer::mouse].orbiting) {
+                    steerFollowCamera(world, 0.0f,
+                                      static_cast<float>(event.motion.xrel) * orbitDegreesPerPixel);
+                }
             }
+            break;
+        case SDL_MOUSEWHEEL:
+            steerFollowCamera(world, static_cast<float>(event.wheel.y), 0.0f);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID) {
+            if (event.button.which == SDL_TOUCH_MOUSEID) {
+                break;
+            }
+            if (event.button.button == SDL_BUTTON_LEFT) {
                 PointerState& mouse = pointers_[Pointer::mouse];
                 mouse.at = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
                 mouse.down = event.type == SDL_MOUSEBUTTONDOWN;
                 mouse.pressed = mouse.pressed || mouse.down;
+            } else if (event.button.button == SDL_BUTTON_RIGHT) {
+                pointers_[Pointer::mouse].orbiting = event.type == SDL_MOUSEBUTTONDOWN;
             }
             break;
         case SDL_FINGERDOWN:
