@@ -13,13 +13,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace sw {
 
 namespace {
-
-constexpr float degToRad = std::numbers::pi_v<float> / 180.0f;
 
 std::vector<const Transform*> ancestorsOf(const Transform& transform) {
     std::vector<const Transform*> chain;
