@@ -9,8 +9,11 @@ namespace sitework {
 
 namespace {
 
-std::filesystem::path dataFolder(const GameHostOptions& options) {
-    return options.dataDir.empty() ? sw::SettingsStore::defaultDataDir() : options.dataDir;
+GameHostOptions withDataFolder(GameHostOptions options) {
+    if (options.dataDir.empty()) {
+        options.dataDir = sw::SettingsStore::defaultDataDir();
+    }
+    return options;
 }
 
 // A content folder without a build list is fine for scenarios that bring their own.
@@ -22,9 +25,9 @@ sw::BuildList readBuildList(const std::filesystem::path& contentDir) {
 } // namespace
 
 GameHost::GameHost(GameHostOptions options)
-    : options_(std::move(options))
-    , buildList_(readBuildList(options_.contentDir)) {
-    options_.dataDir = dataFolder(options_);
+    : options_(withDataFolder(std::move(options)))
+    , buildList_(readBuildList(options_.contentDir))
+    , folderLock_(options_.dataDir) {
     registerTypes(registry_);
     settings_ = std::make_unique<sw::SettingsStore>(options_.dataDir, *options_.errors);
     services_ = std::make_unique<sw::HeadlessServices>();

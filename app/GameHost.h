@@ -26,7 +26,8 @@ struct GameHostOptions {
 // and the world with the build list, a fixed frame time and a seeded random.
 class GameHost {
 public:
-    // Throws sw::SettingsError when the data folder cannot be used and sw::SceneError for a bad build list.
+    // Throws sw::SettingsError when the data folder cannot be used or another game uses it, and sw::SceneError
+    // for a bad build list.
     explicit GameHost(GameHostOptions options);
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
@@ -67,6 +68,7 @@ private:
     GameHostOptions options_;
     sw::TypeRegistry registry_;
     sw::BuildList buildList_;
+    sw::DataFolderLock folderLock_; // held across restarts, until the program ends
     std::unique_ptr<sw::SettingsStore> settings_;
     std::unique_ptr<sw::HeadlessServices> services_;
     std::unique_ptr<sw::World> world_;
