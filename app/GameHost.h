@@ -26,8 +26,8 @@ struct GameHostOptions {
 // and the world with the build list, a fixed frame time and a seeded random.
 class GameHost {
 public:
-    // Throws sw::SettingsError when the data folder cannot be used or another game uses it, and sw::SceneError
-    // for a bad build list.
+    // Throws sw::SettingsError when the data folder cannot be used or another game uses it, and
+    // sw::SceneError for a bad build list.
     explicit GameHost(GameHostOptions options);
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;

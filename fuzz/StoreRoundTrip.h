@@ -9,9 +9,9 @@
 
 namespace sitework::fuzz {
 
-// The store opens what `dir` holds, reads, writes "C_Level", saves, closes and reopens. A damaged file must be
-// moved aside or open cleanly, and a save the store called done must read back after the reopen: a file that
-// takes the saves and is moved aside at the next start has lost them.
+// The store opens what `dir` holds, reads, writes "C_Level", saves, closes and reopens. A damaged file must
+// be moved aside or open cleanly, and a save the store called done must read back after the reopen: a file
+// that takes the saves and is moved aside at the next start has lost them.
 inline void storeRoundTrip(const std::filesystem::path& dir) {
     std::ostringstream messages;
     try {

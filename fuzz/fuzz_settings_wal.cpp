@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 4) {
         return -1; // not added to the corpus
     }
-    const std::size_t declared = data[0] | data[1] << 8 | data[2] << 16 | static_cast<std::size_t>(data[3]) << 24;
+    const std::size_t declared =
+        data[0] | data[1] << 8 | data[2] << 16 | static_cast<std::size_t>(data[3]) << 24;
     const std::size_t database = std::min(declared, size - 4);
     const auto dir = sitework::fuzz::scratchFolder() / "store";
     std::filesystem::remove_all(dir);

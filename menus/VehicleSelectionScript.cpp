@@ -255,9 +255,9 @@ void VehicleSelectionScript::YesButtonClickedBuyDialog() {
         return;
     }
     sw::SettingsStore& settings = world().settings();
-    const int balance = cash() - VehiclePrices[static_cast<std::size_t>(currentCar)];
     settings.setInt(ProgressKeys::VehicleStatus(currentCar), 1);
-    settings.setInt(ProgressKeys::Cash, balance);
+    const int balance = ProgressKeys::takeFromCount(settings, ProgressKeys::Cash,
+                                                    VehiclePrices[static_cast<std::size_t>(currentCar)]);
     showCash(balance);
     menu::setText(VehiclePriceText, "");
     menu::setActive(SelectButton, true);
@@ -310,9 +310,7 @@ void VehicleSelectionScript::ShowRewardedVideo() {
 }
 
 void VehicleSelectionScript::AddCashOnRewardedVideo() {
-    const int balance = cash() + videoCash;
-    showCash(balance);
-    world().settings().setInt(ProgressKeys::Cash, balance);
+    showCash(ProgressKeys::addToCount(world().settings(), ProgressKeys::Cash, videoCash));
 }
 
 void VehicleSelectionScript::UpdateCashText() {
@@ -320,9 +318,8 @@ void VehicleSelectionScript::UpdateCashText() {
 }
 
 void VehicleSelectionScript::AddCoins() {
-    Tempcash = cash() + addCoinsCash;
+    Tempcash = ProgressKeys::addToCount(world().settings(), ProgressKeys::Cash, addCoinsCash);
     showCash(Tempcash);
-    world().settings().setInt(ProgressKeys::Cash, Tempcash);
 }
 
 void VehicleSelectionScript::LoadNextScene() {

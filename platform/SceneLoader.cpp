@@ -6,6 +6,7 @@
 #include "platform/World.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <fstream>
 #include <span>
 #include <string_view>
@@ -518,6 +519,10 @@ nlohmann::json SceneLoader::readDocument(const std::filesystem::path& file) {
     const std::uintmax_t size = in.is_open() ? std::filesystem::file_size(file, error) : 0;
     if (!in.is_open() || error) {
         throw SceneError(file.string() + ": cannot open the file");
+    }
+    if (size > maxFileBytes) {
+        throw SceneError(fmt::format("{}: the file is {} bytes long, over the limit of {} bytes",
+                                     file.string(), size, maxFileBytes));
     }
     std::string text(static_cast<std::size_t>(size), '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));

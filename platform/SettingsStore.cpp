@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <limits>
 #include <optional>
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -305,10 +305,11 @@ bool unreadable(const SqliteError& e, const fs::path& file) {
 SettingsError cannotUse(const fs::path& file, const SqliteError& e) {
     const std::string name = file.empty() ? "in memory" : file.string();
     if (e.readOnly()) {
-        return SettingsError(fmt::format("The settings file {} cannot be written ({}): the game could not save "
-                                         "its progress. Make it writable, or choose another data folder with "
-                                         "SITEWORK_DATA_DIR",
-                                         name, e.what()));
+        return SettingsError(
+            fmt::format("The settings file {} cannot be written ({}): the game could not save "
+                        "its progress. Make it writable, or choose another data folder with "
+                        "SITEWORK_DATA_DIR",
+                        name, e.what()));
     }
     return SettingsError(fmt::format("Cannot use the settings file {}: {}", name, e.what()));
 }
@@ -549,9 +550,10 @@ DataFolderLock::DataFolderLock(const fs::path& dataDir) {
     const fs::path file = dataDir / lockName;
     fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd_ < 0) {
-        throw SettingsError(fmt::format("The data folder {} cannot be locked ({}: {}); choose another one with "
-                                        "SITEWORK_DATA_DIR",
-                                        dataDir.string(), file.string(), std::strerror(errno)));
+        throw SettingsError(
+            fmt::format("The data folder {} cannot be locked ({}: {}); choose another one with "
+                        "SITEWORK_DATA_DIR",
+                        dataDir.string(), file.string(), std::strerror(errno)));
     }
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;

@@ -18,8 +18,7 @@ namespace {
 
 template <int amount>
 void addCash(sw::World& world) {
-    sw::SettingsStore& settings = world.settings();
-    settings.setInt(ProgressKeys::Cash, settings.getInt(ProgressKeys::Cash) + amount);
+    ProgressKeys::addToCount(world.settings(), ProgressKeys::Cash, amount);
 }
 
 template <class Operation>

@@ -84,7 +84,8 @@ TEST_F(GameHostTest, RestartKeepsTheServicesCallsButNotTheOldGamesHandlers) {
     EXPECT_TRUE(host.services().log().contains("ads.rewarded.load unit"));
 }
 
-// Each game writes back from the copy it read at start, so a second one would overwrite the first one's saves.
+// Each game writes back from the copy it read at start, so a second one would overwrite the first one's
+// saves.
 TEST_F(GameHostTest, ASecondGameOnTheSameDataFolderIsRefusedForTheFirstOnesWholeLife) {
     {
         GameHost first(options());

@@ -7,8 +7,8 @@
 #include <ctime>
 #include <fstream>
 #include <gmock/gmock.h>
-#include <iostream>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <iterator>
 #include <limits>
 #include <optional>
