@@ -14,9 +14,11 @@ namespace {
 
 constexpr int brokenExit = static_cast<int>(ScenarioOutcome::Broken);
 
-// The named scene of the build list, or a scene file; empty: the build list's first.
+// The named scene of the build list, or a scene file; empty: the build list's first. A scene that does not
+// load leaves the game without one: its errors are printed and play ends.
 bool loadStartScene(GameHost& host, const std::string& scene, std::ostream& err) {
     sw::SceneManager& scenes = host.world().scenes();
+    const sw::Scene* before = scenes.activeScene();
     bool loaded = false;
     if (scene.empty()) {
         const sw::BuildEntry* first = scenes.buildList().at(0);
@@ -31,11 +33,17 @@ bool loadStartScene(GameHost& host, const std::string& scene, std::ostream& err)
         loaded = scenes.loadScene(scene);
     }
     scenes.processRequests();
-    if (!loaded || !scenes.activeScene()) {
-        err << "sitework play: scene \"" << scene << "\" does not load (see the log above)\n";
-        return false;
+    if (loaded && scenes.activeScene() != before) {
+        return true;
     }
-    return true;
+    for (const sw::Log::Line& line : host.world().log().lines()) {
+        if (line.level == sw::Log::Level::Error) {
+            err << line.text << '\n';
+        }
+    }
+    err << "sitework play: the start scene " << (scene.empty() ? "of the build list" : "\"" + scene + "\"")
+        << " does not load\n";
+    return false;
 }
 
 // Paced to 60 frames a second; the game itself always steps a fixed frame time.
