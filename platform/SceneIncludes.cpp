@@ -1,5 +1,6 @@
 #include "platform/SceneIncludes.h"
 
+#include "platform/ContentPath.h"
 #include "platform/SceneLoader.h"
 
 #include <algorithm>
@@ -145,6 +146,10 @@ void SceneIncludes::readIncludes(const json& list, json& templates) {
         }
         const std::string name = entry.get<std::string>();
         const std::string where = label_ + ": include " + quoted(name);
+        if (!liesInside(folder_ / name, root_)) {
+            problem(where, "the file lies outside the content folder " + root_.string());
+            continue;
+        }
         json included;
         try {
             included = SceneLoader::readDocument(folder_ / name);

@@ -1,5 +1,6 @@
 #include "platform/SceneLoader.h"
 
+#include "platform/ContentPath.h"
 #include "platform/JsonText.h"
 #include "platform/SceneIncludes.h"
 #include "platform/TypeRegistry.h"
@@ -490,7 +491,10 @@ StagedScene SceneLoader::read(const std::filesystem::path& file) const {
 
 StagedScene SceneLoader::parse(nlohmann::json document, const std::string& fileLabel) const {
     std::vector<std::string> includeProblems;
-    const json expanded = SceneIncludes(std::filesystem::path(fileLabel).parent_path(), fileLabel)
+    // A file of the build list's content folder includes from anywhere in it; any other, from its own folder.
+    const std::filesystem::path folder = std::filesystem::path(fileLabel).parent_path();
+    const std::filesystem::path& content = world_.scenes().buildList().folder();
+    const json expanded = SceneIncludes(folder, fileLabel, liesInside(fileLabel, content) ? content : folder)
                               .expand(std::move(document), includeProblems);
     if (!includeProblems.empty()) {
         throw SceneError(std::move(includeProblems));

@@ -335,8 +335,8 @@ public:
         , remove_(prepare(db_.get(), "DELETE FROM settings WHERE key = ?1"))
         , removeAll_(prepare(db_.get(), "DELETE FROM settings")) {
         loadCache();
+        requireWritable(); // before the switch to WAL rewrites the header of a file that may yet go aside
         useWriteAheadLog(db_.get());
-        requireWritable();
     }
 
     // For a file that was found fit or has just been started fresh: any failure is the folder's or the
