@@ -4,8 +4,9 @@
 # the store must pass SQLite's integrity check, hold both keys equal (a frame's writes are one transaction:
 # never torn), never go below the counter before the round (never backwards), and hold at least the value of
 # the last frame the game reported as done (no committed value lost).
-# A first round, played to its end, measures how long a run of FRAMES frames takes; every later round is killed
-# between a tenth of that and its end, so nearly all are killed mid-write. A game that ends by itself with a
+# A first round, played to its end, measures how long the game takes to start (to its first frame) and to run
+# FRAMES frames; every later round is killed at a random moment in the first nine tenths of the time between the two, so nearly all are killed
+# mid-write. A game that ends by itself with a
 # failure (a scenario it cannot read, a store it cannot open) fails the soak: a game that never ran proves
 # nothing. Usage: scripts/soak.sh SITEWORK
 set -euo pipefail
@@ -31,7 +32,8 @@ fail() {
 
 now() { date +%s.%N; }
 
-# Plays a round from counter $last; killed after $1 seconds, or not at all when empty. Sets status.
+# Plays a round from counter $last; killed after $1 seconds, or else played to its end, noting when its first
+# frame was done in $firstFrame. Sets status.
 play() {
     # Round after round the counter goes on from what the store holds.
     awk -v base="$last" -v n="$frames" 'BEGIN {
@@ -43,6 +45,9 @@ play() {
     if [ -n "$1" ]; then
         sleep "$1"
         kill -KILL "$game" 2>/dev/null || true
+    else
+        while kill -0 "$game" 2>/dev/null && ! grep -q '^  frame 1,' "$work/out.log"; do sleep 0.005; done
+        firstFrame=$(now)
     fi
     status=0
     wait "$game" 2>/dev/null || status=$?
@@ -77,12 +82,13 @@ last=0
 start=$(now)
 round=1
 play ""
+startup=$(awk -v s="$start" -v e="$firstFrame" 'BEGIN { printf "%.3f", e - s }')
 run=$(awk -v s="$start" -v e="$(now)" 'BEGIN { printf "%.3f", e - s }')
 finished=1
 check
 [ "$failures" -eq 0 ] || exit 1
 for round in $(seq 2 "$rounds"); do
-    play "$(awk -v run="$run" -v r="$RANDOM" 'BEGIN { printf "%.3f", run * (0.1 + 0.9 * (r % 1000) / 1000) }')"
+    play "$(awk -v s="$startup" -v e="$run" -v r="$RANDOM" 'BEGIN { printf "%.3f", s + 0.9 * (e - s) * (r % 1000) / 1000 }')"
     check
     if [ "$status" -ne 137 ]; then
         finished=$((finished + 1))
@@ -93,7 +99,7 @@ for round in $(seq 2 "$rounds"); do
     fi
 done
 
-echo "soak: $rounds rounds of $frames frames (a whole run $run s) in $(printf %.0f "$(awk -v s="$start" -v e="$(now)" 'BEGIN { print e - s }')") s:" \
+echo "soak: $rounds rounds of $frames frames (first frame after $startup s, the last after $run s) in $(printf %.0f "$(awk -v s="$start" -v e="$(now)" 'BEGIN { print e - s }')") s:" \
     "$killed killed mid-write, $killedEarly killed before their first frame, $finished finished first;" \
     "$committed frames committed (counter $last); $failures failures (lost, torn, backwards, damaged or not run)"
 [ "$failures" -eq 0 ] && [ "$killed" -gt 0 ]
