@@ -4,9 +4,9 @@
 # the store must pass SQLite's integrity check, hold both keys equal (a frame's writes are one transaction:
 # never torn), never go below the counter before the round (never backwards), and hold at least the value of
 # the last frame the game reported as done (no committed value lost).
-# A first round, played to its end, measures how long the game takes to start (to its first frame) and to run
-# FRAMES frames; every later round is killed at a random moment in the first nine tenths of the time between the two, so nearly all are killed
-# mid-write. A game that ends by itself with a
+# Each round is killed once the game has reported a frame drawn at random from the first nine tenths of the
+# round, whatever the speed of the machine, so nearly every round is killed mid-write; the kill then lands at any
+# point of a later frame's writes. A game that ends by itself with a
 # failure (a scenario it cannot read, a store it cannot open) fails the soak: a game that never ran proves
 # nothing. Usage: scripts/soak.sh SITEWORK
 set -euo pipefail
@@ -30,10 +30,11 @@ fail() {
     failures=$((failures + 1))
 }
 
-now() { date +%s.%N; }
+lastFrame() { # the last frame the game reported, 0 before the first
+    tail -n 5 "$work/out.log" | grep -o '^  frame [0-9]*' | tail -1 | grep -o '[0-9]*' || echo 0
+}
 
-# Plays a round from counter $last; killed after $1 seconds, or else played to its end, noting when its first
-# frame was done in $firstFrame. Sets status.
+# Plays a round from counter $last and kills it once it has reported frame $1. Sets status.
 play() {
     # Round after round the counter goes on from what the store holds.
     awk -v base="$last" -v n="$frames" 'BEGIN {
@@ -42,13 +43,8 @@ play() {
     # Line-buffered, so every "frame N" the game printed before the kill is in the log.
     stdbuf -oL "$sitework" run --verbose --data-dir "$data" "$work/soak.scenario" >"$work/out.log" 2>&1 &
     local game=$!
-    if [ -n "$1" ]; then
-        sleep "$1"
-        kill -KILL "$game" 2>/dev/null || true
-    else
-        while kill -0 "$game" 2>/dev/null && ! grep -q '^  frame 1,' "$work/out.log"; do sleep 0.005; done
-        firstFrame=$(now)
-    fi
+    while kill -0 "$game" 2>/dev/null && [ "$(lastFrame)" -lt "$1" ]; do sleep 0.005; done
+    kill -KILL "$game" 2>/dev/null || true
     status=0
     wait "$game" 2>/dev/null || status=$?
 }
@@ -75,31 +71,22 @@ check() {
 }
 
 killed=0
-killedEarly=0
 finished=0
 committed=0
 last=0
-start=$(now)
-round=1
-play ""
-startup=$(awk -v s="$start" -v e="$firstFrame" 'BEGIN { printf "%.3f", e - s }')
-run=$(awk -v s="$start" -v e="$(now)" 'BEGIN { printf "%.3f", e - s }')
-finished=1
-check
-[ "$failures" -eq 0 ] || exit 1
-for round in $(seq 2 "$rounds"); do
-    play "$(awk -v s="$startup" -v e="$run" -v r="$RANDOM" 'BEGIN { printf "%.3f", s + 0.9 * (e - s) * (r % 1000) / 1000 }')"
+start=$(date +%s)
+window=$((frames * 9 / 10 > 0 ? frames * 9 / 10 : 1))
+for round in $(seq 1 "$rounds"); do
+    play $((1 + RANDOM % window))
     check
-    if [ "$status" -ne 137 ]; then
-        finished=$((finished + 1))
-    elif [ "$reported" -gt 0 ]; then
+    if [ "$status" -eq 137 ]; then
         killed=$((killed + 1))
     else
-        killedEarly=$((killedEarly + 1))
+        finished=$((finished + 1))
     fi
 done
 
-echo "soak: $rounds rounds of $frames frames (first frame after $startup s, the last after $run s) in $(printf %.0f "$(awk -v s="$start" -v e="$(now)" 'BEGIN { print e - s }')") s:" \
-    "$killed killed mid-write, $killedEarly killed before their first frame, $finished finished first;" \
+echo "soak: $rounds rounds of $frames frames in $(($(date +%s) - start)) s:" \
+    "$killed killed mid-write, $finished finished first;" \
     "$committed frames committed (counter $last); $failures failures (lost, torn, backwards, damaged or not run)"
 [ "$failures" -eq 0 ] && [ "$killed" -gt 0 ]
