@@ -40,6 +40,8 @@ play() {
     awk -v base="$last" -v n="$frames" 'BEGIN {
         for (i = 1; i <= n; i++) printf "setting-int Soak_A %d\nsetting-int Soak_B %d\nframes 1\n", base + i, base + i
     }' >"$work/soak.scenario"
+    # Emptied here, before the game starts: the watch below must never read the last round's frames.
+    : >"$work/out.log"
     # Line-buffered, so every "frame N" the game printed before the kill is in the log.
     stdbuf -oL "$sitework" run --verbose --data-dir "$data" "$work/soak.scenario" >"$work/out.log" 2>&1 &
     local game=$!
