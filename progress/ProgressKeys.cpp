@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace sitework {
+
 namespace {
 
 int changedCount(sw::SettingsStore& settings, const std::string& key, std::int64_t change) {
@@ -55,3 +57,5 @@ int ProgressKeys::checkedLevel(int stored, sw::Log& log, const std::string& read
               std::to_string(lastLevel) + "; playing mission 1");
     return firstLevel;
 }
+
+} // namespace sitework

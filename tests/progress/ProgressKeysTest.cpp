@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+namespace sitework {
 namespace {
 
 TEST(ProgressKeys, ComposedKeysAreConcatenatedWithoutLeadingZeros) {
@@ -101,3 +102,4 @@ TEST(ProgressKeys, CheckedLevelKeepsMissionNumbersAndNamesAnythingElse) {
 }
 
 } // namespace
+} // namespace sitework
