@@ -7,8 +7,12 @@
 #include "platform/physics/Pose.h"
 
 #include <btBulletDynamicsCommon.h>
+#include <numbers>
 
 namespace sw {
+
+// Our angles are degrees, Bullet's radians.
+constexpr float degToRad = std::numbers::pi_v<float> / 180.0f;
 
 inline btVector3 toBt(Vec3 v) {
     return {v.x, v.y, v.z};
