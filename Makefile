@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 FUZZ_SMOKE_SECONDS ?= 15
-FUZZ_TARGETS = fuzz_scene_loader fuzz_scenario fuzz_settings_store
+FUZZ_TARGETS = fuzz_scene_loader fuzz_scenario fuzz_settings_store fuzz_settings_wal
 # ON: each target's sources compile in batches (a unity build), a fraction of the CPU of a full build. A
 # developer editing one file at a time may prefer `make build-test UNITY=OFF`: file by file, with a
 # precompiled header. `make build-bench` always compiles file by file, so benchmark figures stay comparable.

@@ -69,7 +69,7 @@ int check(const std::string& contentDir, const std::vector<std::string>& names, 
     }
     sw::TypeRegistry registry;
     GameHost::registerTypes(registry);
-    const std::vector<std::string> problems = sw::checkSceneFiles(files, registry);
+    const std::vector<std::string> problems = sw::checkSceneFiles(files, registry, contentDir);
     for (const std::string& problem : problems) {
         err << problem << '\n';
     }

@@ -9,6 +9,11 @@ namespace sitework {
 
 namespace {
 
+GameHostOptions withDataFolder(GameHostOptions options) {
+    options.dataDir = GameHost::dataFolder(options);
+    return options;
+}
+
 // A content folder without a build list is fine for scenarios that bring their own.
 sw::BuildList readBuildList(const std::filesystem::path& contentDir) {
     const auto file = contentDir / "scenes.json";
@@ -22,9 +27,9 @@ std::filesystem::path GameHost::dataFolder(const GameHostOptions& options) {
 }
 
 GameHost::GameHost(GameHostOptions options)
-    : options_(std::move(options))
-    , buildList_(readBuildList(options_.contentDir)) {
-    options_.dataDir = dataFolder(options_);
+    : options_(withDataFolder(std::move(options)))
+    , buildList_(readBuildList(options_.contentDir))
+    , folderLock_(options_.dataDir) {
     registerTypes(registry_);
     settings_ = std::make_unique<sw::SettingsStore>(options_.dataDir, *options_.errors);
     services_ = std::make_unique<sw::HeadlessServices>();

@@ -26,7 +26,8 @@ struct GameHostOptions {
 // and the world with the build list, a fixed frame time and a seeded random.
 class GameHost {
 public:
-    // Throws sw::SettingsError when the data folder cannot be used and sw::SceneError for a bad build list.
+    // Throws sw::SettingsError when the data folder cannot be used or another game uses it, and
+    // sw::SceneError for a bad build list.
     explicit GameHost(GameHostOptions options);
     // The data folder the options name: theirs, or the default one.
     static std::filesystem::path dataFolder(const GameHostOptions& options);
@@ -69,6 +70,7 @@ private:
     GameHostOptions options_;
     sw::TypeRegistry registry_;
     sw::BuildList buildList_;
+    sw::DataFolderLock folderLock_; // held across restarts, until the program ends
     std::unique_ptr<sw::SettingsStore> settings_;
     std::unique_ptr<sw::HeadlessServices> services_;
     std::unique_ptr<sw::World> world_;

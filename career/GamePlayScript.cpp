@@ -216,7 +216,7 @@ void GamePlayScript::start() {
         sound->MainMenuSound->play();
     }
     sw::SettingsStore& settings = world().settings();
-    world().audio().listenerVolume = settings.getFloat(ProgressKeys::sound);
+    world().audio().listenerVolume = ProgressKeys::storedVolume(settings);
 
     GameStart = false;
     GameComplete = false;
@@ -279,7 +279,7 @@ void GamePlayScript::ShowGameComplete() {
     totalCoins = static_cast<int>(currentTime) + completionBonus;
     sw::SettingsStore& settings = world().settings();
     logResult();
-    settings.setInt(ProgressKeys::Cash, settings.getInt(ProgressKeys::Cash) + totalCoins);
+    ProgressKeys::addToCount(settings, ProgressKeys::Cash, totalCoins);
     ProgressKeys::advanceLevels(settings);
     world().services().analytics().progression(sw::Analytics::Progression::Complete, levelName());
 }
@@ -504,8 +504,7 @@ void GamePlayScript::DoubleCashReward() {
         doubleCoins->setInteractable(false);
     }
     setText(TotalCoinsText, std::to_string(2 * totalCoins));
-    sw::SettingsStore& settings = world().settings();
-    settings.setInt(ProgressKeys::Cash, settings.getInt(ProgressKeys::Cash) + totalCoins);
+    ProgressKeys::addToCount(world().settings(), ProgressKeys::Cash, totalCoins);
 }
 
 // After a failure too, the next mission opens as if this one had been won.

@@ -45,7 +45,7 @@ void FreeModeScript::SelectVehicle() {
         }
         return;
     }
-    settings.setInt(ProgressKeys::Cash, cash - VehiclePrice);
+    ProgressKeys::takeFromCount(settings, ProgressKeys::Cash, VehiclePrice);
     switchToCandidate();
 }
 

@@ -100,7 +100,7 @@ void GamePlayScriptFreeMode::onDisable() {
 }
 
 void GamePlayScriptFreeMode::start() {
-    world().audio().listenerVolume = world().settings().getFloat(ProgressKeys::sound);
+    world().audio().listenerVolume = ProgressKeys::storedVolume(world().settings());
     GameStart = true;
     GameComplete = false;
 }

@@ -107,7 +107,7 @@ void LevelSelectionScript1::start() {
     MusicSettingsScript::applyStoredMusic(world());
     instance = this;
     sw::SettingsStore& settings = world().settings();
-    world().audio().listenerVolume = settings.getFloat(ProgressKeys::sound);
+    world().audio().listenerVolume = ProgressKeys::storedVolume(settings);
 
     buildLevelList();
     const int unlocked = settings.getInt(ProgressKeys::T_Levels, ProgressKeys::firstLevel);

@@ -93,7 +93,7 @@ void MainMenuScript::showRatePrompt() {
     const bool rated = settings.getInt(ProgressKeys::AlreadyRated) != 0;
     const int entries = settings.getInt(ProgressKeys::RateCont);
     menu::setActive(RateDialouge, !rated && entries % 2 != 0);
-    settings.setInt(ProgressKeys::RateCont, entries + 1);
+    ProgressKeys::addToCount(settings, ProgressKeys::RateCont, 1);
 }
 
 void MainMenuScript::PlayClicked() {
@@ -153,9 +153,8 @@ void MainMenuScript::ShowRewardedVideo() {
 }
 
 void MainMenuScript::addVideoCash(int amount) {
-    cash = world().settings().getInt(ProgressKeys::Cash) + amount;
+    cash = ProgressKeys::addToCount(world().settings(), ProgressKeys::Cash, amount);
     menu::setText(cashText, std::to_string(cash));
-    world().settings().setInt(ProgressKeys::Cash, cash);
 }
 
 void MainMenuScript::AddCashOnRewardedVideo() {
@@ -167,10 +166,8 @@ void MainMenuScript::Add1000CashOnRewardedVideo() {
 }
 
 void MainMenuScript::AddCash(int newCash) {
-    sw::SettingsStore& settings = world().settings();
-    cash = settings.getInt(ProgressKeys::Cash) + newCash;
-    settings.setInt(ProgressKeys::Cash, cash);
-    menu::setText(cashText, std::to_string(settings.getInt(ProgressKeys::Cash)));
+    cash = ProgressKeys::addToCount(world().settings(), ProgressKeys::Cash, newCash);
+    menu::setText(cashText, std::to_string(cash));
 }
 
 void MainMenuScript::setVehicleOwned(int garageNumber) {

@@ -105,10 +105,9 @@ void StoreScript::WatchStatus() {
     const auto step = static_cast<std::size_t>(n);
     sw::SettingsStore& settings = world().settings();
     const std::string counter = ProgressKeys::GetWatchVideo(n);
-    const int count = settings.getInt(counter) + 1;
-    settings.setInt(counter, count);
+    const int count = ProgressKeys::addToCount(settings, counter, 1);
     if (count == numberOfvideo[step]) {
-        settings.setInt(ProgressKeys::Cash, settings.getInt(ProgressKeys::Cash) + reward[step]);
+        ProgressKeys::addToCount(settings, ProgressKeys::Cash, reward[step]);
         settings.setInt(counter, 0);
     }
     showCount(n, n);

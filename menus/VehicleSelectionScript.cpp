@@ -29,8 +29,7 @@ constexpr int garageKinds = 14;
 
 // Cash paid anywhere; the garage's cash text follows when the garage is loaded.
 void addCashShownInGarage(sw::World& world) {
-    sw::SettingsStore& settings = world.settings();
-    settings.setInt(ProgressKeys::Cash, settings.getInt(ProgressKeys::Cash) + 1000);
+    ProgressKeys::addToCount(world.settings(), ProgressKeys::Cash, 1000);
     if (VehicleSelectionScript* garage = VehicleSelectionScript::instance.get()) {
         garage->UpdateCashText();
     }
@@ -270,9 +269,9 @@ void VehicleSelectionScript::YesButtonClickedBuyDialog() {
         return;
     }
     sw::SettingsStore& settings = world().settings();
-    const int balance = cash() - VehiclePrices[static_cast<std::size_t>(currentCar)];
     settings.setInt(ProgressKeys::VehicleStatus(currentCar), 1);
-    settings.setInt(ProgressKeys::Cash, balance);
+    const int balance = ProgressKeys::takeFromCount(settings, ProgressKeys::Cash,
+                                                    VehiclePrices[static_cast<std::size_t>(currentCar)]);
     showCash(balance);
     menu::setText(VehiclePriceText, "");
     menu::setActive(SelectButton, true);
@@ -325,9 +324,7 @@ void VehicleSelectionScript::ShowRewardedVideo() {
 }
 
 void VehicleSelectionScript::AddCashOnRewardedVideo() {
-    const int balance = cash() + videoCash;
-    showCash(balance);
-    world().settings().setInt(ProgressKeys::Cash, balance);
+    showCash(ProgressKeys::addToCount(world().settings(), ProgressKeys::Cash, videoCash));
 }
 
 void VehicleSelectionScript::UpdateCashText() {
@@ -335,9 +332,8 @@ void VehicleSelectionScript::UpdateCashText() {
 }
 
 void VehicleSelectionScript::AddCoins() {
-    Tempcash = cash() + addCoinsCash;
+    Tempcash = ProgressKeys::addToCount(world().settings(), ProgressKeys::Cash, addCoinsCash);
     showCash(Tempcash);
-    world().settings().setInt(ProgressKeys::Cash, Tempcash);
 }
 
 void VehicleSelectionScript::LoadNextScene() {

@@ -17,9 +17,10 @@ namespace {
 // Loads files into a scratch world that never commits them, gathering what is wrong with them.
 class SceneChecker {
 public:
-    explicit SceneChecker(const TypeRegistry& registry)
+    SceneChecker(const TypeRegistry& registry, const std::filesystem::path& contentDir)
         : world_(registry, settings_, services_)
-        , loader_(world_) {}
+        , loader_(world_)
+        , contentDir_(contentDir) {}
 
     void checkFile(const std::filesystem::path& file) {
         try {
@@ -31,6 +32,7 @@ public:
                 problems_.push_back(file.string() +
                                     ": holds one object (an object file): check the scene built from it");
             } else if (firstVisit(file)) {
+                world_.scenes().setBuildList(BuildList(contentDir_));
                 validate(loader_.parse(std::move(document), file.string()), file);
             }
         } catch (const SceneError& e) {
@@ -51,6 +53,7 @@ private:
 
     void checkBuildList(const std::filesystem::path& list) {
         const BuildList scenes = BuildList::read(list);
+        world_.scenes().setBuildList(scenes);
         for (const BuildEntry& entry : scenes.entries()) {
             if (!std::filesystem::is_regular_file(entry.file)) {
                 problems_.push_back(list.string() + ": scene \"" + entry.name + "\": no scene file " +
@@ -105,6 +108,7 @@ private:
     HeadlessServices services_;
     World world_;
     const SceneLoader loader_;
+    std::filesystem::path contentDir_;
     std::set<std::filesystem::path> visited_;
     std::vector<std::string> problems_;
 };
@@ -112,8 +116,9 @@ private:
 } // namespace
 
 std::vector<std::string> checkSceneFiles(const std::vector<std::filesystem::path>& files,
-                                         const TypeRegistry& registry) {
-    SceneChecker checker(registry);
+                                         const TypeRegistry& registry,
+                                         const std::filesystem::path& contentDir) {
+    SceneChecker checker(registry, contentDir);
     for (const auto& file : files) {
         checker.checkFile(file);
     }

@@ -1,5 +1,6 @@
 #include "platform/SceneIncludes.h"
 
+#include "platform/ContentPath.h"
 #include "platform/SceneLoader.h"
 
 #include <algorithm>
@@ -225,6 +226,10 @@ void SceneIncludes::readIncludes(const json& list, json& templates) {
         }
         const std::string name = entry.get<std::string>();
         const std::string where = label_ + ": include " + quoted(name);
+        if (!liesInside(folder_ / name, root_)) {
+            problem(where, "the file lies outside the content folder " + root_.string());
+            continue;
+        }
         json included;
         try {
             included = SceneLoader::readDocument(folder_ / name);
@@ -279,6 +284,11 @@ json SceneIncludes::fromFile(json own, const std::string& path, const Source& at
     const std::filesystem::path file = (at.folder / name).lexically_normal();
     if (std::find(reading_.begin(), reading_.end(), file) != reading_.end()) {
         problem(where, "\"from\": " + quoted(name) + " is built from itself");
+        return own;
+    }
+    if (!liesInside(file, root_)) {
+        problem(where,
+                "\"from\": " + quoted(name) + ": the file lies outside the content folder " + root_.string());
         return own;
     }
     json base;

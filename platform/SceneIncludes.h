@@ -18,13 +18,15 @@ struct ObjectFileOrigin {
 // object that file holds (relative to the folder of the file naming it), whose "./..." references name its
 // own parts; a document's "include" list names template files whose templates join the document's own, and an
 // object with "from": "Name" is built as a copy of that template. Either way the object's own keys go on top.
-// The result is a plain document, so everything after this step sees one file. docs/scene-format.md describes
-// the rules.
+// Every file named lies inside the content folder `root`. The result is a plain document, so everything after
+// this step sees one file. docs/scene-format.md describes the rules.
 class SceneIncludes {
 public:
-    SceneIncludes(std::filesystem::path folder, std::string label)
+    // An empty root is the document's folder.
+    SceneIncludes(std::filesystem::path folder, std::string label, std::filesystem::path root = {})
         : folder_(std::move(folder))
-        , label_(std::move(label)) {}
+        , label_(std::move(label))
+        , root_(root.empty() ? folder_ : std::move(root)) {}
 
     // The document with its object files, includes and "from" objects expanded; problems are added to
     // `problems`.
@@ -52,6 +54,7 @@ private:
 
     std::filesystem::path folder_;
     std::string label_;
+    std::filesystem::path root_;
     std::unordered_map<std::string, nlohmann::json> shared_; // included templates by root name
     std::vector<std::filesystem::path> reading_;             // object files being built, outermost first
     std::vector<ObjectFileOrigin> origins_;

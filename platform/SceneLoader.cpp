@@ -1,11 +1,13 @@
 #include "platform/SceneLoader.h"
 
+#include "platform/ContentPath.h"
 #include "platform/JsonText.h"
 #include "platform/SceneIncludes.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <fstream>
 #include <span>
 #include <string_view>
@@ -508,7 +510,11 @@ StagedScene SceneLoader::read(const std::filesystem::path& file) const {
 
 StagedScene SceneLoader::parse(nlohmann::json document, const std::string& fileLabel) const {
     std::vector<std::string> includeProblems;
-    SceneIncludes includes(std::filesystem::path(fileLabel).parent_path(), fileLabel);
+    // A file of the build list's content folder reads files from anywhere in it; any other, from its own
+    // folder.
+    const std::filesystem::path folder = std::filesystem::path(fileLabel).parent_path();
+    const std::filesystem::path& content = world_.scenes().buildList().folder();
+    SceneIncludes includes(folder, fileLabel, liesInside(fileLabel, content) ? content : folder);
     const json expanded = includes.expand(std::move(document), includeProblems);
     if (!includeProblems.empty()) {
         throw SceneError(std::move(includeProblems));
@@ -537,6 +543,10 @@ nlohmann::json SceneLoader::readDocument(const std::filesystem::path& file) {
     const std::uintmax_t size = in.is_open() ? std::filesystem::file_size(file, error) : 0;
     if (!in.is_open() || error) {
         throw SceneError(file.string() + ": cannot open the file");
+    }
+    if (size > maxFileBytes) {
+        throw SceneError(fmt::format("{}: the file is {} bytes long, over the limit of {} bytes",
+                                     file.string(), size, maxFileBytes));
     }
     std::string text(static_cast<std::size_t>(size), '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -39,6 +40,9 @@ public:
     static constexpr int maxObjectDepth = 100;
     // A file lists at most this many of its problems, then says how many more there are.
     static constexpr std::size_t maxProblems = 100;
+    // A scene file, template file or build list is at most this long: the game's largest is under 1 MiB, and
+    // a file far larger would be read whole into memory before its first byte could be refused.
+    static constexpr std::uintmax_t maxFileBytes = 32 << 20;
 
     explicit SceneLoader(World& world)
         : world_(world) {}
@@ -47,7 +51,8 @@ public:
     StagedScene read(const std::filesystem::path& file) const;
     StagedScene parse(nlohmann::json document, const std::string& fileLabel) const;
 
-    // The JSON of a file; throws SceneError naming the file, and the position of a syntax error.
+    // The JSON of a file; throws SceneError naming the file, and the position of a syntax error or the size
+    // of a file over maxFileBytes.
     static nlohmann::json readDocument(const std::filesystem::path& file);
 
     // What the types' own checks find wrong with the staged components' designer data as a whole (a box of no

@@ -1,5 +1,6 @@
 #include "platform/SceneManager.h"
 
+#include "platform/ContentPath.h"
 #include "platform/SceneLoader.h"
 #include "platform/SettingsStore.h"
 #include "platform/TypeRegistry.h"
@@ -27,7 +28,7 @@ BuildList BuildList::read(const std::filesystem::path& file) {
     if (!scenes.is_array()) {
         throw SceneError(file.string() + ": expected {\"scenes\": [{\"name\": ..., \"file\": ...}, ...]}");
     }
-    BuildList list;
+    BuildList list(file.parent_path());
     for (const auto& entry : scenes) {
         if (!entry.is_object() || !entry.value("name", nlohmann::json()).is_string() ||
             !entry.value("file", nlohmann::json()).is_string()) {
@@ -38,7 +39,12 @@ BuildList BuildList::read(const std::filesystem::path& file) {
         if (list.find(name)) {
             throw SceneError(file.string() + ": scene \"" + name + "\" listed twice");
         }
-        list.add(name, file.parent_path() / entry["file"].get<std::string>());
+        const std::filesystem::path scene = list.folder_ / entry["file"].get<std::string>();
+        if (!liesInside(scene, list.folder_)) {
+            throw SceneError(file.string() + ": scene \"" + name + "\": \"file\": " + scene.string() +
+                             " lies outside the content folder " + list.folder_.string());
+        }
+        list.add(name, scene);
     }
     return list;
 }

@@ -27,15 +27,22 @@ struct BuildEntry {
 class BuildList {
 public:
     BuildList() = default;
-    // Reads content/scenes.json; throws SceneError naming the file on a bad list.
+    // An empty list of the content folder `folder`.
+    explicit BuildList(std::filesystem::path folder)
+        : folder_(std::move(folder)) {}
+    // Reads content/scenes.json, whose folder is the content folder: every scene file lies inside it. Throws
+    // SceneError naming the file on a bad list.
     static BuildList read(const std::filesystem::path& file);
     void add(std::string name, std::filesystem::path file);
 
     const BuildEntry* find(std::string_view name) const;
     const BuildEntry* at(int index) const;
     const std::vector<BuildEntry>& entries() const { return entries_; }
+    // The content folder; empty for a list made in code.
+    const std::filesystem::path& folder() const { return folder_; }
 
 private:
+    std::filesystem::path folder_;
     std::vector<BuildEntry> entries_;
 };
 

@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <limits>
 #include <optional>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
 #include <unordered_map>
 #include <utility>
@@ -20,6 +22,9 @@ namespace sw {
 namespace {
 
 constexpr const char* fileName = "settings.db";
+constexpr const char* lockName = "settings.lock";
+// Written at open in a transaction that is rolled back, to learn then whether the file takes writes.
+constexpr const char* probeKey = "settings-write-probe";
 // A file locked by another process fails this commit quickly; the writes stay pending for the next frame.
 constexpr int busyTimeoutMs = 200;
 // The last save before the program exits waits this long for another program's lock.
@@ -56,7 +61,8 @@ public:
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
         case SQLITE_FORMAT:
-        case SQLITE_ERROR: // our fixed statements fail to prepare only on a table of another shape
+        case SQLITE_ERROR:      // our fixed statements fail to prepare only on a table of another shape,
+        case SQLITE_CONSTRAINT: // and break a constraint only of such a table (a newer game's extra column)
             return true;
         default:
             return false;
@@ -65,6 +71,9 @@ public:
 
     // SQLite would not write the file: either its permissions or its header say so.
     bool readOnly() const { return (code_ & 0xff) == SQLITE_READONLY; }
+
+    // Another connection holds the write lock for now.
+    bool busy() const { return (code_ & 0xff) == SQLITE_BUSY; }
 
 private:
     int code_;
@@ -171,15 +180,16 @@ std::optional<bool> keyedTable(sqlite3* db) {
     return sqlite3_column_int(row.get(), 0) != 0;
 }
 
-// A new file gets the settings table; any other file is checked whole first (the quick check misses rows out
-// of key order, which lose writes as surely as a lost index row), and a file of the first format is then
-// moved to the current one. A file with other tables is not ours and fails on the first statement.
+// Every file is checked whole first, whatever its schema: an empty schema over a damaged file would take the
+// run's saves and fail the check at the next start. (The quick check misses rows out of key order, which lose
+// writes as surely as a lost index row.) A new file then gets the settings table, and a file of the first
+// format is moved to the current one. A file with other tables is not ours and fails on the first statement.
 void prepareTable(sqlite3* db) {
+    requireIntact(db, "PRAGMA integrity_check");
     if (schemaEntries(db) == 0) {
         exec(db, createTable);
         return;
     }
-    requireIntact(db, "PRAGMA integrity_check");
     if (keyedTable(db) == false) {
         exec(db, migrateTable);
     }
@@ -294,6 +304,13 @@ bool unreadable(const SqliteError& e, const fs::path& file) {
 
 SettingsError cannotUse(const fs::path& file, const SqliteError& e) {
     const std::string name = file.empty() ? "in memory" : file.string();
+    if (e.readOnly()) {
+        return SettingsError(
+            fmt::format("The settings file {} cannot be written ({}): the game could not save "
+                        "its progress. Make it writable, or choose another data folder with "
+                        "SITEWORK_DATA_DIR",
+                        name, e.what()));
+    }
     return SettingsError(fmt::format("Cannot use the settings file {}: {}", name, e.what()));
 }
 
@@ -318,6 +335,7 @@ public:
         , remove_(prepare(db_.get(), "DELETE FROM settings WHERE key = ?1"))
         , removeAll_(prepare(db_.get(), "DELETE FROM settings")) {
         loadCache();
+        requireWritable(); // before the switch to WAL rewrites the header of a file that may yet go aside
         useWriteAheadLog(db_.get());
     }
 
@@ -375,10 +393,7 @@ public:
         try {
             saveInOneTransaction();
         } catch (const SqliteError& e) {
-            if (!sqlite3_get_autocommit(db_.get())) {
-                sqlite3_step(rollback_.get());
-                sqlite3_reset(rollback_.get());
-            }
+            rollbackIfOpen();
             throw SettingsError(fmt::format("Could not save the settings to {}: {}", where(), e.what()));
         }
         pending_.clear();
@@ -418,6 +433,29 @@ public:
     void report(const std::string& message) const { *errors_ << "Settings: " << message << '\n'; }
 
 private:
+    // A store the game can read but not write would lose the whole run at quit, so a write is tried now and
+    // rolled back. A lock held elsewhere for the moment proves nothing either way; commits retry.
+    void requireWritable() {
+        try {
+            run(begin_.get());
+            saveValue(probeKey, 0);
+        } catch (const SqliteError& e) {
+            rollbackIfOpen();
+            if (e.busy()) {
+                return;
+            }
+            throw;
+        }
+        run(rollback_.get());
+    }
+
+    void rollbackIfOpen() {
+        if (!sqlite3_get_autocommit(db_.get())) {
+            sqlite3_step(rollback_.get());
+            sqlite3_reset(rollback_.get());
+        }
+    }
+
     void loadCache() {
         const Statement select = prepare(db_.get(), "SELECT key, value FROM settings");
         int rc = SQLITE_ROW;
@@ -507,6 +545,44 @@ private:
     bool eraseAllPending_ = false;
     bool failing_ = false; // the last commit failed
 };
+
+DataFolderLock::DataFolderLock(const fs::path& dataDir) {
+    requireWritableFolder(dataDir);
+    const fs::path file = dataDir / lockName;
+    fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) {
+        throw SettingsError(
+            fmt::format("The data folder {} cannot be locked ({}: {}); choose another one with "
+                        "SITEWORK_DATA_DIR",
+                        dataDir.string(), file.string(), std::strerror(errno)));
+    }
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd_);
+        fd_ = -1;
+        throw SettingsError(
+            error == EWOULDBLOCK
+                ? fmt::format("Another game is already using the data folder {}; close it first, or choose "
+                              "another data folder with SITEWORK_DATA_DIR",
+                              dataDir.string())
+                : fmt::format("The data folder {} cannot be locked ({}: {})", dataDir.string(), file.string(),
+                              std::strerror(error)));
+    }
+}
+
+DataFolderLock::DataFolderLock(DataFolderLock&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)) {}
+
+DataFolderLock& DataFolderLock::operator=(DataFolderLock&& other) noexcept {
+    std::swap(fd_, other.fd_);
+    return *this;
+}
+
+DataFolderLock::~DataFolderLock() {
+    if (fd_ >= 0) {
+        ::close(fd_); // frees the lock
+    }
+}
 
 SettingsStore::SettingsStore(const fs::path& dataDir, std::ostream& errors) {
     requireWritableFolder(dataDir);

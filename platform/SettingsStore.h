@@ -16,16 +16,35 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Held by a game for its whole life on <dataDir>/settings.lock: a second game on the same data folder is
+// refused at start, since each game writes its settings back from the copy it read then and would overwrite
+// the other's saves. The lock is the kernel's (flock), so a game that crashes or is killed frees it.
+class DataFolderLock {
+public:
+    // Creates the folder when missing. Throws SettingsError naming the folder when it cannot be written or
+    // another program holds the lock.
+    explicit DataFolderLock(const std::filesystem::path& dataDir);
+    DataFolderLock(DataFolderLock&& other) noexcept;
+    DataFolderLock& operator=(DataFolderLock&& other) noexcept;
+    DataFolderLock(const DataFolderLock&) = delete;
+    DataFolderLock& operator=(const DataFolderLock&) = delete;
+    ~DataFolderLock();
+
+private:
+    int fd_ = -1;
+};
+
 // The player's settings: ints and floats under case-sensitive keys, in one SQLite file (WAL mode).
 // Reads come from a cache loaded at open; writes go to the cache and wait for commit(), which saves them in
 // one transaction. A moved-from store may only be destroyed or assigned to.
 class SettingsStore {
 public:
     // Opens (or creates) <dataDir>/settings.db. Throws SettingsError when the folder cannot be created or
-    // written, or settings.db is not a regular file. A file that is no readable settings database, or fails
-    // SQLite's integrity check, is moved aside to settings.db.corrupt-YYYYMMDD-HHMMSS[-n], the player is told
-    // on `errors`, and the store starts empty. A store of the first format is moved to the current one, every
-    // value kept.
+    // written, settings.db is not a regular file, or the game may not write it (its permissions). A file that
+    // is no readable settings database, fails SQLite's integrity check, or refuses a write (a table of
+    // another shape, a header asking for a newer writer) is moved aside to
+    // settings.db.corrupt-YYYYMMDD-HHMMSS[-n], the player is told on `errors`, and the store starts empty. A
+    // store of the first format is moved to the current one, every value kept.
     explicit SettingsStore(const std::filesystem::path& dataDir, std::ostream& errors = std::cerr);
     // Same behaviour without a file, for tests and benchmarks.
     static SettingsStore inMemory(std::ostream& errors = std::cerr);

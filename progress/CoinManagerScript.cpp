@@ -33,11 +33,10 @@ void CoinManagerScript::start() {
 
 // The cash is stored at once, so a coin picked up before the mission fails still counts.
 void CoinManagerScript::AddCoins(int amount) {
-    cointCount = world().settings().getInt(ProgressKeys::Cash) + amount;
+    cointCount = ProgressKeys::addToCount(world().settings(), ProgressKeys::Cash, amount);
     if (coinText) {
         coinText->setText(std::to_string(cointCount));
     }
-    world().settings().setInt(ProgressKeys::Cash, cointCount);
     if (audioSource) {
         audioSource->playOneShot(coinSound);
     }

@@ -21,8 +21,7 @@ std::map<int, Data_Orn::Payment>& payments() {
 }
 
 void addCash500(sw::World& world) {
-    sw::SettingsStore& settings = world.settings();
-    settings.setInt(ProgressKeys::Cash, settings.getInt(ProgressKeys::Cash) + 500);
+    ProgressKeys::addToCount(world.settings(), ProgressKeys::Cash, 500);
 }
 
 } // namespace

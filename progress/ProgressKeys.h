@@ -42,6 +42,14 @@ struct ProgressKeys {
     // number (an edited or corrupt store must not index past the missions).
     static int checkedLevel(int stored, sw::Log& log, const std::string& reader);
 
+    // Adds to (or takes from) a stored count such as "Cash", stopping at the int's limits instead of wrapping
+    // round to the other end; returns the count now stored.
+    static int addToCount(sw::SettingsStore& settings, const std::string& key, int amount);
+    static int takeFromCount(sw::SettingsStore& settings, const std::string& key, int amount);
+
+    // The stored master volume within 0..1, whatever an edited store holds.
+    static float storedVolume(const sw::SettingsStore& settings);
+
     // Unlocks the next mission when the one just finished was the highest unlocked, never past the last.
     static void advanceLevels(sw::SettingsStore& settings);
 };

@@ -23,9 +23,11 @@ namespace {
 
 constexpr int brokenExit = static_cast<int>(ScenarioOutcome::Broken);
 
-// The named scene of the build list, or a scene file; empty: the build list's first. Told to the recording.
+// The named scene of the build list, or a scene file; empty: the build list's first. Told to the recording. A
+// scene that does not load leaves the game without one: its errors are printed and play ends.
 bool loadStartScene(GameHost& host, std::string scene, SessionRecorder* recording, std::ostream& err) {
     sw::SceneManager& scenes = host.world().scenes();
+    const sw::Scene* before = scenes.activeScene();
     if (scene.empty()) {
         const sw::BuildEntry* first = scenes.buildList().at(0);
         if (!first) {
@@ -37,8 +39,13 @@ bool loadStartScene(GameHost& host, std::string scene, SessionRecorder* recordin
     const bool loaded = std::filesystem::path(scene).extension() == ".json" ? scenes.loadSceneFile(scene)
                                                                             : scenes.loadScene(scene);
     scenes.processRequests();
-    if (!loaded || !scenes.activeScene()) {
-        err << "sitework play: scene \"" << scene << "\" does not load (see the log above)\n";
+    if (!loaded || scenes.activeScene() == before) {
+        for (const sw::Log::Line& line : host.world().log().lines()) {
+            if (line.level == sw::Log::Level::Error) {
+                err << line.text << '\n';
+            }
+        }
+        err << "sitework play: the start scene \"" << scene << "\" does not load\n";
         return false;
     }
     if (recording) {

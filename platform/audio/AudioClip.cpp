@@ -1,8 +1,22 @@
 #include "platform/audio/AudioClip.h"
 
+#include "platform/ContentPath.h"
 #include "platform/TypeRegistry.h"
 
 namespace sw {
+
+namespace {
+
+// A clip plays the sound file of its name under the content's sounds folder: a name may not lead out of it.
+AudioClip namedClip(std::string name, float length) {
+    if (!name.empty() && !liesInside(std::filesystem::path("sounds") / name, "sounds")) {
+        throw FieldError("an audio clip's name is a file name inside the sounds folder, found \"" + name +
+                         "\"");
+    }
+    return {std::move(name), length};
+}
+
+} // namespace
 
 void FieldCodec<AudioClip>::read(const nlohmann::json& v, AudioClip& out, const RefResolver&) {
     if (v.is_null()) {
@@ -10,7 +24,7 @@ void FieldCodec<AudioClip>::read(const nlohmann::json& v, AudioClip& out, const 
         return;
     }
     if (v.is_string()) {
-        out = {v.get<std::string>(), 0.0f};
+        out = namedClip(v.get<std::string>(), 0.0f);
         return;
     }
     const bool shaped = v.is_object() && v.contains("name") && v["name"].is_string() && v.size() <= 2 &&
@@ -23,7 +37,7 @@ void FieldCodec<AudioClip>::read(const nlohmann::json& v, AudioClip& out, const 
     if (length < 0.0f) {
         throw FieldError("an audio clip's length cannot be negative, found " + v.dump());
     }
-    out = {v["name"].get<std::string>(), length};
+    out = namedClip(v["name"].get<std::string>(), length);
 }
 
 nlohmann::json FieldCodec<AudioClip>::write(const AudioClip& clip) {

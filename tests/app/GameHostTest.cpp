@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <unistd.h>
@@ -81,6 +82,28 @@ TEST_F(GameHostTest, RestartKeepsTheServicesCallsButNotTheOldGamesHandlers) {
     host.world().frame();
     EXPECT_EQ(loaded, 0);
     EXPECT_TRUE(host.services().log().contains("ads.rewarded.load unit"));
+}
+
+// Each game writes back from the copy it read at start, so a second one would overwrite the first one's
+// saves.
+TEST_F(GameHostTest, ASecondGameOnTheSameDataFolderIsRefusedForTheFirstOnesWholeLife) {
+    {
+        GameHost first(options());
+        first.world().settings().setInt("Cash", 2500);
+        first.world().frame();
+        first.restart();
+        try {
+            GameHost second(options());
+            second.world().settings().setInt("Cash", 500);
+            ADD_FAILURE() << "a second game opened the data folder";
+        } catch (const sw::SettingsError& e) {
+            EXPECT_THAT(e.what(), ::testing::HasSubstr("Another game is already using the data folder " +
+                                                       (folder_ / "data").string()));
+        }
+        EXPECT_EQ(first.world().settings().getInt("Cash"), 2500);
+    }
+    GameHost later(options());
+    EXPECT_EQ(later.world().settings().getInt("Cash"), 2500);
 }
 
 TEST_F(GameHostTest, BadBuildListIsAnErrorAtStart) {

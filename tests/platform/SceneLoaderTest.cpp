@@ -731,6 +731,26 @@ TEST_F(SceneFileTest, ThousandsOfProblemsListTheFirstAndCountTheRest) {
     std::filesystem::remove(file);
 }
 
+// Sparse files: the size is refused before a byte is read, so not even the memory for it is asked for.
+TEST_F(SceneFileTest, AFileOverTheSizeLimitIsRefusedUnreadNamingTheFileAndTheLimit) {
+    const auto file = scratchFile("AFileOverTheSizeLimit.json");
+    const std::string limit = std::to_string(SceneLoader::maxFileBytes);
+    for (const std::uintmax_t size : {SceneLoader::maxFileBytes + 1, std::uintmax_t{64} << 30}) {
+        std::ofstream(file) << R"({"objects": [)";
+        std::filesystem::resize_file(file, size);
+        const std::string problem = file.string() + ": the file is " + std::to_string(size) +
+                                    " bytes long, over the limit of " + limit + " bytes";
+        try {
+            SceneLoader(world).read(file);
+            ADD_FAILURE() << size << " bytes loaded";
+        } catch (const SceneError& e) {
+            EXPECT_EQ(std::string(e.what()), problem);
+        }
+        EXPECT_EQ(checkSceneFiles({file}, engine.registry), Lines{problem});
+    }
+    std::filesystem::remove(file);
+}
+
 TEST_F(SceneFileTest, BuildListsThatAreNoJsonFileNameTheFile) {
     const auto folder =
         std::filesystem::temp_directory_path() / ("sitework-lists-" + std::to_string(::getpid()));

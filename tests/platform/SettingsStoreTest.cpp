@@ -8,6 +8,7 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -17,6 +18,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -400,6 +402,23 @@ void writeHeaderAskingForANewerWriter(const fs::path& file) {
     writeBytes(file, bytes);
 }
 
+// An empty schema over a file that SQLite's check fails: its header counts a second page that nothing uses.
+void writeEmptySchemaWithAnOrphanedPage(const fs::path& file) {
+    RawConnection(file).exec("PRAGMA user_version = 1");
+    std::string bytes = readBytes(file);
+    ASSERT_EQ(bytes.size(), 4096u);
+    bytes[31] = 2; // the header's page count, big-endian at offset 28
+    bytes.append(4096, '\0');
+    writeBytes(file, bytes);
+}
+
+// A newer game's table: reads as ours, but our writes break its NOT NULL column.
+void writeSettingsWithAnExtraNotNullColumn(const fs::path& file) {
+    RawConnection(file).exec("CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value NOT NULL, "
+                             "changed INTEGER NOT NULL) WITHOUT ROWID; "
+                             "INSERT INTO settings VALUES ('a', 1, 1)");
+}
+
 class SettingsStoreUnreadable : public SettingsStoreTest,
                                 public ::testing::WithParamInterface<UnreadableCase> {};
 
@@ -434,7 +453,9 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadableCase{"SettingsTableOfAnotherShape", writeSettingsTableOfAnotherShape},
                       UnreadableCase{"CorruptTablePage", writeSettingsWithACorruptPage},
                       UnreadableCase{"KeyMissingFromItsIndex", writeKeyMissingFromItsIndex},
-                      UnreadableCase{"HeaderAskingForANewerWriter", writeHeaderAskingForANewerWriter}),
+                      UnreadableCase{"HeaderAskingForANewerWriter", writeHeaderAskingForANewerWriter},
+                      UnreadableCase{"EmptySchemaWithAnOrphanedPage", writeEmptySchemaWithAnOrphanedPage},
+                      UnreadableCase{"ExtraNotNullColumn", writeSettingsWithAnExtraNotNullColumn}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsStoreUnreadableFile, StaleJournalGoesAsideWithTheFile) {
@@ -767,6 +788,31 @@ TEST_F(SettingsStoreCheckedAtOpen, AStoreOfTheFirstFormatKeepsEveryValueAndGetsO
     RawConnection now(file());
     EXPECT_EQ(now.queryInt("SELECT wr FROM pragma_table_list WHERE name = 'settings'"), 1) << "keyed table";
     EXPECT_EQ(now.queryInt("SELECT count(*) FROM settings"), 4) << "values it cannot read stay on disk";
+}
+
+// Root may write any file, so the store is opened by an ordinary user, in a child process.
+void openReadOnlyStoreAsAnotherUser(const fs::path& dir, const fs::path& file) {
+    constexpr uid_t nobody = 65534;
+    if (::geteuid() == 0 &&
+        (::chown(dir.c_str(), nobody, nobody) != 0 || ::chown(file.c_str(), nobody, nobody) != 0 ||
+         ::setgid(nobody) != 0 || ::setuid(nobody) != 0)) {
+        std::exit(2);
+    }
+    ::chmod(file.c_str(), 0444);
+    try {
+        const SettingsStore store(dir);
+    } catch (const SettingsError& e) {
+        std::cerr << e.what() << std::endl;
+        std::exit(0);
+    }
+    std::exit(1); // opened a store whose saves would all fail
+}
+
+TEST_F(SettingsStoreCheckedAtOpen, AFileTheGameMayNotWriteIsAClearErrorAtOnce) {
+    SettingsStore(dir).setInt("Cash", 5);
+    EXPECT_EXIT(openReadOnlyStoreAsAnotherUser(dir, file()), ::testing::ExitedWithCode(0),
+                "settings.db cannot be written");
+    EXPECT_TRUE(asideFiles().empty());
 }
 
 TEST_F(SettingsStoreCheckedAtOpen, OnlyARegularFileIsOpenedAsTheStore) {

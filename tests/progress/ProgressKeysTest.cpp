@@ -4,6 +4,7 @@
 #include "platform/SettingsStore.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace sitework {
 namespace {
@@ -44,6 +45,44 @@ INSTANTIATE_TEST_SUITE_P(Table, AdvanceLevels,
                                          Advance{30, 30, 30}, // never past the last
                                          Advance{-1, -1, 1},  // no mission chosen
                                          Advance{4, 7, 4}));  // ahead of the unlocked ones (edited store)
+
+TEST(ProgressKeys, CountsStopAtTheIntsLimitsInsteadOfWrapping) {
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    const struct {
+        int stored;
+        bool take;
+        int amount;
+        int expected;
+    } cases[] = {
+        {2000, false, 500, 2500},  {2147483600, false, 500, most}, {most, false, 1, most},
+        {most, false, most, most}, {-5, false, most, most - 5},    {least, false, -1, least},
+        {2500, true, 500, 2000},   {least, true, 1, least},        {-2, true, most, least},
+        {1, true, least, most},    {100, true, -most, most},
+    };
+    for (const auto& c : cases) {
+        auto settings = sw::SettingsStore::inMemory();
+        settings.setInt("Cash", c.stored);
+        const int now = c.take ? ProgressKeys::takeFromCount(settings, "Cash", c.amount)
+                               : ProgressKeys::addToCount(settings, "Cash", c.amount);
+        EXPECT_EQ(now, c.expected) << c.stored << (c.take ? " - " : " + ") << c.amount;
+        EXPECT_EQ(settings.getInt("Cash"), c.expected) << c.stored << (c.take ? " - " : " + ") << c.amount;
+    }
+}
+
+TEST(ProgressKeys, StoredVolumeIsWithinZeroAndOne) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        float stored;
+        float expected;
+    } cases[] = {{0.25f, 0.25f}, {1e30f, 1.0f}, {inf, 1.0f}, {-1e30f, 0.0f}, {-inf, 0.0f}, {1.0f, 1.0f}};
+    for (const auto& c : cases) {
+        auto settings = sw::SettingsStore::inMemory();
+        settings.setFloat("sound", c.stored);
+        EXPECT_EQ(ProgressKeys::storedVolume(settings), c.expected) << c.stored;
+    }
+    EXPECT_EQ(ProgressKeys::storedVolume(sw::SettingsStore::inMemory()), 0.0f) << "absent";
+}
 
 TEST(ProgressKeys, CheckedLevelKeepsMissionNumbersAndNamesAnythingElse) {
     sw::Log log;
