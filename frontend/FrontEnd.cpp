@@ -1,5 +1,6 @@
 #include "frontend/FrontEnd.h"
 
+#include "frontend/CameraView.h"
 #include "frontend/KeyNames.h"
 #include "frontend/Screenshot.h"
 #include "platform/TypeRegistry.h"
@@ -76,6 +77,21 @@ FrontEnd::~FrontEnd() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+namespace {
+
+// The player hears from the camera that fills the window (the follow camera), else the first drawn.
+Listener listenerOf(const std::vector<CameraView>& views, int width, int height) {
+    const auto full = std::find_if(views.begin(), views.end(), [&](const CameraView& view) {
+        return view.x == 0 && view.y == 0 && view.width == width && view.height == height;
+    });
+    if (full != views.end()) {
+        return Listener::fromView(full->view);
+    }
+    return views.empty() ? Listener{} : Listener::fromView(views.front().view);
+}
+
+} // namespace
+
 bool FrontEnd::displayPresent() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -149,7 +165,8 @@ void FrontEnd::draw(World& world) {
     const int w = width(), h = height();
     drawList_.gather(world);
     scene_->collect(drawList_.renderers, world.registry().layers());
-    for (const CameraView& view : CameraView::collect(drawList_, w, h)) {
+    const std::vector<CameraView> views = CameraView::collect(drawList_, w, h);
+    for (const CameraView& view : views) {
         scene_->draw(view, h);
     }
     glViewport(0, 0, w, h);
@@ -172,7 +189,7 @@ void FrontEnd::draw(World& world) {
     }
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-    sound_->sync(drawList_.sounds, world);
+    sound_->sync(drawList_.sounds, world, listenerOf(views, w, h));
 }
 
 void FrontEnd::present() {
