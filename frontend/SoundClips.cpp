@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <SDL.h>
 #include <stb_vorbis.h>
 #include <vector>
@@ -29,7 +29,8 @@ std::optional<Pcm> decodeOgg(const std::filesystem::path& file) {
         return std::nullopt;
     }
     return Pcm{{output, output + static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels)},
-               channels, rate};
+               channels,
+               rate};
 }
 
 std::optional<Pcm> decodeWav(const std::filesystem::path& file) {
@@ -42,8 +43,8 @@ std::optional<Pcm> decodeWav(const std::filesystem::path& file) {
     std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(data, &SDL_FreeWAV);
     const int channels = spec.channels >= 2 ? 2 : 1;
     SDL_AudioCVT convert{};
-    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, channels, spec.freq) <
-        0) {
+    if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, channels,
+                          spec.freq) < 0) {
         return std::nullopt;
     }
     std::vector<Uint8> buffer(static_cast<std::size_t>(length) *
@@ -56,7 +57,8 @@ std::optional<Pcm> decodeWav(const std::filesystem::path& file) {
     }
     const std::size_t bytes = static_cast<std::size_t>(convert.needed ? convert.len_cvt : convert.len);
     Pcm pcm{std::vector<short>(bytes / sizeof(short)), channels, spec.freq};
-    std::copy_n(buffer.data(), pcm.samples.size() * sizeof(short), reinterpret_cast<Uint8*>(pcm.samples.data()));
+    std::copy_n(buffer.data(), pcm.samples.size() * sizeof(short),
+                reinterpret_cast<Uint8*>(pcm.samples.data()));
     return pcm;
 }
 

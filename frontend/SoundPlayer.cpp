@@ -21,6 +21,8 @@ constexpr float hydraulicsFade = 0.15f;
 constexpr float quietestImpact = 2.0f;
 constexpr float mediumImpact = 30.0f;
 constexpr float heavyImpact = 300.0f;
+// km/h at which the tyres roll at full loudness.
+constexpr float rollingSpeed = 25.0f;
 
 // OpenAL's axes are right-handed, ours left-handed: z turns round.
 void toAl(ALenum what, ALuint source, Vec3 v) {
@@ -29,8 +31,8 @@ void toAl(ALenum what, ALuint source, Vec3 v) {
 
 // How a vehicle's engine sounds at its speed and load: higher and louder as it goes and labours.
 std::pair<float, float> revs(const VehicleController& vehicle) {
-    const float speed = vehicle.maxSpeed > 0.0f ? std::clamp(vehicle.currentSpeed() / vehicle.maxSpeed, 0.0f, 1.5f)
-                                                : 0.0f;
+    const float speed =
+        vehicle.maxSpeed > 0.0f ? std::clamp(vehicle.currentSpeed() / vehicle.maxSpeed, 0.0f, 1.5f) : 0.0f;
     const float load = std::clamp(vehicle.engineLoad(), 0.0f, 1.5f);
     const float pitch = 0.8f + 0.5f * speed + 0.15f * load;
     const float gain = 0.65f + 0.35f * std::min(1.0f, std::max(speed, load));
@@ -91,6 +93,15 @@ void SoundPlayer::Voice::start(ALuint buffer, bool loop) {
     alSourcePlay(id_);
 }
 
+// A loop that sounds while `on`, started from the top each time it comes on.
+void SoundPlayer::Voice::loopWhile(bool on, ALuint buffer) {
+    if (!on) {
+        stop();
+    } else if (finished() && buffer) {
+        start(buffer, true);
+    }
+}
+
 void SoundPlayer::Voice::stop() const {
     if (id_) {
         alSourceStop(id_);
@@ -145,8 +156,8 @@ bool SoundPlayer::Voice::finished() const {
 }
 
 SoundPlayer::SoundPlayer(std::filesystem::path soundsDir, AudioContext output)
-    : output_(std::move(output)),
-      clips_(std::move(soundsDir)) {
+    : output_(std::move(output))
+    , clips_(std::move(soundsDir)) {
     if (output_) {
         alDistanceModel(AL_INVERSE_DISTANCE_CLAMPED);
     }
@@ -159,11 +170,13 @@ SoundPlayer::~SoundPlayer() = default;
 
 std::size_t SoundPlayer::voices() const {
     std::size_t count = hydraulics_.sounding() ? 1 : 0;
-    count += static_cast<std::size_t>(std::count_if(impacts_.begin(), impacts_.end(), [](const Voice& v) { return v.sounding(); }));
+    count += static_cast<std::size_t>(
+        std::count_if(impacts_.begin(), impacts_.end(), [](const Voice& v) { return v.sounding(); }));
     for (const auto& [source, tracked] : tracked_) {
-        count += tracked.main.sounding() ? 1 : 0;
-        count += static_cast<std::size_t>(
-            std::count_if(tracked.shots.begin(), tracked.shots.end(), [](const Voice& v) { return v.sounding(); }));
+        count += (tracked.main.sounding() ? 1 : 0) + (tracked.tyres.sounding() ? 1 : 0) +
+                 (tracked.beeper.sounding() ? 1 : 0);
+        count += static_cast<std::size_t>(std::count_if(tracked.shots.begin(), tracked.shots.end(),
+                                                        [](const Voice& v) { return v.sounding(); }));
     }
     return count;
 }
@@ -201,12 +214,17 @@ void SoundPlayer::sync(const std::vector<AudioSource*>& sources, World& world, c
 
 void SoundPlayer::follow(AudioSource& source, Tracked& tracked, World& world, bool held) {
     const AudioState& audio = world.audio();
-    float gain = source.mute() ? 0.0f : source.volume() * (source.music() ? audio.musicVolume : audio.effectsVolume);
+    float gain =
+        source.mute() ? 0.0f : source.volume() * (source.music() ? audio.musicVolume : audio.effectsVolume);
     float pitch = source.pitch();
     if (const VehicleController* vehicle = tracked.vehicle.get(); vehicle && vehicle->isActiveAndEnabled()) {
         const auto [revPitch, revGain] = revs(*vehicle);
         pitch *= revPitch;
         gain *= revGain;
+        rollWith(*vehicle, tracked, world, held || !source.isPlaying());
+    } else {
+        tracked.tyres.stop();
+        tracked.beeper.stop();
     }
     const bool playing = source.isPlaying();
     // Started, started again from the top, or given another clip.
@@ -231,6 +249,20 @@ void SoundPlayer::follow(AudioSource& source, Tracked& tracked, World& world, bo
     tracked.playing = playing;
     tracked.time = source.time();
     tracked.clip = source.clip().name;
+}
+
+void SoundPlayer::rollWith(const VehicleController& vehicle, Tracked& tracked, World& world, bool quiet) {
+    const float kmh = vehicle.currentSpeed();
+    const float rolling = std::clamp(kmh / rollingSpeed, 0.0f, 1.0f);
+    const Vec3 where = vehicle.transform().position();
+    const float effects = world.audio().effectsVolume;
+    tracked.tyres.loopWhile(!quiet && rolling > 0.0f, clips_.buffer("TyresGravel", world.log()));
+    tracked.tyres.place(true, where);
+    tracked.tyres.set(rolling * effects, 0.8f + 0.4f * rolling, true);
+    const bool backing = !quiet && vehicle.isBackingUp() && kmh > 0.5f;
+    tracked.beeper.loopWhile(backing, clips_.buffer("ReverseBeep", world.log()));
+    tracked.beeper.place(true, where);
+    tracked.beeper.set(0.6f * effects, 1.0f, true);
 }
 
 // One-shots are not held by a paused game: they are short, and the pause itself plays one.
@@ -285,7 +317,7 @@ void SoundPlayer::impacts(World& world) {
         if (impact.impulse < quietestImpact) {
             continue;
         }
-        const char* clip = impact.impulse < mediumImpact ? "ImpactLight"
+        const char* clip = impact.impulse < mediumImpact  ? "ImpactLight"
                            : impact.impulse < heavyImpact ? "ImpactMedium"
                                                           : "ImpactHeavy";
         const ALuint buffer = clips_.buffer(clip, world.log());

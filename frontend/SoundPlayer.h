@@ -31,11 +31,12 @@ struct Listener {
 
 // Plays what the audio sources say through OpenAL: each source an OpenAL source with its clip while it plays
 // (looping when it loops) and its one-shots over it, at its volume times the music's or the effects' volume,
-// under the listener's (master) volume; a paused game (time scale 0) holds the clips, not the one-shots. A spatial source is heard from where
-// its object stands, by one distance rule: full loudness within referenceDistance, then gain
-// referenceDistance / distance, no quieter than at maxDistance. A source on a vehicle revs with it. The
-// world's audio cues add the hydraulics while a slider moves a joint and the strikes of bodies, a few at a
-// time. Without an audio device everything is silent.
+// under the listener's (master) volume; a paused game (time scale 0) holds the clips, not the one-shots. A
+// spatial source is heard from where its object stands, by one distance rule: full loudness within
+// referenceDistance, then gain referenceDistance / distance, no quieter than at maxDistance. A source on a
+// vehicle revs with it, and brings the vehicle's tyres and reversing beeper. The world's audio cues add the
+// hydraulics while a slider moves a joint and the strikes of bodies, a few at a time. Without an audio device
+// everything is silent.
 class SoundPlayer {
 public:
     static constexpr float referenceDistance = 2.0f; // metres
@@ -66,6 +67,7 @@ private:
         ~Voice();
 
         void start(ALuint buffer, bool loop);
+        void loopWhile(bool on, ALuint buffer);
         void stop() const;
         void hold(bool held) const;
         void place(bool spatial, Vec3 position) const;
@@ -82,6 +84,8 @@ private:
         Ref<VehicleController> vehicle; // the vehicle it rides on, if any
         Voice main;
         std::vector<Voice> shots;
+        Voice tyres;  // a vehicle's rolling, with its engine
+        Voice beeper; // and its reversing beeper
         bool playing = false;
         float time = 0.0f;
         std::string clip;
@@ -90,6 +94,8 @@ private:
 
     void follow(AudioSource& source, Tracked& tracked, World& world, bool held);
     void playShots(const AudioSource& source, Tracked& tracked, World& world, float gain);
+    // A quiet vehicle (held, or its engine off) neither rolls nor beeps.
+    void rollWith(const VehicleController& vehicle, Tracked& tracked, World& world, bool quiet);
     void hydraulics(World& world, bool held);
     void impacts(World& world);
 

@@ -48,12 +48,20 @@ void writeSine(const std::filesystem::path& file, double hertz, float amplitude 
 
 // OpenAL Soft rendering into memory (ALC_SOFT_loopback): interleaved stereo floats at 44.1 kHz, no HRTF.
 AudioContext loopback() {
-    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     if (!open) {
         return {};
     }
-    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY, rate, ALC_HRTF_SOFT, ALC_FALSE, 0};
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY,
+                                 rate,
+                                 ALC_HRTF_SOFT,
+                                 ALC_FALSE,
+                                 0};
     return AudioContext(open(nullptr), attributes);
 }
 
@@ -220,8 +228,9 @@ TEST_F(SoundPlayerTest, TheGamesLoopsJoinWithoutAJump) {
     // The content's own clips, played from the start across their seam.
     player = std::make_unique<SoundPlayer>(std::filesystem::path(SITEWORK_SOURCE_DIR) / "content/sounds",
                                            loopback());
-    for (const char* clip : {"Engine", "EngineTruck", "EngineCrane", "EngineRoller", "EngineCar", "EngineSmall",
-                             "Hydraulic", "TyresGravel", "Tracks", "Drill", "Cutter", "Water", "Cable"}) {
+    for (const char* clip :
+         {"Engine", "EngineTruck", "EngineCrane", "EngineRoller", "EngineCar", "EngineSmall", "Hydraulic",
+          "TyresGravel", "Tracks", "Drill", "Cutter", "Water", "Cable"}) {
         EXPECT_LT(seamJump(*this, clip, 2.0f), 1.5) << clip;
     }
 }
@@ -249,6 +258,29 @@ TEST_F(SoundPlayerTest, AnEnginesPitchRisesWithItsVehiclesSpeed) {
     body.setVelocity({});
     render(0.05f);
     EXPECT_LT(frequency(render(0.5f).left), 300.0 * 0.9);
+}
+
+TEST_F(SoundPlayerTest, AVehiclesTyresRollOnlyWhileItMoves) {
+    std::filesystem::copy_file(clips / "High.wav", clips / "TyresGravel.wav");
+    GameObject& truck = world.createObject("Truck");
+    auto& body = truck.addComponent<Rigidbody>();
+    body.setUseGravity(false);
+    truck.addComponent<VehicleController>();
+    auto& engine = world.createObject("Engine", &truck.transform()).addComponent<AudioSource>();
+    engine.setClip({"Low", 1.0f});
+    engine.setLoop(true);
+    engine.play();
+    sources.push_back(&engine);
+    // Rolling at full loudness the tyres run at 1.2 times their clip's pitch: 1440 Hz.
+    EXPECT_LT(amplitudeAt(render(0.2f).left, 1440), 1e-3);
+    EXPECT_EQ(player->voices(), 1u);
+    body.setVelocity({0, 0, 10});
+    render(0.05f);
+    EXPECT_GT(amplitudeAt(render(0.2f).left, 1440), 0.05);
+    EXPECT_EQ(player->voices(), 2u);
+    engine.stop(); // the engine off, the tyres fall quiet with it
+    render(0.05f);
+    EXPECT_EQ(player->voices(), 0u);
 }
 
 TEST_F(SoundPlayerTest, MusicAndEffectsVolumesScaleOnlyTheirOwnVoices) {
