@@ -31,8 +31,8 @@ sw::AudioContext silentDevice() {
 } // namespace
 
 // The main thread's cost of one frame's sound: 32 playing sources followed by their OpenAL sources. Half are
-// engines on moving vehicles (revving with them), half placed effect loops; the game's own clips; the
-// listener moves with the camera.
+// engines on moving vehicles (revving with them, their tyres rolling), half placed effect loops; the game's
+// own clips; the listener moves with the camera.
 static void BM_SoundPlayerSync32(benchmark::State& state) {
     sw::bench::Engine engine;
     sw::World& world = *engine.world;
@@ -76,8 +76,9 @@ static void BM_SoundPlayerSync32(benchmark::State& state) {
     state.counters["per_source_ns"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * 32,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    if (player.voices() != 32) {
-        state.SkipWithError("not every source is sounding");
+    // Every source, and the tyres of every rolling vehicle.
+    if (player.voices() != sources.size() + bodies.size()) {
+        state.SkipWithError("not every voice is sounding");
     }
 }
 BENCHMARK(BM_SoundPlayerSync32)->Unit(benchmark::kMicrosecond);

@@ -214,8 +214,9 @@ double seamJump(SoundPlayerTest& test, const char* clip, float seconds) {
     }
     const float atSeam = *std::max_element(steps.begin() + seam - 4, steps.begin() + seam + 4);
     std::vector<float> body(steps.begin(), steps.begin() + seam - 100);
-    std::sort(body.begin(), body.end());
-    return atSeam / body[body.size() * 99 / 100];
+    const auto percentile = body.begin() + static_cast<std::ptrdiff_t>(body.size() * 99 / 100);
+    std::nth_element(body.begin(), percentile, body.end());
+    return atSeam / *percentile;
 }
 
 TEST_F(SoundPlayerTest, ALoopCutMidCycleJumpsAtItsSeam) {
@@ -232,6 +233,10 @@ TEST_F(SoundPlayerTest, TheGamesLoopsJoinWithoutAJump) {
          {"Engine", "EngineTruck", "EngineCrane", "EngineRoller", "EngineCar", "EngineSmall", "Hydraulic",
           "TyresGravel", "Tracks", "Drill", "Cutter", "Water", "Cable"}) {
         EXPECT_LT(seamJump(*this, clip, 2.0f), 1.5) << clip;
+    }
+    // The music: a menu theme and the calmer bed, 64 s each.
+    for (const char* clip : {"Theme", "Ambience"}) {
+        EXPECT_LT(seamJump(*this, clip, 64.0f), 1.5) << clip;
     }
 }
 
