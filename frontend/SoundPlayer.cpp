@@ -21,7 +21,8 @@ constexpr float hydraulicsFade = 0.15f;
 constexpr float quietestImpact = 2.0f;
 constexpr float mediumImpact = 30.0f;
 constexpr float heavyImpact = 300.0f;
-// km/h at which the tyres roll at full loudness.
+// km/h below which a vehicle stands (settling on its springs), and at which its tyres roll at full loudness.
+constexpr float standingSpeed = 1.0f;
 constexpr float rollingSpeed = 25.0f;
 
 // OpenAL's axes are right-handed, ours left-handed: z turns round.
@@ -198,6 +199,8 @@ void SoundPlayer::sync(const std::vector<AudioSource*>& sources, World& world, c
         if (!tracked.source) {
             tracked.source = Ref<AudioSource>(source);
             tracked.vehicle = Ref<VehicleController>(vehicleOf(source->gameObject()));
+            // What it played before the window heard it (a source coming back into play) is not played again.
+            tracked.oneShots = source->oneShotsByClip();
         }
         seen.insert(source);
         follow(*source, tracked, world, held);
@@ -253,14 +256,14 @@ void SoundPlayer::follow(AudioSource& source, Tracked& tracked, World& world, bo
 
 void SoundPlayer::rollWith(const VehicleController& vehicle, Tracked& tracked, World& world, bool quiet) {
     const float kmh = vehicle.currentSpeed();
+    const bool moving = !quiet && kmh > standingSpeed;
     const float rolling = std::clamp(kmh / rollingSpeed, 0.0f, 1.0f);
     const Vec3 where = vehicle.transform().position();
     const float effects = world.audio().effectsVolume;
-    tracked.tyres.loopWhile(!quiet && rolling > 0.0f, clips_.buffer("TyresGravel", world.log()));
+    tracked.tyres.loopWhile(moving, clips_.buffer("TyresGravel", world.log()));
     tracked.tyres.place(true, where);
     tracked.tyres.set(rolling * effects, 0.8f + 0.4f * rolling, true);
-    const bool backing = !quiet && vehicle.isBackingUp() && kmh > 0.5f;
-    tracked.beeper.loopWhile(backing, clips_.buffer("ReverseBeep", world.log()));
+    tracked.beeper.loopWhile(moving && vehicle.isBackingUp(), clips_.buffer("ReverseBeep", world.log()));
     tracked.beeper.place(true, where);
     tracked.beeper.set(0.6f * effects, 1.0f, true);
 }

@@ -331,6 +331,25 @@ TEST_F(SoundPlayerTest, APausedGameHoldsItsClipsAndVoicesCountWhatSounds) {
     EXPECT_EQ(player->voices(), 1u);
 }
 
+TEST_F(SoundPlayerTest, OneShotsSoundOnceEachAndNotAgainWhenTheirSourceComesBack) {
+    AudioSource& s = source("Low", {});
+    s.stop();
+    render(0.01f);
+    s.playOneShot({"High", 1.0f});
+    s.playOneShot({"High", 1.0f});
+    s.playOneShot({"Low", 1.0f});
+    render(0.01f);
+    EXPECT_EQ(player->voices(), 2u) << "one of each clip";
+    s.gameObject().setActive(false); // the window no longer hands it over
+    sources.clear();
+    render(0.01f);
+    EXPECT_EQ(player->voices(), 0u);
+    s.gameObject().setActive(true);
+    sources.push_back(&s);
+    render(0.01f);
+    EXPECT_EQ(player->voices(), 0u) << "its old one-shots stay played";
+}
+
 TEST_F(SoundPlayerTest, StrikesAreHeardByWeightAndOnlyAFewAtOnce) {
     // Impacts the physics noted in this frame; without clips of their own they use the fixture's.
     std::filesystem::copy_file(clips / "Low.wav", clips / "ImpactLight.wav");
