@@ -39,7 +39,7 @@ struct Listener {
 // everything is silent.
 class SoundPlayer {
 public:
-    static constexpr float referenceDistance = 2.0f; // metres
+    static constexpr float referenceDistance = 5.0f; // metres: about where the follow camera rides
     static constexpr float maxDistance = 100.0f;     // metres
     static constexpr std::size_t maxImpacts = 4;     // strikes sounding at once
 

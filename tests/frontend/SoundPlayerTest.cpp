@@ -159,7 +159,7 @@ struct SoundPlayerTest : ::testing::Test {
 };
 
 TEST_F(SoundPlayerTest, FarSourcesAreQuieterByTheDistanceRule) {
-    // Gain referenceDistance / distance beyond the reference distance (2 m); full within; no quieter than at
+    // Gain referenceDistance / distance beyond the reference distance (5 m); full within; no quieter than at
     // the farthest distance (100 m).
     struct Case {
         float metres;
@@ -168,7 +168,7 @@ TEST_F(SoundPlayerTest, FarSourcesAreQuieterByTheDistanceRule) {
     AudioSource& s = source("Low", {0, 0, 1});
     const double near = rms(render(0.5f).left);
     ASSERT_GT(near, 0.01);
-    for (const Case c : {Case{2, 1.0}, Case{4, 0.5}, Case{8, 0.25}, Case{20, 0.1}, Case{400, 0.02}}) {
+    for (const Case c : {Case{5, 1.0}, Case{10, 0.5}, Case{20, 0.25}, Case{50, 0.1}, Case{400, 0.05}}) {
         s.gameObject().transform().setPosition({0, 0, c.metres});
         render(0.05f);
         EXPECT_NEAR(rms(render(0.5f).left) / near, c.gain, c.gain * 0.05) << c.metres << " m";
