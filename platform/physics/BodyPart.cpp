@@ -22,7 +22,6 @@ constexpr float bodyFriction = 0.6f;
 constexpr float sleepSpeed = 0.1f;
 constexpr float minMass = 1e-4f;
 constexpr float minWheelRadius = 0.01f;
-constexpr float degToRad = std::numbers::pi_v<float> / 180.0f;
 // Braked slower than this (metres per second), a vehicle stands: its tyres hold it where it is.
 constexpr float parkedSpeed = 0.3f;
 

@@ -19,8 +19,6 @@ namespace sw {
 
 namespace {
 
-constexpr float degToRad = std::numbers::pi_v<float> / 180.0f;
-
 std::vector<const Transform*> ancestorsOf(const Transform& transform) {
     std::vector<const Transform*> chain;
     for (const Transform* t = transform.parent(); t; t = t->parent()) {
