@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+namespace sitework {
 namespace {
 
 const std::filesystem::path contentDir = std::filesystem::path(SITEWORK_SOURCE_DIR) / "content";
@@ -247,3 +248,4 @@ TEST(SceneContentTest, EveryParkedVehicleOfFreeModeCanBeReachedOnFoot) {
 }
 
 } // namespace
+} // namespace sitework

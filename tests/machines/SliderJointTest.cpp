@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace machines::test {
+namespace sitework::machines::test {
 namespace {
 
 class SliderJointTest : public sitework::test::HostedGame {
@@ -158,4 +158,4 @@ TEST_F(SliderJointTest, SliderNumbersOutsideTheThirteenReadZero) {
 }
 
 } // namespace
-} // namespace machines::test
+} // namespace sitework::machines::test
