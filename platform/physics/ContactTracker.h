@@ -58,7 +58,7 @@ private:
         Vec3 velocityA, velocityB;
         std::size_t firstPoint, pointCount; // contact points, normals from b towards a
         bool fresh;
-        bool heard = true; // a sleeper: someone on either side heard contacts when it was read
+        bool heard = true;    // a sleeper: someone on either side heard contacts when it was read
         float impulse = 0.0f; // newton seconds the solver spent on its points this step
 
         bool sameKey(const Pair& o) const { return idA == o.idA && idB == o.idB && trigger == o.trigger; }
