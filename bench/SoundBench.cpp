@@ -69,7 +69,7 @@ static void BM_SoundPlayerSync32(benchmark::State& state) {
         t += 1.0f / 60.0f;
         listener.position = {std::sin(t) * 10.0f, 3.0f, std::cos(t) * 10.0f};
         for (std::size_t i = 0; i < bodies.size(); ++i) {
-            bodies[i]->setVelocity({0, 0, 5.0f + 5.0f * std::sin(t + static_cast<float>(i))});
+            bodies[i]->setVelocity({0, 0, 5.0f + 3.0f * std::sin(t + static_cast<float>(i))});
         }
         player.sync(sources, world, listener);
     }
