@@ -1,6 +1,7 @@
 #include "frontend/FrontEnd.h"
 
 #include "frontend/CameraView.h"
+#include "frontend/GlProfile.h"
 #include "frontend/KeyNames.h"
 #include "frontend/Screenshot.h"
 #include "platform/TypeRegistry.h"
@@ -31,9 +32,9 @@ FrontEnd::FrontEnd(FrontEndOptions options)
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw FrontEndError(sdlError("cannot start SDL video"));
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, gl::majorVersion);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gl::minorVersion);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gl::profile);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     window_ = SDL_CreateWindow("Sitework", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
@@ -60,7 +61,7 @@ FrontEnd::FrontEnd(FrontEndOptions options)
     io.IniFilename = nullptr;
     fonts_.load(*io.Fonts, options_.fontFile);
     ImGui_ImplSDL2_InitForOpenGL(window_, context_);
-    ImGui_ImplOpenGL3_Init("#version 330 core");
+    ImGui_ImplOpenGL3_Init(gl::imguiVersionLine);
 
     scene_ = std::make_unique<SceneRenderer>();
     sound_ = std::make_unique<SoundPlayer>(options_.soundsDir);
@@ -93,9 +94,13 @@ Listener listenerOf(const std::vector<CameraView>& views, int width, int height)
 } // namespace
 
 bool FrontEnd::displayPresent() {
+#if SITEWORK_WEB
+    return true; // the page's canvas
+#else
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (wayland && *wayland);
+#endif
 }
 
 void FrontEnd::showAds(HeadlessAdService& ads, HeadlessPlacementAdService& placements) {
