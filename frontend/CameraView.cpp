@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/physics/VehicleController.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FollowCamera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +33,12 @@ std::optional<Pose> followTarget(const DrawList& scene) {
         }
     }
     return std::nullopt;
+}
+
+// A camera the engine itself points at a machine keeps the engine's pose.
+bool followsInEngine(const Camera& camera) {
+    const FollowCamera* follow = camera.getComponent<FollowCamera>();
+    return follow && follow->enabled() && follow->target;
 }
 
 bool fillsWindow(const Camera& camera) {
@@ -96,7 +103,7 @@ std::vector<CameraView> CameraView::collect(const DrawList& scene, int windowWid
     std::optional<Pose> follow = followTarget(scene);
     for (const Camera* camera : cameras) {
         Pose pose = drawnPose(camera->gameObject().transform());
-        if (follow && fillsWindow(*camera)) {
+        if (follow && fillsWindow(*camera) && !followsInEngine(*camera)) {
             pose = *std::exchange(follow, std::nullopt);
         }
         views.push_back(makeView(camera, pose, windowWidth, windowHeight));

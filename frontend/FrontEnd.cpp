@@ -4,6 +4,7 @@
 #include "frontend/GlProfile.h"
 #include "frontend/KeyNames.h"
 #include "frontend/Screenshot.h"
+#include "platform/render/FollowCamera.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
@@ -122,6 +123,20 @@ void FrontEnd::advance(float seconds) {
     }
 }
 
+namespace {
+
+constexpr float orbitDegreesPerPixel = 0.4f;
+
+// The wheel zooms and a right-drag orbits the engine's follow camera, where one follows something.
+void steerFollowCamera(World& world, float zoomSteps, float orbitDegrees) {
+    if (FollowCamera* camera = world.findObjectOfType<FollowCamera>()) {
+        camera->Zoom(zoomSteps);
+        camera->Orbit(orbitDegrees);
+    }
+}
+
+} // namespace
+
 bool FrontEnd::pumpEvents(World& world) {
     SDL_Event event;
     bool open = true;
@@ -149,6 +164,12 @@ bool FrontEnd::pumpEvents(World& world) {
             break;
         case SDL_MOUSEMOTION:
             mouse_.at = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+            if (mouse_.orbiting) {
+                steerFollowCamera(world, 0.0f, static_cast<float>(event.motion.xrel) * orbitDegreesPerPixel);
+            }
+            break;
+        case SDL_MOUSEWHEEL:
+            steerFollowCamera(world, static_cast<float>(event.wheel.y), 0.0f);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -156,6 +177,8 @@ bool FrontEnd::pumpEvents(World& world) {
                 mouse_.at = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
                 mouse_.down = event.type == SDL_MOUSEBUTTONDOWN;
                 mouse_.pressed = mouse_.pressed || mouse_.down;
+            } else if (event.button.button == SDL_BUTTON_RIGHT) {
+                mouse_.orbiting = event.type == SDL_MOUSEBUTTONDOWN;
             }
             break;
         default:

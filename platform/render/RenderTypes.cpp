@@ -2,6 +2,7 @@
 
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CameraAnchor.h"
 #include "platform/render/FollowCamera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
@@ -12,6 +13,7 @@ namespace sw {
 
 void registerRenderTypes(TypeRegistry& registry) {
     Camera::registerType(registry);
+    CameraAnchor::registerType(registry);
     FollowCamera::registerType(registry);
     Renderer::registerType(registry);
     Animator::registerType(registry);
