@@ -9,10 +9,6 @@ namespace sitework {
 
 namespace {
 
-std::filesystem::path dataFolder(const GameHostOptions& options) {
-    return options.dataDir.empty() ? sw::SettingsStore::defaultDataDir() : options.dataDir;
-}
-
 // A content folder without a build list is fine for scenarios that bring their own.
 sw::BuildList readBuildList(const std::filesystem::path& contentDir) {
     const auto file = contentDir / "scenes.json";
@@ -20,6 +16,10 @@ sw::BuildList readBuildList(const std::filesystem::path& contentDir) {
 }
 
 } // namespace
+
+std::filesystem::path GameHost::dataFolder(const GameHostOptions& options) {
+    return options.dataDir.empty() ? sw::SettingsStore::defaultDataDir() : options.dataDir;
+}
 
 GameHost::GameHost(GameHostOptions options)
     : options_(std::move(options))

@@ -28,6 +28,8 @@ class GameHost {
 public:
     // Throws sw::SettingsError when the data folder cannot be used and sw::SceneError for a bad build list.
     explicit GameHost(GameHostOptions options);
+    // The data folder the options name: theirs, or the default one.
+    static std::filesystem::path dataFolder(const GameHostOptions& options);
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
     // The program ends: the world goes, the settings are committed and class statics return to their

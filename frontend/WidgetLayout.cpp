@@ -2,12 +2,15 @@
 
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
+
 namespace sw {
 
 WidgetLayout::WidgetLayout(int windowWidth, int windowHeight)
     : width_(static_cast<float>(windowWidth))
     , height_(static_cast<float>(windowHeight))
-    , scale_(static_cast<float>(windowHeight) / referenceHeight) {}
+    , scale_(std::min(static_cast<float>(windowHeight) / referenceHeight,
+                      static_cast<float>(windowWidth) / referenceWidth)) {}
 
 ScreenRect WidgetLayout::place(const RectTransform& rect, const ScreenRect& parent) const {
     const Vec2 min = rect.anchorMin(), max = rect.anchorMax(), pivot = rect.pivot();

@@ -6,10 +6,12 @@ namespace sw {
 
 class RectTransform;
 
-// Canvas units to window pixels: a canvas is laid out for a 720-unit-high landscape screen and scaled to the
-// window's height, so its width follows the window's shape.
+// Canvas units to window pixels: a canvas is laid out for a 1280 x 720 landscape screen and scaled so that
+// this fits the window (by its height, or by its width in a window narrower than that), and its anchors
+// follow the window's shape.
 class WidgetLayout {
 public:
+    static constexpr float referenceWidth = 1280.0f;
     static constexpr float referenceHeight = 720.0f;
 
     WidgetLayout(int windowWidth, int windowHeight);

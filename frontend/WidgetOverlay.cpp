@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cstdint>
 #include <imgui.h>
 #include <iterator>
 
@@ -63,11 +64,10 @@ bool insideButton(const GameObject& object) {
 } // namespace
 
 void WidgetOverlay::draw(const std::vector<Canvas*>& canvases, int windowWidth, int windowHeight,
-                         const FontSet& fonts) {
+                         const FontSet& fonts, const std::vector<Pointer>& pointers, bool playable) {
     layout_ = WidgetLayout(windowWidth, windowHeight);
     fonts_ = &fonts;
     drawn_.clear();
-    holding_.clear();
     targets_.clear();
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(ImVec2(static_cast<float>(windowWidth), static_cast<float>(windowHeight)));
@@ -75,11 +75,14 @@ void WidgetOverlay::draw(const std::vector<Canvas*>& canvases, int windowWidth, 
     ImGui::Begin("widgets", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
-                     ImGuiWindowFlags_NoNav);
-    // First where every widget lies, so that one drawn early knows whether a later one covers the mouse; then
-    // the drawing and the mouse.
+                     ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoInputs);
+    // First where every widget lies, so the pointers find the one on top; then the pointers play, and the
+    // widgets are drawn as they left them.
     for (const bool measure : {true, false}) {
         measuring_ = measure;
+        if (!measure) {
+            play(playable ? pointers : std::vector<Pointer>{});
+        }
         for (Canvas* canvas : canvases) {
             // A nested canvas draws as part of its parent's tree.
             const Transform* parent = canvas->gameObject().transform().parent();
@@ -91,9 +94,45 @@ void WidgetOverlay::draw(const std::vector<Canvas*>& canvases, int windowWidth, 
     }
     ImGui::End();
     ImGui::PopStyleVar();
-    // A button the mouse no longer holds lets go; one pressed by other means is left alone.
+}
+
+void WidgetOverlay::measure(GameObject& object, const ScreenRect& rect) {
+    Button* button = object.getComponent<Button>();
+    if (const Image* image = object.getComponent<Image>();
+        image && image->enabled() && !button && !insideButton(object)) {
+        targets_.push_back({image, rect, {}, {}});
+    }
+    if (Slider* slider = object.getComponent<Slider>(); slider && slider->enabled()) {
+        // The handle stands out of the track at either end, and is grabbed there too.
+        const float r = handleRadius(rect);
+        const ScreenRect reach{rect.x - r, std::min(rect.y, rect.centre().y - r), rect.width + 2 * r,
+                               std::max(rect.height, 2 * r)};
+        targets_.push_back({slider, reach, {}, Ref<Slider>(slider)});
+    }
+    if (button) {
+        targets_.push_back({button, rect, Ref<Button>(button), {}});
+    }
+}
+
+const WidgetOverlay::Target* WidgetOverlay::topmost(Vec2 at) const {
+    const auto found = std::find_if(targets_.rbegin(), targets_.rend(),
+                                    [&](const Target& t) { return t.rect.contains(at); });
+    return found == targets_.rend() ? nullptr : &*found;
+}
+
+void WidgetOverlay::play(const std::vector<Pointer>& pointers) {
+    // A pointer gone (a finger lifted between frames, an ad over the game) holds nothing.
+    std::erase_if(grabs_, [&](const auto& grab) {
+        return std::none_of(pointers.begin(), pointers.end(),
+                            [&](const Pointer& p) { return p.id == grab.first; });
+    });
+    std::vector<Ref<Button>> holding;
+    for (const Pointer& pointer : pointers) {
+        playPointer(pointer, holding);
+    }
+    // A button no pointer holds any more lets go; one pressed by other means (a key) is left alone.
     for (Ref<Button>& button : held_) {
-        const bool still = std::any_of(holding_.begin(), holding_.end(),
+        const bool still = std::any_of(holding.begin(), holding.end(),
                                        [&](const Ref<Button>& b) { return b.get() == button.get(); });
         if (button && !still) {
             if (recorder_) {
@@ -102,47 +141,87 @@ void WidgetOverlay::draw(const std::vector<Canvas*>& canvases, int windowWidth, 
             button->release();
         }
     }
-    held_ = std::move(holding_);
+    held_ = std::move(holding);
 }
 
-void WidgetOverlay::measure(const GameObject& object, const ScreenRect& rect) {
-    const Button* button = object.getComponent<Button>();
-    if (const Image* image = object.getComponent<Image>();
-        image && image->enabled() && !button && !insideButton(object)) {
-        targets_.push_back({image, rect});
+void WidgetOverlay::playPointer(const Pointer& pointer, std::vector<Ref<Button>>& holding) {
+    const Target* top = topmost(pointer.at);
+    const auto grabbed = grabs_.find(pointer.id);
+    if (!pointer.down) {
+        // Up over the button it went down on: a tap.
+        if (grabbed != grabs_.end() && grabbed->second.button && top && top->id == grabbed->second.id) {
+            if (recorder_) {
+                recorder_->clicked(*grabbed->second.button);
+            }
+            grabbed->second.button->click();
+        }
+        if (grabbed != grabs_.end()) {
+            grabs_.erase(grabbed);
+        }
+        return;
     }
-    if (const Slider* slider = object.getComponent<Slider>(); slider && slider->enabled()) {
-        targets_.push_back({slider, rect});
+    if (grabbed == grabs_.end()) {
+        Grab grab;
+        if (top) {
+            grab = {top->id, top->button, top->slider};
+        }
+        grabs_[pointer.id] = grab;
     }
-    if (button) {
-        targets_.push_back({button, rect});
+    Grab& grab = grabs_[pointer.id];
+    if (grab.button) {
+        if (!grab.button->pressed()) {
+            if (recorder_) {
+                recorder_->pressed(*grab.button);
+            }
+            grab.button->press();
+        }
+        holding.push_back(grab.button);
+    }
+    if (const Slider* slider = grab.slider.get(); slider) {
+        const ScreenRect* track = rectOf(slider->gameObject());
+        if (track && track->width > 0) {
+            const float place = std::clamp((pointer.at.x - track->x) / track->width, 0.0f, 1.0f);
+            const float value = valueAt(*slider, place);
+            // A slider held still under the pointer is no new input.
+            if (recorder_ && value != slider->value()) {
+                recorder_->slid(*slider, value);
+            }
+            grab.slider->setValue(value);
+        }
     }
 }
 
-bool WidgetOverlay::covered(const void* id) const {
-    const ImVec2 mouse = ImGui::GetIO().MousePos;
-    auto it = std::find_if(targets_.begin(), targets_.end(), [&](const Target& t) { return t.id == id; });
-    return it != targets_.end() && std::any_of(std::next(it), targets_.end(), [&](const Target& t) {
-               return t.rect.contains({mouse.x, mouse.y});
-           });
+std::vector<Slider*> WidgetOverlay::sliders() const {
+    std::vector<Slider*> found;
+    for (const Target& target : targets_) {
+        if (target.slider) {
+            found.push_back(target.slider.get());
+        }
+    }
+    return found;
 }
 
-WidgetOverlay::Hit WidgetOverlay::hitArea(const void* id, const ScreenRect& rect) {
-    // The widget drawn on top takes the mouse: one under a later widget is left out, so the mouse passes it
-    // by.
-    if (covered(id)) {
-        return {};
+std::vector<Button*> WidgetOverlay::buttons() const {
+    std::vector<Button*> found;
+    for (const Target& target : targets_) {
+        if (target.button) {
+            found.push_back(target.button.get());
+        }
     }
-    // An invisible ImGui item over the rectangle, so the mouse can press it; tapped when the mouse went up
-    // over it after going down on it.
-    ImGui::SetCursorScreenPos(corner(rect));
-    ImGui::PushID(id);
-    Hit hit;
-    hit.tapped =
-        ImGui::InvisibleButton("widget", ImVec2(std::max(rect.width, 1.0f), std::max(rect.height, 1.0f)));
-    hit.active = ImGui::IsItemActive();
-    ImGui::PopID();
-    return hit;
+    return found;
+}
+
+float WidgetOverlay::handlePlace(const Slider& slider) {
+    const float range = slider.maxValue() - slider.minValue();
+    return range != 0 ? std::clamp((slider.value() - slider.minValue()) / range, 0.0f, 1.0f) : 0.0f;
+}
+
+float WidgetOverlay::valueAt(const Slider& slider, float place) {
+    return slider.minValue() + place * (slider.maxValue() - slider.minValue());
+}
+
+float WidgetOverlay::handleRadius(const ScreenRect& rect) const {
+    return std::max(rect.height / 2.5f, 6.0f);
 }
 
 const ScreenRect* WidgetOverlay::rectOf(const GameObject& object) const {
@@ -185,31 +264,11 @@ void WidgetOverlay::drawWidgets(GameObject& object, const ScreenRect& rect) {
     } else if (button) {
         draw.AddRectFilled(corner(rect), farCorner(rect), colour({0.85f, 0.62f, 0.12f, 1}, greyed), 6.0f);
     }
-    if (Slider* slider = object.getComponent<Slider>(); slider && slider->enabled()) {
-        const float range = slider->maxValue() - slider->minValue();
-        const float part = range > 0 ? (slider->value() - slider->minValue()) / range : 0.0f;
-        const float mid = rect.y + rect.height / 2;
-        draw.AddRectFilled({rect.x, mid - 4}, {rect.x + rect.width, mid + 4},
-                           colour({0.2f, 0.2f, 0.2f, 0.9f}));
-        draw.AddRectFilled({rect.x, mid - 4}, {rect.x + rect.width * part, mid + 4},
-                           colour({0.95f, 0.75f, 0.2f, 1}));
-        draw.AddCircleFilled({rect.x + rect.width * part, mid}, std::max(rect.height / 2.5f, 6.0f),
-                             colour({0.95f, 0.95f, 0.95f, 1}));
-        if (hitArea(slider, rect).active && rect.width > 0) {
-            const float t = std::clamp((ImGui::GetIO().MousePos.x - rect.x) / rect.width, 0.0f, 1.0f);
-            const float value = slider->minValue() + t * range;
-            // A slider held still under the mouse is no new input.
-            if (recorder_ && value != slider->value()) {
-                recorder_->slid(*slider, value);
-            }
-            slider->setValue(value);
-        }
+    if (const Slider* slider = object.getComponent<Slider>(); slider && slider->enabled()) {
+        drawSlider(*slider, rect);
     }
     if (const Text* text = object.getComponent<Text>(); text && text->enabled() && !text->text().empty()) {
         drawText(*text, rect, greyed);
-    }
-    if (button) {
-        playButton(*button, rect);
     }
 }
 
@@ -273,23 +332,20 @@ void WidgetOverlay::drawText(const Text& text, const ScreenRect& rect, bool grey
     }
 }
 
-void WidgetOverlay::playButton(Button& button, const ScreenRect& rect) {
-    const Hit hit = hitArea(&button, rect);
-    if (hit.tapped) {
-        if (recorder_) {
-            recorder_->clicked(button);
-        }
-        button.click();
-    }
-    if (hit.active) {
-        if (!button.pressed()) {
-            if (recorder_) {
-                recorder_->pressed(button);
-            }
-            button.press();
-        }
-        holding_.emplace_back(&button);
-    }
+void WidgetOverlay::drawSlider(const Slider& slider, const ScreenRect& rect) {
+    ImDrawList& draw = *ImGui::GetWindowDrawList();
+    const float handle = rect.x + rect.width * handlePlace(slider);
+    // The track fills from the slider's rest: 0 for a machine's control that runs both ways, else its low
+    // end.
+    const bool bothWays = std::min(slider.minValue(), slider.maxValue()) < 0 &&
+                          std::max(slider.minValue(), slider.maxValue()) > 0;
+    const float rest = bothWays ? -slider.minValue() / (slider.maxValue() - slider.minValue()) : 0.0f;
+    const float low = rect.x + rect.width * rest;
+    const float mid = rect.y + rect.height / 2;
+    draw.AddRectFilled({rect.x, mid - 4}, {rect.x + rect.width, mid + 4}, colour({0.2f, 0.2f, 0.2f, 0.9f}));
+    draw.AddRectFilled({std::min(low, handle), mid - 4}, {std::max(low, handle), mid + 4},
+                       colour({0.95f, 0.75f, 0.2f, 1}));
+    draw.AddCircleFilled({handle, mid}, handleRadius(rect), colour({0.95f, 0.95f, 0.95f, 1}));
 }
 
 } // namespace sw

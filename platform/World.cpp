@@ -324,7 +324,8 @@ void World::refreshActivation(GameObject& object) {
 void World::wake(GameObject& object) {
     const std::vector<std::shared_ptr<Component>> components = object.components_;
     for (const auto& component : components) {
-        if (!object.activeInHierarchy_) {
+        // An object destroyed by one of its own components' wake (a second music holder) wakes no further.
+        if (!object.activeInHierarchy_ || object.destroying()) {
             return;
         }
         if (component->destroyed_) {

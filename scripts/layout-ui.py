@@ -339,7 +339,8 @@ lay("MainMenu", [
         "Caption": dict(rect=at("tl", 0, 26, 260, 24), text="Volume", look=style(20, HINT, "Left"))})),
     ("Canvas/Settings/MusicOn", dict(rect=at("bc", 0, 15, 200, 56), label="Music: on", colour=BLUE)),
     ("Canvas/Settings/MusicOff", dict(rect=at("bc", 0, 15, 200, 56), label="Music: off", colour=GREY)),
-    ("Canvas/Shop", dict(rect=dialog(760, 420), colour=PANEL, title="Shop")),
+    # Left of the middle, so the settings panel at the right stays in view beside it.
+    ("Canvas/Shop", dict(rect=at("c", -150, 0, 760, 420), colour=PANEL, title="Shop")),
     ("Canvas/Shop/Coins", dict(rect=at("tl", 20, -70, 300, 40), look=style(26, GOLD))),
     ("Canvas/Shop/Coins2", dict(rect=at("tr", -20, -70, 300, 40), look=style(26, GOLD))),
     ("Canvas/Shop/Step0", dict(rect=at("bl", 20, 20, 340, 200), colour=[1, 1, 1, 0.08])),
@@ -420,6 +421,9 @@ def bar_caption(words):
 
 
 C = "Canvas/Controls/"
+# The bottom banner runs along the whole bottom edge (32 pixels at 720) while a mission or free mode plays: the
+# controls stand clear above it.
+ABOVE_BANNER = 50
 # Each slider says what it moves: a caption on its left.
 CAPTIONS = {"Slider1": "Tip body", "Slider2": "Tail gate", "Slider3": "Arm", "Slider4": "Jib", "Slider5": "Hook",
             "Slider6": "Turn", "Slider7": "Forks", "Slider8": "Boom", "Slider9": "Bucket", "Slider10": "Arm",
@@ -428,7 +432,7 @@ sliders = []
 for group, names, y0 in (("TruckControls", ["Slider1", "Slider2"], 0), ("DiggerControls", ["Slider8", "Slider9"], 0),
                          ("CraneControls", ["Slider3", "Slider4", "Slider5", "Slider6"], 0),
                          ("MoreSliders", ["Slider7", "Slider10", "Slider11", "Slider12", "Slider13"], 110)):
-    sliders.append((C + group, dict(rect=at("bl", 24, 24 + y0, 440, 44 * len(names)))))
+    sliders.append((C + group, dict(rect=at("bl", 24, ABOVE_BANNER + y0, 440, 44 * len(names)))))
     for i, name in enumerate(names):
         caption = dict(rect=at("cl", -130, 0, 120, 36), text=CAPTIONS[name], look=style(20, HINT, "Right"))
         sliders.append((C + group + "/" + name, dict(rect=at("tl", 130, -44 * i, 300, 36),
@@ -437,7 +441,10 @@ lay("GamePlay", [
     ("Canvas/TimeText", dict(rect=at("tc", 0, -14, 200, 54), colour=STRIP, look=style(34))),
     ("Canvas/PauseButton", dict(rect=at("tl", 20, -14, 76, 60), label="II", colour=GREY)),
     ("Canvas/levelText", dict(rect=at("tl", 110, -14, 200, 60), look=style(28, align="Left"))),
-    ("Canvas/TotalCashText", dict(rect=at("tr", -20, -14, 220, 44), colour=STRIP, look=style(28, GOLD))),
+    # The one cash figure of the mission (the coins write there too), named on its left.
+    ("Canvas/TotalCashText", dict(rect=at("tr", -20, -14, 220, 44), colour=STRIP, look=style(28, GOLD),
+                                  children={"Caption": dict(rect=at("cl", -90, 0, 80, 44), text="Cash",
+                                                            look=style(20, HINT, "Right"))})),
     ("Canvas/CashText", dict(rect=at("tr", -20, -60, 220, 36), look=style(22, GOLD))),
     ("Canvas/CountObjectPanel", dict(rect=at("tc", 0, -74, 160, 44))),
     ("Canvas/CountObjectPanel/objectsCounter", dict(rect=span(0, 0, 0.45, 1), look=style(30, align="Right"))),
@@ -452,26 +459,26 @@ lay("GamePlay", [
     ("Canvas/WaterBar", dict(rect=at("tr", -20, -122, 240, 16), colour=BLUE, children={"Caption": bar_caption("Water")})),
     ("Canvas/ConcreteBar", dict(rect=at("tr", -20, -122, 240, 16), colour=[0.7, 0.7, 0.68, 1],
                                 children={"Caption": bar_caption("Concrete")})),
-    ("Canvas/StoneFillerBg", dict(rect=at("tr", -20, -166, 240, 16))),
+    ("Canvas/StoneFillerBg", dict(rect=at("tr", -20, -166, 240, 16), children={"Caption": bar_caption("Done")})),
     ("Canvas/StoneFillerBg/Stonefiller", dict(colour=[0.6, 0.45, 0.25, 1])),
-    ("Canvas/HealthbarObj", dict(rect=at("tr", -20, -188, 240, 16))),
+    ("Canvas/HealthbarObj", dict(rect=at("tr", -20, -188, 240, 16), children={"Caption": bar_caption("Damage")})),
     ("Canvas/HealthbarObj/healthbar", dict(colour=RED)),
     # The tap to begin comes with the objective's OK: the whole screen, over every other widget, a dimmed world
     # and the prompt.
     ("Canvas/TapToBegin", dict(rect=span(0, 0, 1, 1), colour=[0, 0, 0, 0.35], label="Tap to begin",
                                look=style(56, HEADING))),
     ("Canvas/Controls", dict(rect=span(0, 0, 1, 1))),
-    (C + "CarControls", dict(rect=at("br", -20, 20, 480, 260))),
+    (C + "CarControls", dict(rect=at("br", -20, ABOVE_BANNER, 480, 260))),
     (C + "CarControls/Left", dict(rect=at("bl", 0, 0, 90, 110), label="<", colour=GREY)),
     (C + "CarControls/Right", dict(rect=at("bl", 100, 0, 90, 110), label=">", colour=GREY)),
     (C + "CarControls/Brake", dict(rect=at("br", -140, 0, 100, 120), label="Brake", colour=RED)),
     (C + "CarControls/Race", dict(rect=at("br", 0, 0, 130, 160), label="Gas", colour=GREEN)),
     (C + "CarControls/Nitro", dict(rect=at("br", 0, 170, 130, 70), label="Nitro", colour=BLUE)),
-    (C + "SprayBtn", dict(rect=at("br", -20, 300, 180, 80), label="Spray", colour=BLUE)),
+    (C + "SprayBtn", dict(rect=at("br", -20, ABOVE_BANNER + 280, 180, 80), label="Spray", colour=BLUE)),
     # A machine's tool button, above the car controls where the spray button stands: one machine at a time.
-    (C + "DrillBtn", dict(rect=at("br", -20, 300, 180, 80), label="Drill", colour=ORANGE)),
-    (C + "CutterBtn", dict(rect=at("br", -20, 300, 180, 80), label="Cutter", colour=RED)),
-    (C + "HammerBtn", dict(rect=at("br", -20, 300, 180, 80), label="Hammer", colour=ORANGE)),
+    (C + "DrillBtn", dict(rect=at("br", -20, ABOVE_BANNER + 280, 180, 80), label="Drill", colour=ORANGE)),
+    (C + "CutterBtn", dict(rect=at("br", -20, ABOVE_BANNER + 280, 180, 80), label="Cutter", colour=RED)),
+    (C + "HammerBtn", dict(rect=at("br", -20, ABOVE_BANNER + 280, 180, 80), label="Hammer", colour=ORANGE)),
     *sliders,
     ("Canvas/completeImg", dict(rect=at("c", 0, 120, 600, 90), colour=[0.15, 0.55, 0.25, 0.9],
                                 label="Mission complete!", look=style(44))),
@@ -545,7 +552,7 @@ free_sliders = []
 for group, names in (("TruckControls", ["Slider1", "Slider2"]), ("DiggerControls", ["Slider8", "Slider9"]),
                      ("CraneControls", ["Slider3", "Slider4", "Slider5", "Slider6"]), ("LifterControls", ["Slider7"]),
                      ("MoreSliders", ["Slider10", "Slider11", "Slider12", "Slider13"])):
-    free_sliders.append(("Canvas/" + group, dict(rect=at("bl", 24, 24, 440, 44 * len(names)))))
+    free_sliders.append(("Canvas/" + group, dict(rect=at("bl", 24, ABOVE_BANNER, 440, 44 * len(names)))))
     for i, name in enumerate(names):
         caption = dict(rect=at("cl", -130, 0, 120, 36), text=CAPTIONS[name], look=style(20, HINT, "Right"))
         free_sliders.append(("Canvas/" + group + "/" + name, dict(rect=at("tl", 130, -44 * i, 300, 36),
@@ -572,13 +579,13 @@ lay("FreeMode", [
     *free_sliders,
     # The walker's arrows at the bottom right, where the driving buttons come once a vehicle is taken: the
     # bottom left holds the sliders a machine chosen in the garage shows from the start.
-    ("Canvas/PlayerControls", dict(rect=at("br", -20, 20, 340, 190))),
+    ("Canvas/PlayerControls", dict(rect=at("br", -20, ABOVE_BANNER, 340, 190))),
     ("Canvas/PlayerControls/Walk", dict(rect=at("tc", 0, 0, 110, 90), label="Walk", colour=GREY)),
     ("Canvas/PlayerControls/Back", dict(rect=at("bc", 0, 0, 110, 90), label="Back", colour=GREY)),
     ("Canvas/PlayerControls/Left", dict(rect=at("bl", 0, 0, 110, 90), label="Left", colour=GREY)),
     ("Canvas/PlayerControls/Right", dict(rect=at("br", 0, 0, 110, 90), label="Right", colour=GREY)),
     # The same driving buttons as in a career mission.
-    ("Canvas/VehicleControls", dict(rect=at("br", -20, 20, 480, 260))),
+    ("Canvas/VehicleControls", dict(rect=at("br", -20, ABOVE_BANNER, 480, 260))),
     ("Canvas/VehicleControls/Left", dict(rect=at("bl", 0, 0, 90, 110), label="<", colour=GREY)),
     ("Canvas/VehicleControls/Right", dict(rect=at("bl", 100, 0, 90, 110), label=">", colour=GREY)),
     ("Canvas/VehicleControls/Brake", dict(rect=at("br", -140, 0, 100, 120), label="Brake", colour=RED)),

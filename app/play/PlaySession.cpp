@@ -141,6 +141,7 @@ PlaySession::PlaySession(GameHost& host, sw::FrontEnd& window)
     : host_(host)
     , window_(window) {
     window_.showAds(host_.services().ads(), host_.services().placements());
+    window_.restoreFullscreen(host_.world());
 }
 
 int PlaySession::launch(const PlayOptions& options, std::ostream& out, std::ostream& err) {
@@ -164,6 +165,8 @@ int PlaySession::launch(const PlayOptions& options, std::ostream& out, std::ostr
         hostOptions.errors = &err;
         sw::FrontEndOptions windowOptions;
         windowOptions.soundsDir = options.contentDir / "sounds";
+        windowOptions.bindingsFile = options.contentDir / "input" / "bindings.json";
+        windowOptions.playerBindingsFile = GameHost::dataFolder(hostOptions) / "input.json";
         windowOptions.vsync = options.frames == 0;
         auto game = std::make_unique<PlayedGame>(hostOptions, windowOptions);
         GameHost& host = game->host;

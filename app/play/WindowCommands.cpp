@@ -87,22 +87,38 @@ void drag(ScenarioRunner& runner, PlaySession& session, const std::string& path,
     const sw::Slider& slider = runner.engineComponent<sw::Slider>(path, "Slider");
     const sw::ScreenRect rect = onScreen(runner, session, path);
     const float range = slider.maxValue() - slider.minValue();
-    auto along = [&](float v) {
-        const float part = range > 0 ? std::clamp((v - slider.minValue()) / range, 0.0f, 1.0f) : 0.0f;
-        return sw::Vec2{rect.x + part * rect.width, rect.centre().y};
-    };
+    auto along = [&](float place) { return std::round(rect.x + place * rect.width); };
     // On whole pixels, as a mouse is: the grab on the track, and the drag's end on the pixel the value is
-    // read from, or past the end of the track for an end stop, so a recorded drag comes out as it was.
+    // read from, or past the end of the track for an end stop, so a recorded drag comes out as it was. A
+    // slider whose range runs down grows to the left.
     const float first = std::ceil(rect.x), last = std::floor(rect.x + rect.width) - 1;
-    const sw::Vec2 grab{std::clamp(std::round(along(slider.value()).x), first, last), rect.centre().y};
-    const float part = range > 0 ? (value - slider.minValue()) / range : 0.0f;
-    const float end = part <= 0 ? first - 1 : part >= 1 ? last + 2 : std::round(along(value).x);
+    const sw::Vec2 grab{std::clamp(along(sw::WidgetOverlay::handlePlace(slider)), first, last),
+                        rect.centre().y};
+    const float part = range != 0 ? (value - slider.minValue()) / range : 0.0f;
+    const float end = part <= 0 ? first - 1 : part >= 1 ? last + 2 : along(part);
     const sw::Vec2 to{end, rect.centre().y};
     session.window().pushMouseButton(grab, true);
     session.settle();
     session.window().pushMouseMove(to);
     session.settle();
     session.window().pushMouseButton(to, false);
+    session.settle();
+}
+
+// A finger of a touch screen: down on a widget's centre and held there, or lifted where it is.
+void touch(ScenarioRunner& runner, PlaySession& session, int finger, const std::string& path) {
+    if (finger < 0) {
+        runner.fail("a finger is numbered from 0");
+    }
+    session.window().pushFinger(finger, onScreen(runner, session, path).centre(), true);
+    session.settle();
+}
+
+void lift(ScenarioRunner& runner, PlaySession& session, int finger) {
+    if (!session.window().fingerAt(finger)) {
+        runner.fail(fmt::format("finger {} is not on the screen", finger));
+    }
+    session.window().pushFinger(finger, *session.window().fingerAt(finger), false);
     session.settle();
 }
 
@@ -119,6 +135,44 @@ void key(ScenarioRunner& runner, bool known, const std::string& name) {
     if (!known) {
         runner.fail("no key \"" + name + "\" on the keyboard");
     }
+}
+
+void padAxis(ScenarioRunner& runner, PlaySession& session, const ScenarioStep& step) {
+    if (!session.window().pushPadAxis(step.integer(0), step.text(1), static_cast<float>(step.number(2)))) {
+        runner.fail("no gamepad axis \"" + step.text(1) + "\"");
+    }
+    session.settle();
+}
+
+void padButton(ScenarioRunner& runner, PlaySession& session, const ScenarioStep& step) {
+    const std::string& state = step.text(2);
+    if (state != "down" && state != "up") {
+        runner.fail("a gamepad button goes down or up, not \"" + state + "\"");
+    }
+    if (!session.window().pushPadButton(step.integer(0), step.text(1), state == "down")) {
+        runner.fail("no gamepad button \"" + step.text(1) + "\"");
+    }
+    session.settle();
+}
+
+void padPlug(ScenarioRunner& runner, PlaySession& session, const ScenarioStep& step) {
+    const std::string& state = step.text(1);
+    if (state != "in" && state != "out") {
+        runner.fail("a gamepad is plugged in or out, not \"" + state + "\"");
+    }
+    session.window().pushPadPlugged(step.integer(0), state == "in");
+    session.settle();
+}
+
+void windowSize(ScenarioRunner& runner, PlaySession& session, const ScenarioStep& step) {
+    if (step.integer(0) < 64 || step.integer(1) < 64) {
+        runner.fail("a window is at least 64 x 64 pixels");
+    }
+    session.window().resize(step.integer(0), step.integer(1));
+    session.settle();
+    runner.expect(session.window().width() == step.integer(0) && session.window().height() == step.integer(1),
+                  fmt::format("a window of {} x {}", step.integer(0), step.integer(1)),
+                  fmt::format("{} x {}", session.window().width(), session.window().height()));
 }
 
 void windowEvent(ScenarioRunner& runner, PlaySession& session, const std::string& name) {
@@ -180,6 +234,24 @@ ScenarioCommands windowCommands(PlaySession& session) {
         const auto windowed = played.find(command.name);
         commands.add(command.name, command.params, windowed == played.end() ? command.run : windowed->second);
     }
+    commands.add(
+        "touch", {P::integer("FINGER"), P::word("PATH")},
+        [s](ScenarioRunner& r, const ScenarioStep& step) { touch(r, *s, step.integer(0), step.text(1)); });
+    commands.add("lift", {P::integer("FINGER")},
+                 [s](ScenarioRunner& r, const ScenarioStep& step) { lift(r, *s, step.integer(0)); });
+    commands.add("pad-axis", {P::integer("PAD"), P::word("AXIS"), P::number("VALUE")},
+                 [s](ScenarioRunner& r, const ScenarioStep& step) { padAxis(r, *s, step); });
+    commands.add("pad-button", {P::integer("PAD"), P::word("BUTTON"), P::word("STATE")},
+                 [s](ScenarioRunner& r, const ScenarioStep& step) { padButton(r, *s, step); });
+    commands.add("pad-plug", {P::integer("PAD"), P::word("STATE")},
+                 [s](ScenarioRunner& r, const ScenarioStep& step) { padPlug(r, *s, step); });
+    commands.add("window-size", {P::integer("WIDTH"), P::integer("HEIGHT")},
+                 [s](ScenarioRunner& r, const ScenarioStep& step) { windowSize(r, *s, step); });
+    commands.add("expect-window", {P::word("STATE")}, [s](ScenarioRunner& r, const ScenarioStep& step) {
+        const std::string shown = std::string(s->window().fullscreen() ? "fullscreen" : "windowed") +
+                                  (s->window().helpShown() ? "+help" : "");
+        r.expect(shown == step.text(0), "the window " + step.text(0), shown);
+    });
 
     commands.add("screenshot", {P::word("FILE")},
                  [s](ScenarioRunner&, const ScenarioStep& step) { s->screenshot(step.text(0)); });

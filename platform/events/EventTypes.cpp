@@ -1,6 +1,7 @@
 #include "platform/events/EventTypes.h"
 
 #include "platform/events/ActiveSwitch.h"
+#include "platform/events/DialogQueue.h"
 #include "platform/events/HoldAxis.h"
 #include "platform/events/HoldRepeat.h"
 #include "platform/events/ShowWhileActive.h"
@@ -14,6 +15,7 @@ void registerEventTypes(TypeRegistry& registry) {
     HoldAxis::registerType(registry);
     ActiveSwitch::registerType(registry);
     ShowWhileActive::registerType(registry);
+    DialogQueue::registerType(registry);
 }
 
 } // namespace sw

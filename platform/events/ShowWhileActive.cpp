@@ -6,13 +6,15 @@
 namespace sw {
 
 void ShowWhileActive::registerType(TypeRegistry& registry) {
-    registry.add<ShowWhileActive>("ShowWhileActive").field("objects", &ShowWhileActive::objects);
+    registry.add<ShowWhileActive>("ShowWhileActive")
+        .field("objects", &ShowWhileActive::objects)
+        .field("hides", &ShowWhileActive::hides);
 }
 
 void ShowWhileActive::show(bool shown) {
     for (const Ref<GameObject>& object : objects) {
         if (object && !object->destroying()) {
-            object->setActive(shown);
+            object->setActive(shown != hides);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SettingText.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TimedCalls.h"
@@ -19,6 +20,7 @@ void registerUiTypes(TypeRegistry& registry) {
     Canvas::registerType(registry);
     RectTransform::registerType(registry);
     TimedCalls::registerType(registry);
+    SettingText::registerType(registry);
 }
 
 } // namespace sw
