@@ -1,5 +1,6 @@
 #include "frontend/FrontEnd.h"
 
+#include "frontend/CameraView.h"
 #include "frontend/GlProfile.h"
 #include "frontend/KeyNames.h"
 #include "frontend/Screenshot.h"
@@ -99,6 +100,21 @@ FrontEnd::~FrontEnd() {
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER);
 }
+
+namespace {
+
+// The player hears from the camera that fills the window (the follow camera), else the first drawn.
+Listener listenerOf(const std::vector<CameraView>& views, int width, int height) {
+    const auto full = std::find_if(views.begin(), views.end(), [&](const CameraView& view) {
+        return view.x == 0 && view.y == 0 && view.width == width && view.height == height;
+    });
+    if (full != views.end()) {
+        return Listener::fromView(full->view);
+    }
+    return views.empty() ? Listener{} : Listener::fromView(views.front().view);
+}
+
+} // namespace
 
 bool FrontEnd::displayPresent() {
 #if SITEWORK_WEB
@@ -333,7 +349,8 @@ void FrontEnd::draw(World& world) {
     const int w = width(), h = height();
     drawList_.gather(world);
     scene_->collect(drawList_.renderers, world.registry().layers());
-    for (const CameraView& view : CameraView::collect(drawList_, w, h, orbit_)) {
+    const std::vector<CameraView> views = CameraView::collect(drawList_, w, h, orbit_);
+    for (const CameraView& view : views) {
         scene_->draw(view, h);
     }
     glViewport(0, 0, w, h);
@@ -359,7 +376,7 @@ void FrontEnd::draw(World& world) {
     }
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-    sound_->sync(drawList_.sounds, world);
+    sound_->sync(drawList_.sounds, world, listenerOf(views, w, h));
 }
 
 // The table of bindings over the game, as a player reads it: what, then the keys, then the gamepad.

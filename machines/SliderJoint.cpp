@@ -3,6 +3,7 @@
 #include "machines/SliderHandler.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
+#include "platform/World.h"
 
 #include <algorithm>
 
@@ -31,13 +32,20 @@ float SliderJoint::step(const sw::Ref<sw::GameObject>& part, float deltaTime) co
 
 float SliderJoint::step(sw::Transform& part, float deltaTime) const {
     const float v = SliderHandler::value(slider);
+    const float before = read(part);
     if (v > deadZone) {
         write(part, clampBetween(read(part) + rate * deltaTime, low, high));
     }
     if (v < -deadZone) {
         write(part, clampBetween(read(part) - rate * deltaTime, low, high));
     }
-    return read(part);
+    const float after = read(part);
+    // A part held against its clamp does not move: the hydraulics fall quiet.
+    if (after != before) {
+        sw::World& world = part.gameObject().world();
+        world.audio().cues.jointMoved(world.time().frameCount(), part.position());
+    }
+    return after;
 }
 
 float SliderJoint::step(float& value, float deltaTime) const {

@@ -5,9 +5,12 @@
 
 #include <cmath>
 #include <iosfwd>
+#include <numbers>
 #include <stdexcept>
 
 namespace sw {
+
+constexpr float degToRad = std::numbers::pi_v<float> / 180.0f;
 
 struct Vec2 {
     float x = 0, y = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/AudioCues.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -30,9 +31,13 @@ struct UiState {
     Ref<GameObject> selected;
 };
 
-// Global audio state: the listener's volume.
+// Global audio state: the listener's volume (the master volume), the music's and the effects' own volumes
+// under it, and the cues a window hears.
 struct AudioState {
     float listenerVolume = 1.0f;
+    float musicVolume = 1.0f;
+    float effectsVolume = 1.0f;
+    AudioCues cues;
 };
 
 // The running game: owns every object, runs the frame, and holds the engine's services.

@@ -11,10 +11,12 @@ packages=(
     libcli11-dev        # command line
     libfmt-dev          # formatting
     libgtest-dev libgmock-dev libbenchmark-dev
-    libsdl2-dev         # the window: video, input, audio
+    libsdl2-dev         # the window: video, input
     libepoxy-dev        # OpenGL function loading
     libimgui-dev        # on-screen widgets (its SDL2 and OpenGL3 backends build from its example sources)
-    libstb-dev          # PNG screenshots
+    libstb-dev          # PNG screenshots, Ogg Vorbis decoding of the sound clips
+    libopenal-dev       # the window's sound: OpenAL Soft
+    vorbis-tools        # oggenc, for scripts/make-sounds.py
     fonts-dejavu-core   # the widgets' typeface (DejaVu Sans Bold)
     xvfb xauth          # window tests on a machine without a screen
     libgl1-mesa-dri libglx-mesa0 # Mesa's software OpenGL for them

@@ -113,11 +113,13 @@ emcmake cmake -S libsdl2-*/ -B sdl-build -DCMAKE_BUILD_TYPE=Release -DCMAKE_INST
 cmake --build sdl-build -j "$jobs" >&2
 cmake --install sdl-build >&2
 
-# stb_image_write, for screenshots, from Debian's header.
+# stb_image_write, for screenshots, and stb_vorbis, for the sound clips, from Debian's headers.
 printf '#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n' >stb.c
+printf '#include <stb_vorbis.h>\n' >vorbis.c
 emcc "${flags[@]}" -I/usr/include/stb -c stb.c -o stb.o
-emar rcs "$prefix/lib/libstb.a" stb.o
-cp /usr/include/stb/stb_image_write.h "$prefix/include/"
+emcc "${flags[@]}" -I/usr/include/stb -c vorbis.c -o vorbis.o
+emar rcs "$prefix/lib/libstb.a" stb.o vorbis.o
+cp /usr/include/stb/stb_image_write.h /usr/include/stb/stb_vorbis.h "$prefix/include/"
 
 # The header-only libraries, from Debian's packages (only their own folders, never /usr/include as a whole).
 for dir in nlohmann fmt CLI; do

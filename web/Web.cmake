@@ -40,6 +40,11 @@ sitework_web_library(PkgConfig::IMGUI ${deps}/include/imgui)
 target_link_libraries(PkgConfig::IMGUI INTERFACE ${deps}/lib/libimgui.a ${deps}/lib/libstb.a)
 target_compile_definitions(PkgConfig::IMGUI INTERFACE IMGUI_IMPL_OPENGL_ES3)
 set(IMGUI_BACKENDS ${deps}/include/imgui/backends)
+# Emscripten's own OpenAL, on WebAudio; stb_vorbis decodes the clips, from libstb.a.
+add_library(PkgConfig::OPENAL INTERFACE IMPORTED GLOBAL)
+target_link_options(PkgConfig::OPENAL INTERFACE -lopenal)
+sitework_web_library(PkgConfig::STB ${deps}/include)
+target_link_libraries(PkgConfig::STB INTERFACE ${deps}/lib/libstb.a)
 
 # The program as a page's script: sitework.js (a factory, createSitework), sitework.wasm and sitework.data (the
 # content and the widgets' typeface, at the paths the desktop build reads them from).

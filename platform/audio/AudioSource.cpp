@@ -97,6 +97,8 @@ void AudioSource::registerType(TypeRegistry& registry) {
         .field("loop", &AudioSource::loop_)
         .field("playOnAwake", &AudioSource::playOnAwake_)
         .field("mute", &AudioSource::mute_)
+        .field("spatial", &AudioSource::spatial_)
+        .field("music", &AudioSource::music_)
         .op("Play", &AudioSource::play)
         .op("Stop", &AudioSource::stop)
         .op("Pause", &AudioSource::pause)

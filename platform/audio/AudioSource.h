@@ -28,6 +28,12 @@ public:
     bool mute() const { return mute_; }
     void setMute(bool mute) { mute_ = mute; }
     bool playOnAwake() const { return playOnAwake_; }
+    // Heard from where its object stands (an engine, a falling wall), or everywhere alike (music, the UI).
+    bool spatial() const { return spatial_; }
+    void setSpatial(bool spatial) { spatial_ = spatial; }
+    // Mixed at the music's volume rather than the effects'.
+    bool music() const { return music_; }
+    void setMusic(bool music) { music_ = music; }
 
     // Plays the clip from its start. A disabled or inactive source cannot play (logged, like a missing clip).
     void play();
@@ -60,6 +66,8 @@ private:
     bool loop_ = false;
     bool playOnAwake_ = true;
     bool mute_ = false;
+    bool spatial_ = false;
+    bool music_ = false;
 
     bool playing_ = false;
     bool paused_ = false;

@@ -5,6 +5,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/TriggerOverlap.h"
+#include "platform/World.h"
 
 #include <algorithm>
 #include <functional>
@@ -70,6 +71,7 @@ void ContactTracker::readContacts(btPersistentManifold* const* manifolds, int co
             const Vec3 normal = fromBt(point.m_normalWorldOnB); // from body1 towards body0
             raw_.push_back({where, swapped ? -normal : normal, point.getDistance()});
             ++pair.pointCount;
+            pair.impulse += point.getAppliedImpulse();
         }
     }
 }
@@ -146,10 +148,12 @@ void ContactTracker::sortRecords(std::vector<Pair>& pairs, std::vector<ContactPo
             pairs.push_back(pair);
             pairs.back().firstPoint = points.size();
             pairs.back().pointCount = 0;
+            pairs.back().impulse = 0.0f;
         }
         const auto from = raw_.begin() + static_cast<std::ptrdiff_t>(pair.firstPoint);
         points.insert(points.end(), from, from + static_cast<std::ptrdiff_t>(pair.pointCount));
         pairs.back().pointCount += pair.pointCount;
+        pairs.back().impulse += pair.impulse;
     }
 }
 
@@ -184,6 +188,9 @@ void ContactTracker::deliver() {
         send(pair, TriggerPhase::Exit, points_);
     }
     eachPair([&](const Pair& pair, const std::vector<ContactPoint>& points) {
+        if (pair.fresh && !pair.trigger) {
+            noteImpact(pair, points);
+        }
         if (!pair.heard && !listenerJoined_) {
             return; // most resting pairs: nobody on either side hears contacts
         }
@@ -260,6 +267,14 @@ void ContactTracker::markFreshAndExits() {
         }
     }
     exits_.insert(exits_.end(), previous_.begin() + static_cast<std::ptrdiff_t>(before), previous_.end());
+}
+
+void ContactTracker::noteImpact(const Pair& pair, const std::vector<ContactPoint>& points) {
+    if (pair.pointCount == 0 || pair.impulse <= 0.0f) {
+        return;
+    }
+    World& world = pair.a->gameObject().world();
+    world.audio().cues.impact(world.time().frameCount(), points[pair.firstPoint].point, pair.impulse);
 }
 
 bool ContactTracker::valid(const Pair& pair) const {

@@ -57,7 +57,8 @@ private:
         Vec3 velocityA, velocityB;
         std::size_t firstPoint, pointCount; // contact points, normals from b towards a
         bool fresh;
-        bool heard = true; // a sleeper: someone on either side heard contacts when it was read
+        bool heard = true;    // a sleeper: someone on either side heard contacts when it was read
+        float impulse = 0.0f; // newton seconds the solver spent on its points this step
 
         bool sameKey(const Pair& o) const { return idA == o.idA && idB == o.idB && trigger == o.trigger; }
         bool before(const Pair& o) const {
@@ -85,6 +86,8 @@ private:
     void eachPair(F&& visit);
     void purgeLeft();
     void markFreshAndExits();
+    // A solid pair's first step: the window hears the strike.
+    void noteImpact(const Pair& pair, const std::vector<ContactPoint>& points);
     bool valid(const Pair& pair) const;
     bool hears(const Pair& pair, const Collider& self, bool began) const;
     // Whether a component on the collider's object or its body's hears contacts at all.

@@ -81,6 +81,7 @@ void VehicleController::fixedUpdate() {
 }
 
 void VehicleController::onDisable() {
+    load_ = 0.0f;
     const std::vector<WheelCollider*> list = wheels();
     for (WheelCollider* wheel : list) {
         wheel->motorTorque = 0.0f;
@@ -156,6 +157,7 @@ void VehicleController::apply(const Controls& controls, const Rigidbody& body,
     steer_ = moveTowards(steer_, controls.steer * maxSteerAngle, steerSpeed * step);
     const float boostScale = controls.boost ? boostFactor : 1.0f;
     const auto [motor, brakes] = power(controls, body, boostScale);
+    load_ = engineForce > 0.0f ? std::abs(motor) / engineForce : 0.0f;
     // The wheels ahead of the middle steer; if they all stand level, they all do.
     float middle = 0.0f;
     std::vector<float> along;

@@ -56,6 +56,9 @@ public:
         followCameraTarget; // what a follow camera aims at on this vehicle; empty: the vehicle itself
 
     float currentSpeed() const; // km/h, never negative
+    // Share of the engine's force at the tyres on the last step, 0..1 (boost may pass 1): what it labours at.
+    float engineLoad() const { return load_; }
+    bool isBackingUp() const { return reversing_; }
     GameObject& cameraTarget() const;
 
     // Headless driving for scenarios: every step it steers and throttles towards `target`, slowing as it
@@ -98,6 +101,7 @@ private:
     bool reversing_ = false;     // brake held or pressed again at a standstill: backing up
     bool braking_ = false;       // brake held on the last step
     float standingBrake_ = 0.0f; // seconds the brake has been held at a standstill
+    float load_ = 0.0f;
 };
 
 } // namespace sw

@@ -109,8 +109,8 @@ TEST(SceneContentTest, EveryMissionFileNamesOnlyItsOwnPartsAndTheScenes) {
     }
 }
 
-// The window plays content/sounds/NAME.wav for a clip named NAME; headless nothing reads the files, so a clip
-// without its file would only be missed by ear.
+// The window plays content/sounds/NAME.ogg or NAME.wav for a clip named NAME; headless nothing reads the
+// files, so a clip without its file would only be missed by ear.
 TEST(SceneContentTest, EveryNamedClipHasItsSoundFile) {
     sw::TypeRegistry registry;
     sitework::GameHost::registerTypes(registry);
@@ -131,7 +131,9 @@ TEST(SceneContentTest, EveryNamedClipHasItsSoundFile) {
     }
     ASSERT_FALSE(clips.empty());
     for (const auto& [clip, where] : clips) {
-        EXPECT_TRUE(std::filesystem::exists(contentDir / "sounds" / (clip + ".wav")))
+        const std::filesystem::path sounds = contentDir / "sounds";
+        EXPECT_TRUE(std::filesystem::exists(sounds / (clip + ".ogg")) ||
+                    std::filesystem::exists(sounds / (clip + ".wav")))
             << where << " names " << clip;
     }
 }

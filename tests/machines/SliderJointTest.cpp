@@ -2,6 +2,7 @@
 
 #include "machines/SliderHandler.h"
 #include "platform/TypeRegistry.h"
+#include "platform/World.h"
 #include "tests/HostedGame.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,28 @@ TEST_F(SliderJointTest, TheDeadZoneIsStrictAndTheRateRunsPerSecondUpToTheClamp) 
             truckBody.step(body, 1.0f / 60.0f);
         }
         EXPECT_NEAR(truckBody.read(body), c.pitch, 1e-3f);
+    }
+}
+
+// The window's hydraulics sound where a joint really moves: not in the dead zone, not held at its clamp.
+TEST_F(SliderJointTest, AJointThatMovesIsNotedWhereItIsForTheHydraulics) {
+    struct Case {
+        float slider;
+        float startPitch;
+        bool moves;
+    };
+    for (const Case c : {Case{1.0f, -10.0f, true}, Case{0.4f, -10.0f, false}, Case{1.0f, -35.0f, false},
+                         Case{-1.0f, -10.0f, true}, Case{-1.0f, 0.0f, false}}) {
+        SCOPED_TRACE(testing::Message() << "slider " << c.slider << " from " << c.startPitch);
+        world().frame();
+        SliderHandler::Slider1Val = c.slider;
+        sw::Transform& body = part({c.startPitch, 0, 0}, {0, 2, 0});
+        truckBody.step(body, 1.0f / 60.0f);
+        const auto moved = world().audio().cues.jointsMoved(world().time().frameCount());
+        ASSERT_EQ(moved.size(), c.moves ? 1u : 0u);
+        if (c.moves) {
+            EXPECT_NEAR(moved[0].y, 2.0f, 1e-4f);
+        }
     }
 }
 

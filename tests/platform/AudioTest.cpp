@@ -1,3 +1,4 @@
+#include "platform/audio/AudioCues.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/TypeRegistry.h"
 #include "tests/platform/EngineFixture.h"
@@ -172,6 +173,25 @@ TEST_F(AudioTest, ClipCodecReadsANameOrANameWithLength) {
         EXPECT_THROW(FieldCodec<AudioClip>::read(value, clip, PathRefs(world)), FieldError) << value;
         EXPECT_EQ(clip, (AudioClip{"Before", 3.0f}));
     }
+}
+
+// The window's cues hold one frame's notes, the strongest few strikes, and nothing once the next frame notes.
+TEST(AudioCuesTest, HoldTheCurrentFramesNotesAndTheStrongestStrikes) {
+    AudioCues cues;
+    cues.jointMoved(1, {1, 0, 0});
+    for (int i = 0; i < 40; ++i) {
+        cues.impact(1, {}, static_cast<float>(i));
+    }
+    EXPECT_EQ(cues.jointsMoved(1).size(), 1u);
+    ASSERT_EQ(cues.impacts(1).size(), AudioCues::cap);
+    for (const AudioCues::Impact& impact : cues.impacts(1)) {
+        EXPECT_GE(impact.impulse, 40.0f - static_cast<float>(AudioCues::cap));
+    }
+    EXPECT_TRUE(cues.impacts(2).empty()) << "another frame's question";
+    cues.impact(2, {}, 1.0f);
+    EXPECT_TRUE(cues.jointsMoved(1).empty());
+    EXPECT_TRUE(cues.jointsMoved(2).empty());
+    EXPECT_EQ(cues.impacts(2).size(), 1u);
 }
 
 } // namespace

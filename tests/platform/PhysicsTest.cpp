@@ -295,6 +295,34 @@ INSTANTIATE_TEST_SUITE_P(
         DeepPassCase{"TruckAt45Degrees", {2.4f, 3, 8}, {0, 1.5f, 0}, "Truck", 45, 10, 12.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The window hears a strike on a solid pair's first step, by the solver's impulse, whether or not anyone on
+// either side listens for contacts; a body resting on the ground strikes nothing more.
+TEST_F(PhysicsTest, ALandingIsNotedOnceWithTheImpulseThatStoppedIt) {
+    ground();
+    struct Case {
+        float kilograms;
+        float metres; // dropped from
+    };
+    for (const Case c : {Case{1, 1}, Case{20, 1}, Case{1, 4}}) {
+        GameObject& box = crate("Crate", {0, c.metres + 0.5f, 0});
+        box.getComponent<Rigidbody>()->setMass(c.kilograms);
+        std::vector<float> struck;
+        for (int frame = 0; frame < 180; ++frame) {
+            world().frame();
+            for (const AudioCues::Impact& impact :
+                 world().audio().cues.impacts(world().time().frameCount())) {
+                struck.push_back(impact.impulse);
+            }
+        }
+        ASSERT_EQ(struck.size(), 1u) << c.kilograms << " kg from " << c.metres << " m";
+        const float landing = c.kilograms * std::sqrt(2 * 9.81f * c.metres);
+        EXPECT_GT(struck[0], 0.5f * landing);
+        EXPECT_LT(struck[0], 2.0f * landing);
+        world().destroy(box);
+        world().frame();
+    }
+}
+
 TEST_F(PhysicsTest, EnterAndFirstStayComeInTheSameStepEnterFirst) {
     listen(zone("Zone", {0, 0, 0}, {2, 2, 2}));
     ball("Ball", {-4, 0, 0}, {10, 0, 0});
