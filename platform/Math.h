@@ -10,6 +10,7 @@
 
 namespace sw {
 
+// The engine's angles are degrees; Bullet's and the trigonometry's radians.
 constexpr float degToRad = std::numbers::pi_v<float> / 180.0f;
 
 struct Vec2 {

@@ -7,12 +7,8 @@
 #include "platform/physics/Pose.h"
 
 #include <btBulletDynamicsCommon.h>
-#include <numbers>
 
 namespace sw {
-
-// The engine's angles are degrees, Bullet's radians.
-inline constexpr float degToRad = std::numbers::pi_v<float> / 180.0f;
 
 inline btVector3 toBt(Vec3 v) {
     return {v.x, v.y, v.z};
