@@ -20,8 +20,8 @@ std::string infoLog(unsigned object, bool isProgram) {
 
 unsigned compile(GLenum kind, const std::string& source) {
     const unsigned shader = glCreateShader(kind);
-    const char* text = source.c_str();
-    glShaderSource(shader, 1, &text, nullptr);
+    const char* const texts[] = {ShaderProgram::versionLine, source.c_str()};
+    glShaderSource(shader, 2, texts, nullptr);
     glCompileShader(shader);
     int ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
