@@ -224,7 +224,7 @@ void SceneRenderer::draw(const CameraView& view, int windowHeight) {
     glUniform3fv(lit_.uniform("eye"), 1, glm::value_ptr(toGlm(view.eye)));
     glUniform3fv(lit_.uniform("fogColor"), 1, glm::value_ptr(light.horizon));
     glUniform1f(lit_.uniform("fogDensity"), light.fogDensity);
-    glUniform1i(lit_.uniform("shadows"), shadows ? 1 : 0);
+    glUniform1i(lit_.uniform("shadows"), shadows ? quality_.shadowTaps : 0);
     glUniform1f(lit_.uniform("shadowTexel"), 1.0f / static_cast<float>(std::max(shadowMap_.size(), 1)));
     glUniform1i(lit_.uniform("detail"), quality_.surfaceDetail ? 1 : 0);
     glUniform1i(lit_.uniform("shadowMap"), 0);

@@ -54,7 +54,7 @@ uniform vec3 groundLight;
 uniform vec3 eye;
 uniform vec3 fogColor;
 uniform float fogDensity;
-uniform int shadows;
+uniform int shadows; // 0 none, else the filtered taps a pixel: 1 or 4
 uniform float shadowTexel;
 uniform sampler2DShadow shadowMap;
 uniform int detail;
@@ -118,16 +118,19 @@ float sunShadow() {
     if (p.z >= 1.0 || p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0) {
         return 1.0;
     }
-    // A 3 × 3 of filtered taps: soft edges.
-    float lit = 0.0;
-    for (int x = -1; x <= 1; ++x) {
-        for (int y = -1; y <= 1; ++y) {
-            lit += texture(shadowMap, vec3(p.xy + vec2(float(x), float(y)) * shadowTexel, p.z - 0.0015));
-        }
+    // Each tap compares the four nearest texels and blends them; four taps a texel and a half apart soften more.
+    float depth = p.z - 0.0015;
+    float lit;
+    if (shadows == 1) {
+        lit = texture(shadowMap, vec3(p.xy, depth));
+    } else {
+        float d = 0.75 * shadowTexel;
+        lit = 0.25 * (texture(shadowMap, vec3(p.xy + vec2(-d, -d), depth)) + texture(shadowMap, vec3(p.xy + vec2(d, -d), depth)) +
+                      texture(shadowMap, vec3(p.xy + vec2(-d, d), depth)) + texture(shadowMap, vec3(p.xy + vec2(d, d), depth)));
     }
     // Fades out towards the edge of the sun's view.
     vec2 edge = min(p.xy, 1.0 - p.xy);
-    return mix(1.0, lit / 9.0, smoothstep(0.0, 0.06, min(edge.x, edge.y)));
+    return mix(1.0, lit, smoothstep(0.0, 0.06, min(edge.x, edge.y)));
 }
 
 void main() {
