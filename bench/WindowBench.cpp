@@ -34,11 +34,11 @@
 #include <filesystem>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
-#include <sstream>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 #include <memory>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -162,7 +162,8 @@ void bareInstancedDraw(benchmark::State& state) {
                  GL_STATIC_DRAW);
     const int w = window->width(), h = window->height();
     const glm::mat4 viewProjection =
-        glm::perspectiveLH_NO(glm::radians(60.0f), static_cast<float>(w) / static_cast<float>(h), 0.3f, 1000.0f) *
+        glm::perspectiveLH_NO(glm::radians(60.0f), static_cast<float>(w) / static_cast<float>(h), 0.3f,
+                              1000.0f) *
         sw::viewMatrix(cameraAt, sw::Quat::euler(cameraTurn));
     for (auto _ : state) {
         SDL_Event event;
@@ -234,21 +235,24 @@ click Canvas/TapToBegin
 press Canvas/Controls/CarControls/Race
 seconds 1.5
 )",
-                                                                                "mission17");
+                                                                              "mission17");
     std::ostringstream sink;
-    if (sitework::ScenarioRunner(*host, commands, {sink, sink}).run(start) != sitework::ScenarioOutcome::Passed) {
+    if (sitework::ScenarioRunner(*host, commands, {sink, sink}).run(start) !=
+        sitework::ScenarioOutcome::Passed) {
         state.SkipWithError(("mission 17 does not start: " + sink.str()).c_str());
         return nullptr;
     }
     return host;
 }
 
-// Milliseconds of a frame drawn flat, as the window drew before: every renderer in its colour under one sun, one
-// instanced draw per shape, then the widgets. Filled by missionFrameFlat, read by the levels' ratio counters.
+// Milliseconds of a frame drawn flat, as the window drew before: every renderer in its colour under one sun,
+// one instanced draw per shape, then the widgets. Filled by missionFrameFlat, read by the levels' ratio
+// counters.
 double flatMilliseconds = 0.0;
 
 void drawFlat(const sw::DrawList& scene, const sw::CameraView& view, const sw::ShaderProgram& program,
-              const sw::MeshLibrary& meshes, std::array<std::vector<float>, sw::MeshLibrary::meshCount>& batches) {
+              const sw::MeshLibrary& meshes,
+              std::array<std::vector<float>, sw::MeshLibrary::meshCount>& batches) {
     for (auto& batch : batches) {
         batch.clear();
     }
@@ -310,13 +314,14 @@ void missionFrameFlat(benchmark::State& state) {
         window->present();
     }
     glFinish();
-    flatMilliseconds = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count() /
-                       static_cast<double>(state.iterations());
+    flatMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count() /
+        static_cast<double>(state.iterations());
 }
 BENCHMARK(missionFrameFlat)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-// The same frame at quality level 0 (Low), 2 (Mid) and 4 (High): `ratio` is its wall time over the flat frame's,
-// `draw_calls` what it issued, `particles` what it drew.
+// The same frame at quality level 0 (Low), 2 (Mid) and 4 (High): `ratio` is its wall time over the flat
+// frame's, `draw_calls` what it issued, `particles` what it drew.
 void missionFrameAtQuality(benchmark::State& state) {
     std::unique_ptr<sw::FrontEnd> window = openWindow(state);
     std::unique_ptr<sitework::GameHost> host = window ? missionUnderWay(state) : nullptr;
@@ -333,8 +338,9 @@ void missionFrameAtQuality(benchmark::State& state) {
         window->present();
     }
     glFinish();
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count() /
-                      static_cast<double>(state.iterations());
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count() /
+        static_cast<double>(state.iterations());
     state.counters["ratio"] = flatMilliseconds > 0.0 ? ms / flatMilliseconds : 0.0;
     state.counters["draw_calls"] = window->drawCalls();
     state.counters["particles"] = static_cast<double>(window->particles());

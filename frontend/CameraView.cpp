@@ -58,7 +58,8 @@ CameraView makeView(const Camera* camera, Pose pose, int windowWidth, int window
     view.view = viewMatrix(pose.position, pose.rotation);
     view.eye = pose.position;
     if (!camera) {
-        view.projection = glm::perspectiveLH_NO(glm::radians(view.fieldOfView), aspect, view.nearPlane, 1000.0f);
+        view.projection =
+            glm::perspectiveLH_NO(glm::radians(view.fieldOfView), aspect, view.nearPlane, 1000.0f);
         view.background = Color{0.55f, 0.7f, 0.85f, 1.0f};
         return view;
     }

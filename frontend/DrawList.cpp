@@ -5,8 +5,8 @@
 #include "platform/render/Cable.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/TrailRenderer.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/World.h"
 

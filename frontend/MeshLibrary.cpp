@@ -72,7 +72,8 @@ struct OutlinePoint {
     Vec2 normal;
 };
 
-// A shape turned about y from its outline, bottom to top; a hard edge is the same point twice with two normals.
+// A shape turned about y from its outline, bottom to top; a hard edge is the same point twice with two
+// normals.
 Vertices revolve(const std::vector<OutlinePoint>& outline) {
     Vertices out;
     for (std::size_t i = 0; i + 1 < outline.size(); ++i) {
@@ -160,11 +161,11 @@ Vertices wedge() {
     Vertices out;
     const float l = -0.5f, h = 0.5f;
     auto v = [](float x, float y, float z, float u, float w) { return Vertex{{x, y, z}, {}, {u, w}}; };
-    quad(out, v(l, l, l, 0, 0), v(h, l, l, 1, 0), v(h, l, h, 1, 1), v(l, l, h, 0, 1));       // bottom
-    quad(out, v(l, l, l, 0, 0), v(h, l, l, 1, 0), v(h, h, l, 1, 1), v(l, h, l, 0, 1));       // back
-    quad(out, v(l, h, l, 0, 0), v(h, h, l, 1, 0), v(h, l, h, 1, 1), v(l, l, h, 0, 1));       // slope
-    triangle(out, v(l, l, l, 0, 0), v(l, h, l, 0, 1), v(l, l, h, 1, 0));                     // left
-    triangle(out, v(h, l, l, 0, 0), v(h, h, l, 0, 1), v(h, l, h, 1, 0));                     // right
+    quad(out, v(l, l, l, 0, 0), v(h, l, l, 1, 0), v(h, l, h, 1, 1), v(l, l, h, 0, 1)); // bottom
+    quad(out, v(l, l, l, 0, 0), v(h, l, l, 1, 0), v(h, h, l, 1, 1), v(l, h, l, 0, 1)); // back
+    quad(out, v(l, h, l, 0, 0), v(h, h, l, 1, 0), v(h, l, h, 1, 1), v(l, l, h, 0, 1)); // slope
+    triangle(out, v(l, l, l, 0, 0), v(l, h, l, 0, 1), v(l, l, h, 1, 0));               // left
+    triangle(out, v(h, l, l, 0, 0), v(h, h, l, 0, 1), v(h, l, h, 1, 0));               // right
     return out;
 }
 
@@ -172,8 +173,8 @@ Vertices wedge() {
 // outer band is bent onto the round edge, so neighbouring faces meet on it.
 Vertices roundedBox() {
     constexpr float radius = 0.08f, inner = 0.5f - radius;
-    const float grid[] = {-0.5f,  -0.5f + radius / 3.0f, -0.5f + radius * 2.0f / 3.0f, -inner, inner,
-                          inner + radius / 3.0f, inner + radius * 2.0f / 3.0f, 0.5f};
+    const float grid[] = {-0.5f, -0.5f + radius / 3.0f, -0.5f + radius * 2.0f / 3.0f, -inner,
+                          inner, inner + radius / 3.0f, inner + radius * 2.0f / 3.0f, 0.5f};
     constexpr int steps = static_cast<int>(std::size(grid)) - 1;
     Vertices out;
     for (int axis = 0; axis < 3; ++axis) {
@@ -221,7 +222,8 @@ Vertices trackLoop() {
     loop.push_back(loop.front());
     std::vector<float> along{0.0f};
     for (std::size_t i = 1; i < loop.size(); ++i) {
-        along.push_back(along.back() + std::hypot(loop[i].at.x - loop[i - 1].at.x, loop[i].at.y - loop[i - 1].at.y));
+        along.push_back(along.back() +
+                        std::hypot(loop[i].at.x - loop[i - 1].at.x, loop[i].at.y - loop[i - 1].at.y));
     }
     Vertices out;
     auto vertex = [&](std::size_t i, float x, float inset, Vec3 normal) {
@@ -230,15 +232,16 @@ Vertices trackLoop() {
         return Vertex{{x, p.y, p.x}, normal, {x + 0.5f, along[i] * 3.0f}};
     };
     for (std::size_t i = 0; i + 1 < loop.size(); ++i) {
-        const Vec3 n0{0, loop[i].normal.y, loop[i].normal.x}, n1{0, loop[i + 1].normal.y, loop[i + 1].normal.x};
+        const Vec3 n0{0, loop[i].normal.y, loop[i].normal.x},
+            n1{0, loop[i + 1].normal.y, loop[i + 1].normal.x};
         smoothQuad(out, vertex(i, -half, 0, n0), vertex(i, half, 0, n0), vertex(i + 1, half, 0, n1),
                    vertex(i + 1, -half, 0, n1));
         smoothQuad(out, vertex(i, -half, thickness, n0 * -1.0f), vertex(i + 1, -half, thickness, n1 * -1.0f),
                    vertex(i + 1, half, thickness, n1 * -1.0f), vertex(i, half, thickness, n0 * -1.0f));
         for (float x : {-half, half}) {
             const Vec3 side{x > 0 ? 1.0f : -1.0f, 0, 0};
-            smoothQuad(out, vertex(i, x, 0, side), vertex(i + 1, x, 0, side), vertex(i + 1, x, thickness, side),
-                       vertex(i, x, thickness, side));
+            smoothQuad(out, vertex(i, x, 0, side), vertex(i + 1, x, 0, side),
+                       vertex(i + 1, x, thickness, side), vertex(i, x, thickness, side));
         }
     }
     return out;
@@ -295,8 +298,8 @@ MeshLibrary::MeshLibrary() {
         glGenBuffers(1, &gpu.vertexBuffer);
         glBindVertexArray(gpu.vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
-                     GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                     vertices.data(), GL_STATIC_DRAW);
         gpu.vertices = static_cast<int>(vertices.size());
         vertexAttribute(0, 3, offsetof(Vertex, position));
         vertexAttribute(1, 3, offsetof(Vertex, normal));

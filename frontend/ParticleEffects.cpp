@@ -85,7 +85,8 @@ std::size_t ParticleEffects::particles() const {
     return count;
 }
 
-void ParticleEffects::update(const std::vector<const ParticleSystem*>& systems, float seconds, float density) {
+void ParticleEffects::update(const std::vector<const ParticleSystem*>& systems, float seconds,
+                             float density) {
     std::unordered_map<const ParticleSystem*, Emitter> kept;
     for (const ParticleSystem* system : systems) {
         auto found = emitters_.find(system);
@@ -122,13 +123,15 @@ void ParticleEffects::step(const ParticleSystem& system, Emitter& emitter, float
         emitter.owed = 0.0f;
         return;
     }
-    emitter.owed += (std::max(system.rateOverTime, 0.0f) * seconds + std::max(system.rateOverDistance, 0.0f) * moved) *
-                    std::clamp(density, 0.0f, 1.0f);
+    emitter.owed +=
+        (std::max(system.rateOverTime, 0.0f) * seconds + std::max(system.rateOverDistance, 0.0f) * moved) *
+        std::clamp(density, 0.0f, 1.0f);
     const glm::vec3 axis = toGlm(pose.rotation * Vec3::up());
     for (; emitter.owed >= 1.0f && emitter.particles.size() < mostParticles; emitter.owed -= 1.0f) {
         const glm::vec3 direction = within(axis, system.spread, emitter.random);
         const float speed = system.startSpeed * (0.6f + 0.8f * uniform01(emitter.random));
-        const float lifetime = std::max(0.05f, system.startLifetime * (0.75f + 0.5f * uniform01(emitter.random)));
+        const float lifetime =
+            std::max(0.05f, system.startLifetime * (0.75f + 0.5f * uniform01(emitter.random)));
         emitter.particles.push_back({here + direction * 0.2f, direction * speed, 0.0f, lifetime});
     }
     emitter.owed = std::min(emitter.owed, 1.0f);
@@ -154,7 +157,8 @@ int ParticleEffects::draw(const CameraView& view, const Lighting& light, LayerFi
         const float fade = std::min(1.0f, t * 8.0f) * (1.0f - t);
         const float size = system->startSize + (system->endSize - system->startSize) * t;
         const Color c = system->startColor;
-        scratch_.insert(scratch_.end(), {p->position.x, p->position.y, p->position.z, size, c.r, c.g, c.b, c.a * fade});
+        scratch_.insert(scratch_.end(),
+                        {p->position.x, p->position.y, p->position.z, size, c.r, c.g, c.b, c.a * fade});
     }
     const bool anyTrail = std::any_of(trails_.begin(), trails_.end(),
                                       [](const TrailRenderer* trail) { return trail->positionCount() > 1; });
@@ -183,8 +187,8 @@ int ParticleEffects::draw(const CameraView& view, const Lighting& light, LayerFi
     if (!scratch_.empty()) {
         glBindVertexArray(spriteArray_);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(),
-                     GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)),
+                     scratch_.data(), GL_STREAM_DRAW);
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<int>(scratch_.size() / spriteFloats));
         ++calls;
     }
@@ -212,7 +216,8 @@ void ParticleEffects::drawTrails(LayerFilter& layers) {
             const float alphaA = c.a * (1.0f - trail->age(i)), alphaB = c.a * (1.0f - trail->age(i + 1));
             auto vertex = [&](glm::vec3 p, float alpha, float side) {
                 p.y += 0.03f;
-                vertices.insert(vertices.end(), {p.x, p.y, p.z, 0.0f, c.r, c.g, c.b, alpha, side * 0.9f, 0.0f});
+                vertices.insert(vertices.end(),
+                                {p.x, p.y, p.z, 0.0f, c.r, c.g, c.b, alpha, side * 0.9f, 0.0f});
             };
             vertex(a - across, alphaA, -1);
             vertex(a + across, alphaA, 1);

@@ -39,8 +39,8 @@ void appendInstance(std::vector<float>& out, const glm::mat4& pose, const Materi
 }
 
 glm::vec4 boundsOf(const glm::mat4& pose, PrimitiveMesh mesh) {
-    const float scale =
-        std::max({glm::length(glm::vec3(pose[0])), glm::length(glm::vec3(pose[1])), glm::length(glm::vec3(pose[2]))});
+    const float scale = std::max(
+        {glm::length(glm::vec3(pose[0])), glm::length(glm::vec3(pose[1])), glm::length(glm::vec3(pose[2]))});
     return {glm::vec3(pose[3]), scale * MeshLibrary::boundingRadius(mesh)};
 }
 
@@ -99,7 +99,8 @@ void SceneRenderer::collect(const DrawList& scene, const LayerTable& layers, flo
         const Vec3 scale = t.lossyScale();
         scratch_.clear();
         appendInstance(scratch_, poseMatrix(drawn.position, drawn.rotation, scale), renderer->material());
-        add(renderer->mesh(), scratch_.data(), renderer->gameObject().layer(), !isFlat(scale, renderer->mesh()));
+        add(renderer->mesh(), scratch_.data(), renderer->gameObject().layer(),
+            !isFlat(scale, renderer->mesh()));
     }
     for (const Cable* cable : scene.cables) {
         if (const auto pose = cablePose(*cable)) {
@@ -245,10 +246,10 @@ void SceneRenderer::draw(const CameraView& view, int windowHeight) {
         Material earth("Ground", Color{0.47f, 0.44f, 0.38f, 1.0f});
         earth.setRoughness(1.0f);
         earth.setSurface(Surface::Dirt);
-        appendInstance(scratch_, poseMatrix({0.0f, -0.02f, 0.0f}, Quat::identity(), {groundSize, 1, groundSize}),
-                       earth);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(),
-                     GL_STREAM_DRAW);
+        appendInstance(
+            scratch_, poseMatrix({0.0f, -0.02f, 0.0f}, Quat::identity(), {groundSize, 1, groundSize}), earth);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)),
+                     scratch_.data(), GL_STREAM_DRAW);
         meshes_.draw(PrimitiveMesh::Plane, 1);
         ++drawCalls_;
     }

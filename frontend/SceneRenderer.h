@@ -48,9 +48,9 @@ public:
 
 private:
     struct Batch {
-        std::vector<float> data;         // MeshLibrary::instanceFloats per instance
-        std::vector<int> layers;         // one per instance
-        std::vector<glm::vec4> bounds;   // centre and radius, one per instance
+        std::vector<float> data;          // MeshLibrary::instanceFloats per instance
+        std::vector<int> layers;          // one per instance
+        std::vector<glm::vec4> bounds;    // centre and radius, one per instance
         std::vector<unsigned char> casts; // whether it throws a shadow
     };
 

@@ -52,14 +52,16 @@ void ShadowMap::resize(int size) {
 
 void ShadowMap::fit(const CameraView& view, glm::vec3 towardsSun, float distance) {
     // The corners of the view's slice from the camera out to `distance`, and the sphere round them.
-    const float aspect = view.height > 0 ? static_cast<float>(view.width) / static_cast<float>(view.height) : 1.0f;
+    const float aspect =
+        view.height > 0 ? static_cast<float>(view.width) / static_cast<float>(view.height) : 1.0f;
     const glm::mat4 slice =
         glm::perspectiveLH_NO(glm::radians(view.fieldOfView), aspect, view.nearPlane, distance) * view.view;
     const glm::mat4 back = glm::inverse(slice);
     std::array<glm::vec3, 8> corners{};
     glm::vec3 centre(0.0f);
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        const glm::vec4 p = back * glm::vec4(i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f, 1.0f);
+        const glm::vec4 p =
+            back * glm::vec4(i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f, 1.0f);
         corners[i] = glm::vec3(p) / p.w;
         centre += corners[i] / 8.0f;
     }
@@ -77,7 +79,8 @@ void ShadowMap::fit(const CameraView& view, glm::vec3 towardsSun, float distance
     inLight.y = std::floor(inLight.y / texel) * texel;
     halfWidth_ = radius;
     depth_ = reachBehind + 2.0f * radius;
-    lightView_ = glm::translate(glm::mat4(1.0f), -inLight + glm::vec3(0.0f, 0.0f, reachBehind + radius)) * lookAt;
+    lightView_ =
+        glm::translate(glm::mat4(1.0f), -inLight + glm::vec3(0.0f, 0.0f, reachBehind + radius)) * lookAt;
     lightMatrix_ = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.0f, depth_) * lightView_;
 }
 

@@ -10,9 +10,9 @@
 namespace sw {
 
 // How a surface looks: its name, tint, the offset of its main texture (scrolled to make crawler tracks run),
-// its roughness (0 a polished lamp glass, 1 dry earth), the light it gives off itself (lamps, markers) and the
-// ground it shows. In scene data a name, or {"name": ..., "color": [r, g, b], "mainTextureOffset": [x, y],
-// "roughness": r, "emission": [r, g, b], "surface": "Sand"}.
+// its roughness (0 a polished lamp glass, 1 dry earth), the light it gives off itself (lamps, markers) and
+// the ground it shows. In scene data a name, or {"name": ..., "color": [r, g, b], "mainTextureOffset": [x,
+// y], "roughness": r, "emission": [r, g, b], "surface": "Sand"}.
 class Material {
 public:
     static constexpr float defaultRoughness = 0.7f;

@@ -177,16 +177,19 @@ TEST_F(RenderTest, MaterialLooksAreReadCheckedAndWrittenBack) {
     read(renderer, "material", FieldCodec<Material>::write(written));
     EXPECT_EQ(renderer.material(), written) << "what is written reads back the same";
 
-    for (const json& bad : {json{{"name", "x"}, {"roughness", 1.5}}, json{{"name", "x"}, {"roughness", -0.1}},
-                            json{{"name", "x"}, {"surface", "Mud"}}, json{{"name", "x"}, {"emission", "red"}}}) {
+    for (const json& bad :
+         {json{{"name", "x"}, {"roughness", 1.5}}, json{{"name", "x"}, {"roughness", -0.1}},
+          json{{"name", "x"}, {"surface", "Mud"}}, json{{"name", "x"}, {"emission", "red"}}}) {
         EXPECT_THROW(read(renderer, "material", bad), FieldError) << bad;
     }
     EXPECT_EQ(renderer.material(), written) << "a bad material leaves the last good one";
 }
 
 TEST_F(RenderTest, MaterialNamedLikeASurfaceShowsItUnlessTheDataSaysOtherwise) {
-    const std::pair<const char*, Surface> cases[] = {{"Concrete", Surface::Concrete}, {"Sand", Surface::Sand},
-                                                     {"Asphalt", Surface::Asphalt}, {"Steel", Surface::None},
+    const std::pair<const char*, Surface> cases[] = {{"Concrete", Surface::Concrete},
+                                                     {"Sand", Surface::Sand},
+                                                     {"Asphalt", Surface::Asphalt},
+                                                     {"Steel", Surface::None},
                                                      {"concrete", Surface::None}};
     for (const auto& [name, surface] : cases) {
         EXPECT_EQ(Material(name).surface(), surface) << name;
@@ -199,12 +202,16 @@ TEST_F(RenderTest, MaterialNamedLikeASurfaceShowsItUnlessTheDataSaysOtherwise) {
 TEST_F(RenderTest, RendererDrawsABuiltInShapeNamedInSceneData) {
     Renderer& renderer = world.createObject("Drum").addComponent<Renderer>();
     EXPECT_EQ(renderer.mesh(), PrimitiveMesh::Box);
-    for (const auto& [name, mesh] :
-         {std::pair{"Sphere", PrimitiveMesh::Sphere}, {"Capsule", PrimitiveMesh::Capsule},
-          {"Cylinder", PrimitiveMesh::Cylinder},     {"Plane", PrimitiveMesh::Plane},
-          {"Wedge", PrimitiveMesh::Wedge},           {"Cone", PrimitiveMesh::Cone},
-          {"Torus", PrimitiveMesh::Torus},           {"RoundedBox", PrimitiveMesh::RoundedBox},
-          {"TrackLoop", PrimitiveMesh::TrackLoop},   {"Box", PrimitiveMesh::Box}}) {
+    for (const auto& [name, mesh] : {std::pair{"Sphere", PrimitiveMesh::Sphere},
+                                     {"Capsule", PrimitiveMesh::Capsule},
+                                     {"Cylinder", PrimitiveMesh::Cylinder},
+                                     {"Plane", PrimitiveMesh::Plane},
+                                     {"Wedge", PrimitiveMesh::Wedge},
+                                     {"Cone", PrimitiveMesh::Cone},
+                                     {"Torus", PrimitiveMesh::Torus},
+                                     {"RoundedBox", PrimitiveMesh::RoundedBox},
+                                     {"TrackLoop", PrimitiveMesh::TrackLoop},
+                                     {"Box", PrimitiveMesh::Box}}) {
         read(renderer, "mesh", name);
         EXPECT_EQ(renderer.mesh(), mesh) << name;
     }
