@@ -70,6 +70,7 @@ std::optional<glm::mat4> cablePose(const Cable& cable) {
 
 SceneRenderer::SceneRenderer()
     : lit_(shaders::litVertex, shaders::litFragment)
+    , vertexLit_(shaders::vertexLitVertex, shaders::vertexLitFragment)
     , shadow_(shaders::shadowVertex, shaders::shadowFragment)
     , sky_(shaders::skyVertex, shaders::skyFragment) {
     glGenVertexArrays(1, &skyArray_);
@@ -165,6 +166,44 @@ void SceneRenderer::drawShadows(const std::vector<std::vector<std::size_t>>& vis
     }
 }
 
+void SceneRenderer::drawSky(const glm::mat4& viewProjection, const Lighting& light) {
+    glDisable(GL_DEPTH_TEST);
+    sky_.use();
+    const glm::mat4 back = glm::inverse(viewProjection);
+    glUniformMatrix4fv(sky_.uniform("inverseViewProjection"), 1, GL_FALSE, glm::value_ptr(back));
+    glUniform3fv(sky_.uniform("horizon"), 1, glm::value_ptr(light.horizon));
+    glUniform3fv(sky_.uniform("zenith"), 1, glm::value_ptr(light.zenith));
+    glUniform3fv(sky_.uniform("sunDirection"), 1, glm::value_ptr(light.towardsSun));
+    glBindVertexArray(skyArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls_;
+}
+
+const ShaderProgram& SceneRenderer::useLight(const CameraView& view, const Lighting& light, bool shadows) {
+    const ShaderProgram& program = quality_.pixelLight ? lit_ : vertexLit_;
+    program.use();
+    const glm::mat4 viewProjection = view.projection * view.view;
+    glUniformMatrix4fv(program.uniform("viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glUniform3fv(program.uniform("sunDirection"), 1, glm::value_ptr(light.towardsSun));
+    glUniform3fv(program.uniform("sunColor"), 1, glm::value_ptr(light.sunColor));
+    glUniform3fv(program.uniform("skyLight"), 1, glm::value_ptr(light.skyLight));
+    glUniform3fv(program.uniform("groundLight"), 1, glm::value_ptr(light.groundLight));
+    glUniform3fv(program.uniform("eye"), 1, glm::value_ptr(toGlm(view.eye)));
+    glUniform3fv(program.uniform("fogColor"), 1, glm::value_ptr(light.horizon));
+    glUniform1f(program.uniform("fogDensity"), light.fogDensity);
+    if (!quality_.pixelLight) {
+        return program;
+    }
+    glUniformMatrix4fv(program.uniform("lightMatrix"), 1, GL_FALSE, glm::value_ptr(shadowMap_.lightMatrix()));
+    glUniform1i(program.uniform("shadows"), shadows ? quality_.shadowTaps : 0);
+    glUniform1f(program.uniform("shadowTexel"), 1.0f / static_cast<float>(std::max(shadowMap_.size(), 1)));
+    glUniform1i(program.uniform("detail"), quality_.surfaceDetail ? 1 : 0);
+    glUniform1i(program.uniform("shadowMap"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap_.texture() : 0);
+    return program;
+}
+
 void SceneRenderer::draw(const CameraView& view, int windowHeight) {
     if (view.width <= 0 || view.height <= 0) {
         return;
@@ -195,42 +234,22 @@ void SceneRenderer::draw(const CameraView& view, int windowHeight) {
     glViewport(view.x, bottom, view.width, view.height);
     glScissor(view.x, bottom, view.width, view.height);
     const bool opaque = view.background.a > 0.0f;
-    if (opaque) {
+    const bool sky = opaque && view.perspective;
+    if (sky && !quality_.pixelLight) {
+        // The haze of the horizon, as the fog fades into it.
+        const glm::vec3 haze = glm::pow(light.horizon, glm::vec3(1.0f / 2.2f));
+        glClearColor(haze.r, haze.g, haze.b, 1.0f);
+    } else if (opaque) {
         glClearColor(view.background.r, view.background.g, view.background.b, 1.0f);
     }
     glClear(GL_DEPTH_BUFFER_BIT | (opaque ? GL_COLOR_BUFFER_BIT : 0));
     glDisable(GL_BLEND);
     const glm::mat4 viewProjection = view.projection * view.view;
-    if (opaque && view.perspective) {
-        glDisable(GL_DEPTH_TEST);
-        sky_.use();
-        const glm::mat4 back = glm::inverse(viewProjection);
-        glUniformMatrix4fv(sky_.uniform("inverseViewProjection"), 1, GL_FALSE, glm::value_ptr(back));
-        glUniform3fv(sky_.uniform("horizon"), 1, glm::value_ptr(light.horizon));
-        glUniform3fv(sky_.uniform("zenith"), 1, glm::value_ptr(light.zenith));
-        glUniform3fv(sky_.uniform("sunDirection"), 1, glm::value_ptr(light.towardsSun));
-        glBindVertexArray(skyArray_);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++drawCalls_;
+    if (sky && quality_.pixelLight) {
+        drawSky(viewProjection, light);
     }
     glEnable(GL_DEPTH_TEST);
-
-    lit_.use();
-    glUniformMatrix4fv(lit_.uniform("viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniformMatrix4fv(lit_.uniform("lightMatrix"), 1, GL_FALSE, glm::value_ptr(shadowMap_.lightMatrix()));
-    glUniform3fv(lit_.uniform("sunDirection"), 1, glm::value_ptr(light.towardsSun));
-    glUniform3fv(lit_.uniform("sunColor"), 1, glm::value_ptr(light.sunColor));
-    glUniform3fv(lit_.uniform("skyLight"), 1, glm::value_ptr(light.skyLight));
-    glUniform3fv(lit_.uniform("groundLight"), 1, glm::value_ptr(light.groundLight));
-    glUniform3fv(lit_.uniform("eye"), 1, glm::value_ptr(toGlm(view.eye)));
-    glUniform3fv(lit_.uniform("fogColor"), 1, glm::value_ptr(light.horizon));
-    glUniform1f(lit_.uniform("fogDensity"), light.fogDensity);
-    glUniform1i(lit_.uniform("shadows"), shadows ? quality_.shadowTaps : 0);
-    glUniform1f(lit_.uniform("shadowTexel"), 1.0f / static_cast<float>(std::max(shadowMap_.size(), 1)));
-    glUniform1i(lit_.uniform("detail"), quality_.surfaceDetail ? 1 : 0);
-    glUniform1i(lit_.uniform("shadowMap"), 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, shadows ? shadowMap_.texture() : 0);
+    useLight(view, light, shadows);
     glBindBuffer(GL_ARRAY_BUFFER, meshes_.instanceBuffer());
     for (std::size_t mesh = 0; mesh < batches_.size(); ++mesh) {
         if (visible[mesh].empty()) {

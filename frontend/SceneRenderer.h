@@ -16,6 +16,7 @@ namespace sw {
 
 class LayerTable;
 class LayerFilter;
+struct Lighting;
 class Renderer;
 struct DrawList;
 
@@ -57,8 +58,12 @@ private:
     void add(PrimitiveMesh mesh, const float* instance, int layer, bool casts);
     void drawShadows(const std::vector<std::vector<std::size_t>>& visible);
     void upload(const Batch& batch, const std::vector<std::size_t>& which);
+    // The lit program for the quality level, its light and view set.
+    const ShaderProgram& useLight(const CameraView& view, const Lighting& light, bool shadows);
+    void drawSky(const glm::mat4& viewProjection, const Lighting& light);
 
     ShaderProgram lit_;
+    ShaderProgram vertexLit_;
     ShaderProgram shadow_;
     ShaderProgram sky_;
     MeshLibrary meshes_;

@@ -160,6 +160,68 @@ void main() {
 }
 )";
 
+const char* const vertexLitVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in mat4 model;
+layout(location = 7) in vec4 color;
+layout(location = 8) in vec3 textureOffset;
+layout(location = 9) in vec4 emissionRoughness;
+uniform mat4 viewProjection;
+uniform vec3 sunDirection;
+uniform vec3 sunColor;
+uniform vec3 skyLight;
+uniform vec3 groundLight;
+uniform vec3 eye;
+uniform vec3 fogColor;
+uniform float fogDensity;
+out vec3 shade;
+out vec3 worldPosition;
+out vec2 surfaceUv;
+flat out float striped;
+flat out float alpha;
+flat out vec3 haze;
+vec3 toLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+void main() {
+    vec4 world = model * vec4(position, 1.0);
+    vec3 n = normalize(transpose(inverse(mat3(model))) * normal);
+    float facing = max(dot(n, sunDirection), 0.0);
+    float roughness = emissionRoughness.a;
+    float gloss = (1.0 - roughness) * (1.0 - roughness);
+    vec3 toEye = normalize(eye - world.xyz);
+    float specular = facing > 0.0 ? pow(max(dot(n, normalize(sunDirection + toEye)), 0.0), exp2(10.0 * (1.0 - roughness) + 1.0)) * gloss : 0.0;
+    vec3 ambient = mix(groundLight, skyLight, n.y * 0.5 + 0.5);
+    vec3 lit = toLinear(color.rgb) * (ambient + sunColor * facing) + sunColor * specular + toLinear(emissionRoughness.rgb);
+    shade = pow(lit, vec3(1.0 / 2.2));
+    haze = pow(fogColor, vec3(1.0 / 2.2));
+    worldPosition = world.xyz;
+    surfaceUv = uv + textureOffset.xy;
+    striped = textureOffset.z;
+    alpha = color.a;
+    gl_Position = viewProjection * world;
+}
+)";
+
+const char* const vertexLitFragment = R"(
+precision highp float;
+in vec3 shade;
+in vec3 worldPosition;
+in vec2 surfaceUv;
+flat in float striped;
+flat in float alpha;
+flat in vec3 haze;
+uniform vec3 eye;
+uniform float fogDensity;
+out vec4 fragment;
+void main() {
+    float stripe = striped > 0.5 && fract(surfaceUv.y * 4.0) < 0.5 ? 0.7 : 1.0;
+    // The haze per pixel, as a big plane's corners are far; mixed in the output's colours, which is near enough.
+    float distance = length(eye - worldPosition) * fogDensity;
+    fragment = vec4(mix(shade * stripe, haze, 1.0 - exp(-distance * distance)), alpha);
+}
+)";
+
 const char* const shadowVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 3) in mat4 model;

@@ -8,6 +8,10 @@ namespace sw::shaders {
 // Meshes lit by the sun (with its shadow map), the sky and the ground, with surface detail and fog.
 extern const char* const litVertex;
 extern const char* const litFragment;
+// The same light worked out per vertex, without shadows or detail: the Low quality level, whose cost per
+// pixel is that of a flat colour.
+extern const char* const vertexLitVertex;
+extern const char* const vertexLitFragment;
 // The depth of the meshes as the sun sees them.
 extern const char* const shadowVertex;
 extern const char* const shadowFragment;
