@@ -265,6 +265,11 @@ void drawFlat(const sw::DrawList& scene, const sw::CameraView& view, const sw::S
         batch.insert(batch.end(), glm::value_ptr(pose), glm::value_ptr(pose) + 16);
         batch.insert(batch.end(), {c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0, 0, 0.7f, 0});
     }
+    // The open ground the window drew under everything (its old grid of lines left out).
+    const glm::mat4 ground = sw::poseMatrix({0, -0.02f, 0}, sw::Quat::identity(), {20, 1, 20});
+    auto& planes = batches[static_cast<std::size_t>(sw::PrimitiveMesh::Plane)];
+    planes.insert(planes.end(), glm::value_ptr(ground), glm::value_ptr(ground) + 16);
+    planes.insert(planes.end(), {0.47f, 0.44f, 0.38f, 1, 0, 0, 0, 0, 0, 0, 0.7f, 0});
     glViewport(view.x, 0, view.width, view.height);
     glClearColor(view.background.r, view.background.g, view.background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <epoxy/gl.h>
 #include <iterator>
+#include <map>
 #include <vector>
 
 namespace sw {
@@ -287,20 +289,42 @@ void instanceAttribute(unsigned index, int size, int floatOffset) {
     glVertexAttribDivisor(index, 1);
 }
 
+// The shape as its distinct vertices and the triangles' indices into them: shared corners are shaded once.
+std::pair<Vertices, std::vector<unsigned>> indexed(const Vertices& triangles) {
+    using Key = std::array<float, 8>;
+    std::map<Key, unsigned> seen;
+    Vertices vertices;
+    std::vector<unsigned> indices;
+    for (const Vertex& v : triangles) {
+        Key key;
+        std::memcpy(key.data(), &v, sizeof(Key));
+        const auto [at, added] = seen.emplace(key, static_cast<unsigned>(vertices.size()));
+        if (added) {
+            vertices.push_back(v);
+        }
+        indices.push_back(at->second);
+    }
+    return {vertices, indices};
+}
+
 } // namespace
 
 MeshLibrary::MeshLibrary() {
     glGenBuffers(1, &instanceBuffer_);
     for (std::size_t i = 0; i < meshes_.size(); ++i) {
-        const Vertices vertices = shape(static_cast<PrimitiveMesh>(i));
+        const auto [vertices, indices] = indexed(shape(static_cast<PrimitiveMesh>(i)));
         Gpu& gpu = meshes_[i];
         glGenVertexArrays(1, &gpu.vertexArray);
         glGenBuffers(1, &gpu.vertexBuffer);
+        glGenBuffers(1, &gpu.indexBuffer);
         glBindVertexArray(gpu.vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
                      vertices.data(), GL_STATIC_DRAW);
-        gpu.vertices = static_cast<int>(vertices.size());
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(unsigned)),
+                     indices.data(), GL_STATIC_DRAW);
+        gpu.indices = static_cast<int>(indices.size());
         vertexAttribute(0, 3, offsetof(Vertex, position));
         vertexAttribute(1, 3, offsetof(Vertex, normal));
         vertexAttribute(2, 2, offsetof(Vertex, uv));
@@ -319,6 +343,7 @@ MeshLibrary::MeshLibrary() {
 MeshLibrary::~MeshLibrary() {
     for (Gpu& gpu : meshes_) {
         glDeleteBuffers(1, &gpu.vertexBuffer);
+        glDeleteBuffers(1, &gpu.indexBuffer);
         glDeleteVertexArrays(1, &gpu.vertexArray);
     }
     glDeleteBuffers(1, &instanceBuffer_);
@@ -327,7 +352,7 @@ MeshLibrary::~MeshLibrary() {
 void MeshLibrary::draw(PrimitiveMesh mesh, int count) const {
     const Gpu& gpu = meshes_[static_cast<std::size_t>(mesh)];
     glBindVertexArray(gpu.vertexArray);
-    glDrawArraysInstanced(GL_TRIANGLES, 0, gpu.vertices, count);
+    glDrawElementsInstanced(GL_TRIANGLES, gpu.indices, GL_UNSIGNED_INT, nullptr, count);
 }
 
 float MeshLibrary::boundingRadius(PrimitiveMesh mesh) {

@@ -10,8 +10,8 @@ namespace sw {
 // The built-in shapes on the graphics card. Boxes, wedges and planes are flat-shaded; round shapes (sphere,
 // capsule, cylinder sides, cone, torus, rounded box, track loop) have smooth normals. Sizes are the usual
 // engine's: a unit box, sphere and plane of 10 m; capsule, cylinder and cone 2 m tall; the others are
-// documented with the scene format. Each mesh has its own vertex array reading per-instance data from
-// `instanceBuffer()`; the shapes are uploaded once.
+// documented with the scene format. Each mesh has its own vertex array, indexed so shared corners are shaded
+// once, reading per-instance data from `instanceBuffer()`; the shapes are uploaded once.
 class MeshLibrary {
 public:
     // Floats per instance: the pose matrix, the colour, the texture offset and whether it shows stripes, the
@@ -34,7 +34,8 @@ private:
     struct Gpu {
         unsigned vertexArray = 0;
         unsigned vertexBuffer = 0;
-        int vertices = 0;
+        unsigned indexBuffer = 0; // bound with the vertex array
+        int indices = 0;
     };
 
     std::array<Gpu, meshCount> meshes_{};
