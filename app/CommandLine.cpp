@@ -129,6 +129,8 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     playCommand->add_option("--screenshot", playOptions.screenshot, "Write the last frame to this PNG file");
     playCommand->add_option("--script", playOptions.script,
                             "A scenario whose clicks, holds, drags and keys go through the window's events");
+    playCommand->add_option("--record", playOptions.record,
+                            "Write the session as a scenario that replays it (sitework run FILE)");
 
     try {
         app.parse(argc, argv);

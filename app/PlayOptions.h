@@ -15,6 +15,7 @@ struct PlayOptions {
     int frames = 0;                               // 0: until the window is closed
     std::filesystem::path screenshot;             // written after the last frame
     std::filesystem::path script;                 // a scenario played through the window's event queue
+    std::filesystem::path record;                 // the session is written here as a scenario that replays it
 };
 
 // Opens the window and plays; returns the exit code. The program without a window front end has none.

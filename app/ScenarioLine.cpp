@@ -95,4 +95,21 @@ std::string_view ScenarioLine::rest() {
     return text;
 }
 
+std::string scenarioText(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+        }
+        quoted += c == '\n' ? std::string("\\n") : c == '\t' ? std::string("\\t") : std::string(1, c);
+    }
+    return quoted + "\"";
+}
+
+std::string scenarioWord(std::string_view text) {
+    const bool bare =
+        !text.empty() && text.front() != '#' && text.find_first_of(" \t\r\n\"") == std::string_view::npos;
+    return bare ? std::string(text) : scenarioText(text);
+}
+
 } // namespace sitework

@@ -40,4 +40,9 @@ private:
     std::size_t pos_ = 0;
 };
 
+// Text in quotes, with the escapes a scenario line reads back as the text it was.
+std::string scenarioText(std::string_view text);
+// A word written so that a scenario line reads it back as it is: bare when it can be, else as scenarioText.
+std::string scenarioWord(std::string_view text);
+
 } // namespace sitework

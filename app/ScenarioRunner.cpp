@@ -1,13 +1,12 @@
 #include "app/ScenarioRunner.h"
 
+#include "app/ObjectPaths.h"
 #include "app/ScenarioParser.h"
 #include "platform/SceneLoader.h"
 #include "platform/TypeRegistry.h"
 
 #include <algorithm>
-#include <cctype>
 #include <fmt/format.h>
-#include <optional>
 #include <ostream>
 
 namespace sitework {
@@ -109,115 +108,12 @@ std::filesystem::path ScenarioRunner::resolve(const std::string& path) const {
     return scenario_->file.parent_path() / written;
 }
 
-namespace {
-
-// One name of a path, "Blip(Clone)" or "Blip(Clone)[1]": the second of that name.
-struct PathStep {
-    std::string name;
-    int index = -1; // -1: whichever of that name leads on
-};
-
-std::optional<std::vector<PathStep>> splitPath(const std::string& path) {
-    std::vector<PathStep> steps;
-    std::size_t from = 0;
-    while (true) {
-        const auto slash = path.find('/', from);
-        std::string name = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
-        PathStep step;
-        const auto open = name.rfind('[');
-        if (name.ends_with(']') && open != std::string::npos && open + 2 < name.size() &&
-            std::all_of(name.begin() + static_cast<long>(open) + 1, name.end() - 1,
-                        [](unsigned char c) { return std::isdigit(c); })) {
-            step.index = std::stoi(name.substr(open + 1));
-            name.resize(open);
-        }
-        if (name.empty()) {
-            return std::nullopt;
-        }
-        step.name = std::move(name);
-        steps.push_back(std::move(step));
-        if (slash == std::string::npos) {
-            return steps;
-        }
-        from = slash + 1;
-    }
-}
-
-std::vector<sw::GameObject*> named(const std::vector<sw::GameObject*>& among, const std::string& name) {
-    std::vector<sw::GameObject*> matches;
-    for (sw::GameObject* object : among) {
-        if (object->name() == name && !object->destroying()) {
-            matches.push_back(object);
-        }
-    }
-    return matches;
-}
-
-std::vector<sw::GameObject*> childrenOf(const sw::GameObject& object) {
-    std::vector<sw::GameObject*> children;
-    for (const sw::Transform* child : object.transform().children()) {
-        children.push_back(&child->gameObject());
-    }
-    return children;
-}
-
-// Depth first: a name without an index tries each object of that name until the rest of the path is found.
-sw::GameObject* walk(const std::vector<sw::GameObject*>& among, const std::vector<PathStep>& steps,
-                     std::size_t at) {
-    std::vector<sw::GameObject*> matches = named(among, steps[at].name);
-    if (steps[at].index >= 0) {
-        const auto index = static_cast<std::size_t>(steps[at].index);
-        matches = index < matches.size() ? std::vector{matches[index]} : std::vector<sw::GameObject*>{};
-    }
-    for (sw::GameObject* match : matches) {
-        if (at + 1 == steps.size()) {
-            return match;
-        }
-        if (sw::GameObject* found = walk(childrenOf(*match), steps, at + 1)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
-
-std::vector<sw::GameObject*> ScenarioRunner::roots() {
-    sw::SceneManager& scenes = world().scenes();
-    std::vector<const sw::Scene*> order;
-    if (scenes.activeScene()) {
-        order.push_back(scenes.activeScene());
-    }
-    for (const auto& scene : scenes.loadedScenes()) {
-        if (scene.get() != scenes.activeScene()) {
-            order.push_back(scene.get());
-        }
-    }
-    order.push_back(&scenes.keptScene());
-    std::vector<sw::GameObject*> all;
-    for (const sw::Scene* scene : order) {
-        all.insert(all.end(), scene->roots().begin(), scene->roots().end());
-    }
-    return all;
-}
-
 sw::GameObject* ScenarioRunner::findObject(const std::string& path) {
-    const auto steps = splitPath(path);
-    return steps ? walk(roots(), *steps, 0) : nullptr;
+    return ObjectPaths(world().scenes()).find(path);
 }
 
 int ScenarioRunner::countObjects(const std::string& path) {
-    auto steps = splitPath(path);
-    if (!steps) {
-        return 0;
-    }
-    const std::string last = steps->back().name;
-    steps->pop_back();
-    if (steps->empty()) {
-        return static_cast<int>(named(roots(), last).size());
-    }
-    const sw::GameObject* parent = walk(roots(), *steps, 0);
-    return parent ? static_cast<int>(named(childrenOf(*parent), last).size()) : 0;
+    return ObjectPaths(world().scenes()).count(path);
 }
 
 sw::GameObject& ScenarioRunner::object(const std::string& path) {

@@ -84,8 +84,6 @@ public:
 
 private:
     void runStep(const ScenarioStep& step);
-    // The root objects of every loaded scene, in the order paths look them up.
-    std::vector<sw::GameObject*> roots();
     std::string where() const;
     // " (VALUE = 5)" after a message from inside a block, so the failing round shows.
     static std::string roundOf(const ScenarioStep& step);

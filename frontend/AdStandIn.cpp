@@ -92,33 +92,51 @@ std::optional<ScreenRect> AdStandIn::buttonRect(const std::string& label) const 
 }
 
 void AdStandIn::advance(float seconds) {
+    playedOut_.reset();
     if (!follow() || !rewarded()) {
         return;
     }
     playing_->left -= seconds;
     if (playing_->left <= playedOut) {
+        playedOut_ = playing_->placement;
         finish();
     }
 }
 
+bool AdStandIn::takePlayedOut(bool placement) {
+    const bool taken = playedOut_ == placement;
+    if (taken) {
+        playedOut_.reset();
+    }
+    return taken;
+}
+
 // Played to its end: a rewarded video earns its reward, a video of the second network is Finished.
 void AdStandIn::finish() {
-    playing_->placement ? placements_.finishShown() : ads_.finishShown();
+    const bool placement = playing_->placement;
+    placement ? placements_.finishShown() : ads_.finishShown();
     playing_.reset();
     close_.reset();
+    if (recorder_) {
+        recorder_->adEnded(placement, false);
+    }
 }
 
 // Closed by the player: a video is skipped without its reward; for the other formats closing is their end.
 void AdStandIn::close() {
-    if (playing_->placement) {
+    const bool placement = playing_->placement, skipped = placement || rewarded();
+    if (placement) {
         placements_.skipShown();
-    } else if (rewarded()) {
+    } else if (skipped) {
         ads_.skipShown();
     } else {
         ads_.finishShown();
     }
     playing_.reset();
     close_.reset();
+    if (recorder_) {
+        recorder_->adEnded(placement, skipped);
+    }
 }
 
 void AdStandIn::draw(int windowWidth, int windowHeight, const FontSet& fonts) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontend/InputRecorder.h"
 #include "frontend/ScreenRect.h"
 #include "platform/services/HeadlessAdService.h"
 #include "platform/services/HeadlessPlacementAdService.h"
@@ -24,6 +25,11 @@ public:
 
     // The ad on screen plays on for `seconds` of real time; a video that played to its end finishes.
     void advance(float seconds);
+    // Whether the last advance played a video to its end (of the second network, or the first); true once.
+    // A replayed session's own end of that ad is this one.
+    bool takePlayedOut(bool placement);
+    // How the stand-in ends ads is told here; nothing is told without one.
+    void record(InputRecorder* recorder) { recorder_ = recorder; }
     // Over everything drawn before it; call between ImGui::NewFrame and ImGui::Render.
     void draw(int windowWidth, int windowHeight, const FontSet& fonts);
 
@@ -62,6 +68,8 @@ private:
     float playSeconds_;
     std::optional<Playing> playing_;
     std::optional<ScreenRect> close_; // the Close button as last drawn
+    std::optional<bool> playedOut_;   // the last advance played a video to its end: of the second network?
+    InputRecorder* recorder_ = nullptr;
 };
 
 } // namespace sw

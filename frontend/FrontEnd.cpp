@@ -84,6 +84,15 @@ bool FrontEnd::displayPresent() {
 
 void FrontEnd::showAds(HeadlessAdService& ads, HeadlessPlacementAdService& placements) {
     ads_.emplace(ads, placements, options_.adSeconds);
+    ads_->record(recorder_);
+}
+
+void FrontEnd::record(InputRecorder* recorder) {
+    recorder_ = recorder;
+    widgets_.record(recorder);
+    if (ads_) {
+        ads_->record(recorder);
+    }
 }
 
 void FrontEnd::advance(float seconds) {
@@ -111,6 +120,9 @@ bool FrontEnd::pumpEvents(World& world) {
         case SDL_KEYUP:
             if (const std::string key = engineKeyName(event.key.keysym.scancode);
                 !key.empty() && !event.key.repeat) {
+                if (recorder_) {
+                    recorder_->key(key, event.type == SDL_KEYDOWN);
+                }
                 event.type == SDL_KEYDOWN ? world.input().press(key) : world.input().release(key);
             }
             break;
@@ -141,6 +153,9 @@ void FrontEnd::handleWindowEvent(const SDL_WindowEvent& event, World& world) {
     }
     if (pause != paused_) {
         paused_ = pause;
+        if (recorder_) {
+            recorder_->paused(pause);
+        }
         world.setPaused(pause);
     }
 }

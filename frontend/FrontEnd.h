@@ -3,6 +3,7 @@
 #include "frontend/AdStandIn.h"
 #include "frontend/DrawList.h"
 #include "frontend/FontSet.h"
+#include "frontend/InputRecorder.h"
 #include "frontend/SceneRenderer.h"
 #include "frontend/SoundPlayer.h"
 #include "frontend/WidgetOverlay.h"
@@ -50,6 +51,8 @@ public:
 
     // Full-screen ads of these networks are drawn as the stand-in over the game while they are on screen.
     void showAds(HeadlessAdService& ads, HeadlessPlacementAdService& placements);
+    // Every input the window hands to the game is told to the recorder as well, until record(nullptr).
+    void record(InputRecorder* recorder);
     // Real time passes for what the window plays on its own (an ad's stand-in).
     void advance(float seconds);
 
@@ -105,6 +108,7 @@ private:
     DrawList drawList_;
     Mouse mouse_;
     bool paused_ = false;
+    InputRecorder* recorder_ = nullptr;
 };
 
 } // namespace sw

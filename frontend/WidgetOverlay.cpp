@@ -96,6 +96,9 @@ void WidgetOverlay::draw(const std::vector<Canvas*>& canvases, int windowWidth, 
         const bool still = std::any_of(holding_.begin(), holding_.end(),
                                        [&](const Ref<Button>& b) { return b.get() == button.get(); });
         if (button && !still) {
+            if (recorder_) {
+                recorder_->released(*button);
+            }
             button->release();
         }
     }
@@ -194,7 +197,12 @@ void WidgetOverlay::drawWidgets(GameObject& object, const ScreenRect& rect) {
                              colour({0.95f, 0.95f, 0.95f, 1}));
         if (hitArea(slider, rect).active && rect.width > 0) {
             const float t = std::clamp((ImGui::GetIO().MousePos.x - rect.x) / rect.width, 0.0f, 1.0f);
-            slider->setValue(slider->minValue() + t * range);
+            const float value = slider->minValue() + t * range;
+            // A slider held still under the mouse is no new input.
+            if (recorder_ && value != slider->value()) {
+                recorder_->slid(*slider, value);
+            }
+            slider->setValue(value);
         }
     }
     if (const Text* text = object.getComponent<Text>(); text && text->enabled() && !text->text().empty()) {
@@ -268,10 +276,16 @@ void WidgetOverlay::drawText(const Text& text, const ScreenRect& rect, bool grey
 void WidgetOverlay::playButton(Button& button, const ScreenRect& rect) {
     const Hit hit = hitArea(&button, rect);
     if (hit.tapped) {
+        if (recorder_) {
+            recorder_->clicked(button);
+        }
         button.click();
     }
     if (hit.active) {
         if (!button.pressed()) {
+            if (recorder_) {
+                recorder_->pressed(button);
+            }
             button.press();
         }
         holding_.emplace_back(&button);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frontend/InputRecorder.h"
 #include "frontend/ScreenRect.h"
 #include "frontend/WidgetLayout.h"
 #include "platform/Ref.h"
@@ -29,6 +30,8 @@ public:
 
     // Where the widget object was drawn in the last frame; nothing when it was not.
     const ScreenRect* rectOf(const GameObject& object) const;
+    // Every tap, hold, release and drag handed to a widget is told here as well; nothing without one.
+    void record(InputRecorder* recorder) { recorder_ = recorder; }
 
 private:
     struct Flow {
@@ -60,6 +63,7 @@ private:
     std::vector<Ref<Button>> holding_; // held in this one
     std::vector<Target> targets_;      // in drawing order
     bool measuring_ = false;
+    InputRecorder* recorder_ = nullptr;
 };
 
 } // namespace sw

@@ -1,5 +1,6 @@
 #include "platform/SceneCheck.h"
 
+#include "platform/LayoutRecord.h"
 #include "platform/SceneLoader.h"
 #include "platform/SceneManager.h"
 #include "platform/services/HeadlessServices.h"
@@ -25,6 +26,10 @@ public:
             nlohmann::json document = SceneLoader::readDocument(file);
             if (isBuildList(document)) {
                 checkBuildList(file);
+                checkLayout(file, document);
+            } else if (isObjectFile(document)) {
+                problems_.push_back(file.string() +
+                                    ": holds one object (an object file): check the scene built from it");
             } else if (firstVisit(file)) {
                 validate(loader_.parse(std::move(document), file.string()), file);
             }
@@ -40,6 +45,10 @@ private:
         return document.is_object() && document.contains("scenes");
     }
 
+    static bool isObjectFile(const nlohmann::json& document) {
+        return document.is_object() && document.contains("name") && !document.contains("objects");
+    }
+
     void checkBuildList(const std::filesystem::path& list) {
         const BuildList scenes = BuildList::read(list);
         for (const BuildEntry& entry : scenes.entries()) {
@@ -49,6 +58,21 @@ private:
             } else if (firstVisit(entry.file)) {
                 checkScene(entry.file);
             }
+        }
+    }
+
+    // A build list may name the record of what a layout script wrote into its scenes.
+    void checkLayout(const std::filesystem::path& list, const nlohmann::json& document) {
+        const nlohmann::json record = document.value("layout", nlohmann::json());
+        if (record.is_null()) {
+            return;
+        }
+        if (!record.is_string()) {
+            problems_.push_back(list.string() + ": \"layout\": expected a file name, found " + record.dump());
+            return;
+        }
+        for (std::string& problem : checkLayoutRecord(list.parent_path() / record.get<std::string>())) {
+            problems_.push_back(std::move(problem));
         }
     }
 

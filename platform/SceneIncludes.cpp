@@ -3,6 +3,8 @@
 #include "platform/SceneLoader.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 namespace sw {
 
@@ -12,6 +14,73 @@ using nlohmann::json;
 
 std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
+}
+
+// Visits the objects of a list that have a name, with their paths.
+template <class Visit>
+void forEachNamed(json& list, const std::string& prefix, const Visit& visit) {
+    if (!list.is_array()) {
+        return;
+    }
+    for (json& object : list) {
+        if (object.is_object() && object.value("name", json()).is_string()) {
+            visit(object, prefix + object["name"].get<std::string>());
+        }
+    }
+}
+
+template <class Visit>
+void forEachChild(json& object, const std::string& path, const Visit& visit) {
+    const auto children = object.find("children");
+    if (children != object.end()) {
+        forEachNamed(*children, path + "/", visit);
+    }
+}
+
+// "from": "Part.json" builds an object from an object file; any other "from" names an included template.
+bool namesFile(const json& object) {
+    const auto from = object.find("from");
+    return from != object.end() && from->is_string() &&
+           from->get_ref<const std::string&>().ends_with(".json");
+}
+
+bool leavesItsFile(std::string_view reference) {
+    for (std::size_t start = 0; start != std::string_view::npos;) {
+        const std::size_t slash = reference.find('/', start);
+        if (reference.substr(start, slash == std::string_view::npos ? slash : slash - start) == "..") {
+            return true;
+        }
+        start = slash == std::string_view::npos ? slash : slash + 1;
+    }
+    return false;
+}
+
+// In an object file "." names the object built from it and "./Part" one of its parts, wherever that object
+// stands; a reference that climbs out of it with ".." is collected in `leaving`.
+void makeAbsolute(json& value, const std::string& mount, std::vector<std::string>& leaving) {
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        if (text == ".") {
+            value = mount;
+        } else if (!text.starts_with("./")) {
+            return;
+        } else if (leavesItsFile(text)) {
+            leaving.push_back(text);
+        } else {
+            value = mount + text.substr(1);
+        }
+        return;
+    }
+    if (value.is_structured()) {
+        for (json& element : value) {
+            makeAbsolute(element, mount, leaving);
+        }
+    }
+}
+
+std::string typeOf(const json& component) {
+    const json type = component.value("type", json());
+    return type.is_string() ? type.get<std::string>() : "?";
 }
 
 bool mentionsFrom(const json& object) {
@@ -117,7 +186,18 @@ void overlay(json& base, json& own) {
 json SceneIncludes::expand(json document, std::vector<std::string>& problems) {
     problems_ = &problems;
     json result = std::move(document);
-    if (!result.is_object() || !result.contains("include")) {
+    if (!result.is_object()) {
+        return result;
+    }
+    // Object files first: what they hold may be built from the included templates.
+    const Source scene{folder_, label_};
+    const auto readAll = [&](json& object, const std::string& path) { readFiles(object, path, scene); };
+    for (const auto& [key, prefix] : {std::pair{"objects", ""}, std::pair{"templates", "$"}}) {
+        if (result.contains(key)) {
+            forEachNamed(result[key], prefix, readAll);
+        }
+    }
+    if (!result.contains("include")) {
         return result;
     }
     json& templates = result["templates"];
@@ -172,29 +252,85 @@ void SceneIncludes::readIncludes(const json& list, json& templates) {
 }
 
 void SceneIncludes::expandList(json& list, const std::string& prefix) {
-    if (!list.is_array()) {
-        return;
-    }
-    for (json& object : list) {
-        if (object.is_object() && object.value("name", json()).is_string()) {
-            expandObject(object, prefix + object["name"].get<std::string>());
-        }
-    }
+    forEachNamed(list, prefix, [this](json& object, const std::string& path) { expandObject(object, path); });
 }
 
 void SceneIncludes::expandObject(json& object, const std::string& path) {
     if (object.contains("from")) {
         object = copyOf(std::move(object), path);
     }
-    const auto children = object.find("children");
-    if (children == object.end() || !children->is_array()) {
+    forEachChild(object, path,
+                 [this](json& child, const std::string& childPath) { expandObject(child, childPath); });
+}
+
+void SceneIncludes::readFiles(json& object, const std::string& path, const Source& at) {
+    if (namesFile(object)) {
+        object = fromFile(std::move(object), path, at);
         return;
     }
-    for (json& child : *children) {
-        if (child.is_object() && child.value("name", json()).is_string()) {
-            expandObject(child, path + "/" + child["name"].get<std::string>());
+    forEachChild(object, path,
+                 [&](json& child, const std::string& childPath) { readFiles(child, childPath, at); });
+}
+
+json SceneIncludes::fromFile(json own, const std::string& path, const Source& at) {
+    const std::string name = own["from"].get<std::string>();
+    own.erase("from");
+    const std::string where = at.label + ": object " + quoted(path);
+    const std::filesystem::path file = (at.folder / name).lexically_normal();
+    if (std::find(reading_.begin(), reading_.end(), file) != reading_.end()) {
+        problem(where, "\"from\": " + quoted(name) + " is built from itself");
+        return own;
+    }
+    json base;
+    try {
+        base = SceneLoader::readDocument(file);
+    } catch (const SceneError& e) {
+        problem(where, std::string("\"from\": ") + e.what());
+        return own;
+    }
+    if (!base.is_object()) {
+        problem(where, "\"from\": " + file.string() + ": expected one object {\"name\": ...}");
+        return own;
+    }
+    const Source inside{file.parent_path(), file.string()};
+    origins_.push_back({path, inside.label});
+    relativeReferences(base, path, path, inside.label);
+    reading_.push_back(file);
+    readFiles(base, path, inside);
+    reading_.pop_back();
+    if (own.contains("name")) {
+        base["name"] = own["name"];
+    }
+    overlay(base, own);
+    // What is still built from a file came with the object's own keys, whose file names start from its
+    // folder.
+    forEachChild(base, path,
+                 [&](json& child, const std::string& childPath) { readFiles(child, childPath, at); });
+    return base;
+}
+
+void SceneIncludes::relativeReferences(json& object, const std::string& mount, const std::string& path,
+                                       const std::string& label) {
+    const auto components = object.find("components");
+    if (components != object.end() && components->is_array()) {
+        for (json& component : *components) {
+            if (!component.is_object() || !component.value("fields", json()).is_object()) {
+                continue;
+            }
+            for (auto& [field, value] : component["fields"].items()) {
+                std::vector<std::string> leaving;
+                makeAbsolute(value, mount, leaving);
+                for (const std::string& reference : leaving) {
+                    problem(label + ": object " + quoted(path) + ": component " + typeOf(component) +
+                                ": field " + quoted(field),
+                            quoted(reference) + " leaves the object of its file");
+                }
+            }
         }
     }
+    forEachChild(object, path, [&](json& child, const std::string& childPath) {
+        relativeReferences(child, mount, childPath, label);
+    });
 }
 
 json SceneIncludes::copyOf(json own, const std::string& path) {

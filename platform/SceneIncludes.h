@@ -8,20 +8,42 @@
 
 namespace sw {
 
-// Shares templates between scene files. A document's "include" list names template files (relative to the
-// document's folder) whose templates join the document's own; an object with "from": "Name" is built as a
-// copy of that template, with the object's own keys on top. The result is a plain document, so everything
-// after this step sees one file. docs/scene-format.md describes the rules.
+// Where the objects of an object file ended up: the path of the object built from it, and the file.
+struct ObjectFileOrigin {
+    std::string path;
+    std::string file;
+};
+
+// Shares objects and templates between scene files. An object with "from": "Part.json" is built from the one
+// object that file holds (relative to the folder of the file naming it), whose "./..." references name its
+// own parts; a document's "include" list names template files whose templates join the document's own, and an
+// object with "from": "Name" is built as a copy of that template. Either way the object's own keys go on top.
+// The result is a plain document, so everything after this step sees one file. docs/scene-format.md describes
+// the rules.
 class SceneIncludes {
 public:
     SceneIncludes(std::filesystem::path folder, std::string label)
         : folder_(std::move(folder))
         , label_(std::move(label)) {}
 
-    // The document with its includes and "from" objects expanded; problems are added to `problems`.
+    // The document with its object files, includes and "from" objects expanded; problems are added to
+    // `problems`.
     nlohmann::json expand(nlohmann::json document, std::vector<std::string>& problems);
 
+    // Each object built from an object file, outermost first, so a problem in it can name that file.
+    const std::vector<ObjectFileOrigin>& origins() const { return origins_; }
+
 private:
+    // The file whose text an object came from: relative names in it start from its folder.
+    struct Source {
+        std::filesystem::path folder;
+        std::string label;
+    };
+
+    void readFiles(nlohmann::json& object, const std::string& path, const Source& at);
+    nlohmann::json fromFile(nlohmann::json own, const std::string& path, const Source& at);
+    void relativeReferences(nlohmann::json& object, const std::string& path, const std::string& objectPath,
+                            const std::string& label);
     void readIncludes(const nlohmann::json& list, nlohmann::json& templates);
     void expandList(nlohmann::json& list, const std::string& prefix);
     void expandObject(nlohmann::json& object, const std::string& path);
@@ -31,6 +53,8 @@ private:
     std::filesystem::path folder_;
     std::string label_;
     std::unordered_map<std::string, nlohmann::json> shared_; // included templates by root name
+    std::vector<std::filesystem::path> reading_;             // object files being built, outermost first
+    std::vector<ObjectFileOrigin> origins_;
     std::vector<std::string>* problems_ = nullptr;
 };
 

@@ -58,10 +58,11 @@ struct Place {
 // read, so a reference may point forward. Problems are collected rather than thrown, so one run reports all.
 class SceneBuilder : public RefResolver {
 public:
-    SceneBuilder(World& world, std::string label)
+    SceneBuilder(World& world, std::string label, std::vector<ObjectFileOrigin> origins)
         : world_(world)
         , registry_(world.registry())
-        , label_(std::move(label)) {}
+        , label_(std::move(label))
+        , origins_(std::move(origins)) {}
 
     void build(const json& document);
     void readFields();
@@ -94,6 +95,7 @@ private:
     GameObject* unique(const std::vector<GameObject*>& found, const std::string& reference) const;
 
     std::string describe(const Place& place) const;
+    const std::string& fileOf(const std::string& path) const;
     std::string objectText(const Place& place) const;
     std::string unnamedText(const GameObject* parent, std::size_t index) const;
     void problem(const Place& place, const std::string& what) { problem(describe(place), what); }
@@ -109,6 +111,7 @@ private:
     World& world_;
     const TypeRegistry& registry_;
     std::string label_;
+    std::vector<ObjectFileOrigin> origins_;
     bool inTemplates_ = false; // building the "templates" list
     StagedScene staged_;
     std::vector<GameObject*> roots_;
@@ -131,11 +134,26 @@ std::string SceneBuilder::objectText(const Place& place) const {
     return "object \"" + std::string(place.inTemplate ? "$" : "") + place.object->path() + "\"";
 }
 
-std::string SceneBuilder::describe(const Place& place) const {
-    std::string text = label_;
-    if (place.object) {
-        text += ": " + objectText(place);
+// The file an object's text is in: the object file the nearest object built from one came from, else the
+// scene.
+const std::string& SceneBuilder::fileOf(const std::string& path) const {
+    const ObjectFileOrigin* nearest = nullptr;
+    for (const ObjectFileOrigin& origin : origins_) {
+        const bool inside = path.starts_with(origin.path) &&
+                            (path.size() == origin.path.size() || path[origin.path.size()] == '/');
+        if (inside && (!nearest || origin.path.size() > nearest->path.size())) {
+            nearest = &origin;
+        }
     }
+    return nearest ? nearest->file : label_;
+}
+
+std::string SceneBuilder::describe(const Place& place) const {
+    if (!place.object) {
+        return label_;
+    }
+    std::string text = fileOf(std::string(place.inTemplate ? "$" : "") + place.object->path());
+    text += ": " + objectText(place);
     if (place.component) {
         text += ": component " + place.component->name;
     }
@@ -144,8 +162,9 @@ std::string SceneBuilder::describe(const Place& place) const {
 
 // An object without a usable name goes by its place in its list, counting from 0: "Canvas/[2]".
 std::string SceneBuilder::unnamedText(const GameObject* parent, std::size_t index) const {
-    const std::string path = (parent ? parent->path() + "/" : "") + "[" + std::to_string(index) + "]";
-    return label_ + ": object \"" + (inTemplates_ ? "$" : "") + path + "\"";
+    const std::string path =
+        (inTemplates_ ? "$" : "") + (parent ? parent->path() + "/" : "") + "[" + std::to_string(index) + "]";
+    return fileOf(path) + ": object \"" + path + "\"";
 }
 
 template <class T>
@@ -489,12 +508,12 @@ StagedScene SceneLoader::read(const std::filesystem::path& file) const {
 
 StagedScene SceneLoader::parse(nlohmann::json document, const std::string& fileLabel) const {
     std::vector<std::string> includeProblems;
-    const json expanded = SceneIncludes(std::filesystem::path(fileLabel).parent_path(), fileLabel)
-                              .expand(std::move(document), includeProblems);
+    SceneIncludes includes(std::filesystem::path(fileLabel).parent_path(), fileLabel);
+    const json expanded = includes.expand(std::move(document), includeProblems);
     if (!includeProblems.empty()) {
         throw SceneError(std::move(includeProblems));
     }
-    SceneBuilder builder(world_, fileLabel);
+    SceneBuilder builder(world_, fileLabel, includes.origins());
     builder.build(expanded);
     builder.readFields();
     if (auto problems = builder.problems(); !problems.empty()) {

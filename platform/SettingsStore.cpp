@@ -348,6 +348,7 @@ public:
     }
 
     bool has(const std::string& key) const { return cache_.contains(key); }
+    const std::unordered_map<std::string, Value>& cached() const { return cache_; }
 
     void write(const std::string& key, Value value) {
         cache_.insert_or_assign(key, value);
@@ -562,6 +563,10 @@ float SettingsStore::getFloat(const std::string& key, float fallback) const {
 
 bool SettingsStore::hasKey(const std::string& key) const {
     return impl_->has(key);
+}
+
+std::map<std::string, std::variant<int, float>> SettingsStore::entries() const {
+    return {impl_->cached().begin(), impl_->cached().end()};
 }
 
 void SettingsStore::setInt(const std::string& key, int value) {

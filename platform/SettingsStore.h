@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <variant>
 
 namespace sw {
 
@@ -40,6 +42,8 @@ public:
     int getInt(const std::string& key, int fallback = 0) const;
     float getFloat(const std::string& key, float fallback = 0.0f) const;
     bool hasKey(const std::string& key) const;
+    // Every key with its value, in the order of the keys.
+    std::map<std::string, std::variant<int, float>> entries() const;
 
     void setInt(const std::string& key, int value);
     void setFloat(const std::string& key, float value); // NaN cannot be stored: reported, key left as it was

@@ -2,9 +2,13 @@
 """Lays out the content scenes' canvases: a RectTransform, a label, a colour and a text style per widget (1280 x 720
 landscape).
 
-Run from the repository root; it rewrites content/scenes/*.json in their own format. Only objects named here
-are touched; running it twice changes nothing more."""
+Run from the repository root; it rewrites content/scenes/*.json (and the missions' files it names) in their own
+format. Only objects named here are touched; running it twice changes nothing more.
+
+What it writes is recorded in content/layout.json, which `sitework check` reads back: a value changed by hand in a
+scene since is reported there, and this script refuses to run over it (--overwrite puts its layout back)."""
 import json
+import sys
 
 GREEN = [0.2, 0.62, 0.3, 1]
 ORANGE = [0.9, 0.55, 0.1, 1]
@@ -34,6 +38,24 @@ def span(x0, y0, x1, y1, w=0, h=0):
             "sizeDelta": [w, h]}
 
 
+RECORD = "content/layout.json"
+FILES = {}  # file (under content/) -> object path -> what the script wrote there: the record
+OWNED = {}  # object path -> what the script writes into it, in the file being laid out
+
+
+def own(path, kind=None, fields=(), **keys):
+    """Notes what the script writes at path: fields of a component, the active flag, a component it takes off
+    ("without"), or where the object stands among its siblings ("first", "after", "last")."""
+    entry = OWNED.setdefault(path, {})
+    if kind is not None:
+        entry.setdefault("components", {}).setdefault(kind, {}).update(dict.fromkeys(fields))
+    for key, value in keys.items():
+        if key == "without":
+            entry.setdefault("without", []).append(value)
+        else:
+            entry[key] = value
+
+
 def component(obj, kind):
     for c in obj.setdefault("components", []):
         if c["type"] == kind:
@@ -46,6 +68,8 @@ def component(obj, kind):
 def find(root, path):
     obj = root
     for name in path.split("/")[1:]:
+        if name == ".":
+            continue
         matches = [c for c in obj.get("children", []) if c["name"] == name]
         if len(matches) != 1:
             raise SystemExit("no single object " + path)
@@ -63,35 +87,39 @@ def style(size, colour=None, align=None):
     return fields
 
 
-def apply(obj, rect=None, label=None, colour=None, text=None, look=None):
+def apply(obj, path, rect=None, label=None, colour=None, text=None, look=None):
     if rect is not None:
         fields = component(obj, "RectTransform").setdefault("fields", {})
         fields.update(rect)
+        own(path, "RectTransform", rect)
     if colour is not None:
         component(obj, "Image").setdefault("fields", {})["color"] = colour
+        own(path, "Image", ["color"])
     if label is not None:
         # A button's label: the text drawn over it.
         component(obj, "Text").setdefault("fields", {})["text"] = label
+        own(path, "Text", ["text"])
     if text is not None:
         component(obj, "Text").setdefault("fields", {}).setdefault("text", text)
     if look is not None:
         if not any(c["type"] == "Text" for c in obj.get("components", [])):
             raise SystemExit("a text style for " + obj["name"] + ", which has no Text")
         component(obj, "Text").setdefault("fields", {}).update(look)
+        own(path, "Text", look)
 
 
-def child(obj, name, **spec):
+def child(obj, path, name, **spec):
     """A widget child of its own, made when missing."""
     children = obj.setdefault("children", [])
     found = [c for c in children if c["name"] == name]
     made = found[0] if found else {"name": name, "layer": "UI"}
     if not found:
         children.append(made)
-    apply(made, **spec)
+    apply(made, path + "/" + name, **spec)
     return made
 
 
-def label_looks(obj):
+def label_looks(obj, path):
     """A button's label sized for its button: big buttons speak up, and a word is never wider than its button
     (a letter of the typeface is about 0.7 of its height wide)."""
     kinds = {c["type"]: c for c in obj.get("components", [])}
@@ -101,33 +129,104 @@ def label_looks(obj):
         longest = max([len(word) for word in text.get("text", "").split()] + [1])
         fits = (width - 16) / (0.7 * longest) if width > 0 else 44
         text["fontSize"] = max(18, min(44, round(height * 0.4), int(fits)))
+        own(path, "Text", ["fontSize"])
     for c in obj.get("children", []):
-        label_looks(c)
+        label_looks(c, path + "/" + c["name"])
 
 
-def title(obj, words, rect=None):
+def title(obj, path, words, rect=None):
     """A heading at the top of a panel, as a child of its own named Title."""
     children = obj.setdefault("children", [])
     heads = [c for c in children if c["name"] == "Title"]
     head = heads[0] if heads else {"name": "Title", "layer": "UI"}
     if not heads:
         children.append(head)
-    apply(head, rect or at("tc", 0, -14, 560, 50), label=words, look=style(36, HEADING))
+    apply(head, path + "/Title", rect or at("tc", 0, -14, 560, 50), label=words, look=style(36, HEADING))
 
 
-def drop(obj, kind):
+def drop(obj, path, kind):
     """Takes a component off a widget (a text that moved to a child of its own)."""
     obj["components"] = [c for c in obj.get("components", []) if c["type"] != kind]
+    own(path, without=kind)
+
+
+def write(path, data):
+    with open(path, "w") as out:
+        out.write(json.dumps(data, indent=1, ensure_ascii=False) + "\n")
 
 
 def show_with(roots, owners):
-    """Widgets a mission owns: hidden at the start, shown by a ShowWhileActive on each mission that uses them."""
-    for where, widgets in owners.items():
-        owner = find(roots[where.partition("/")[0]], where)
-        fields = component(owner, "ShowWhileActive").setdefault("fields", {})
-        fields["objects"] = widgets
+    """Widgets a mission owns: hidden at the start, shown by a ShowWhileActive on each mission that uses them (the
+    mission's own file, under content/missions/; a mission built from another has it from there)."""
+    for mission, widgets in owners.items():
+        path = "content/missions/" + mission + ".json"
+        owner = json.load(open(path))
+        component(owner, "ShowWhileActive").setdefault("fields", {})["objects"] = widgets
+        write(path, owner)
+        FILES["missions/" + mission + ".json"] = {".": {"components": {"ShowWhileActive": {"objects": widgets}}}}
         for widget in widgets:
             find(roots[widget.partition("/")[0]], widget)["active"] = False
+            own(widget, active=False)
+
+
+def object_at(data, path):
+    """The object at a path of names and the list it stands in: from a scene's roots, or from an object file's
+    own object (".")."""
+    names = path.split("/")
+    obj, siblings = (data, None) if names[0] == "." else (None, data.get("objects"))
+    for name in names[1:] if names[0] == "." else names:
+        if obj is not None:
+            siblings = obj.get("children")
+        obj = next((c for c in siblings or [] if c.get("name") == name), None)
+        if obj is None:
+            return None, None
+    return obj, siblings
+
+
+def recorded(data, owned):
+    """What the script wrote, read back from the laid-out file."""
+    entries = {}
+    for path, entry in owned.items():
+        obj, _ = object_at(data, path)
+        out = {k: v for k, v in entry.items() if k != "components"}
+        if "active" in entry:
+            out["active"] = obj.get("active", True)
+        kinds = {c["type"]: c.get("fields", {}) for c in reversed(obj.get("components", []))}
+        comps = {kind: {f: kinds[kind][f] for f in fields} for kind, fields in entry.get("components", {}).items()}
+        if comps:
+            out["components"] = comps
+        entries[path] = out
+    return entries
+
+
+def hand_edits():
+    """Each value the last run wrote that a file no longer holds: an edit this run would overwrite."""
+    try:
+        record = json.load(open(RECORD))
+    except FileNotFoundError:
+        return []
+    edits = []
+    for name, objects in record["files"].items():
+        data = json.load(open("content/" + name))
+        for path, wrote in objects.items():
+            where = "content/" + name + ": object \"" + path + "\""
+            obj, siblings = object_at(data, path)
+            if obj is None:
+                edits.append(where + ": missing")
+                continue
+            if "active" in wrote and obj.get("active", True) != wrote["active"]:
+                edits.append(where + ": \"active\"")
+            kinds = {c.get("type"): c.get("fields", {}) for c in reversed(obj.get("components", []))}
+            for kind, fields in wrote.get("components", {}).items():
+                edits += [where + ": component " + kind + ": field \"" + f + "\"" for f, v in fields.items()
+                          if kinds.get(kind, {}).get(f) != v]
+            edits += [where + ": has a " + kind for kind in wrote.get("without", []) if kind in kinds]
+            names = [c.get("name") for c in siblings or []]
+            at = next((i for i, c in enumerate(siblings or []) if c is obj), 0)
+            if (wrote.get("first") and at != 0 or wrote.get("last") and at != len(names) - 1
+                    or "after" in wrote and (at == 0 or names[at - 1] != wrote["after"])):
+                edits.append(where + ": moved")
+    return edits
 
 
 def lay(scene, layout, canvases=(), first=None, last=(), early=(), create=(), owners=None):
@@ -135,6 +234,8 @@ def lay(scene, layout, canvases=(), first=None, last=(), early=(), create=(), ow
     widgets drawn after their siblings, in this order (so they lie on top); early: (widget, sibling) pairs, the
     widget moved to just after the sibling (so it lies under the ones that follow); create: root canvases made
     when the scene has none."""
+    global OWNED
+    OWNED = {}
     path = "content/scenes/" + scene + ".json"
     data = json.load(open(path))
     for name in create:
@@ -142,6 +243,7 @@ def lay(scene, layout, canvases=(), first=None, last=(), early=(), create=(), ow
             data["objects"].append({"name": name, "layer": "UI", "components": [{"type": "Canvas"}]})
     if first:
         data["objects"].sort(key=lambda o: o["name"] != first)
+        own(first, first=True)
     roots = {o["name"]: o for o in data["objects"]}
     for where, spec in layout:
         root, _, rest = where.partition("/")
@@ -150,19 +252,19 @@ def lay(scene, layout, canvases=(), first=None, last=(), early=(), create=(), ow
         heading = spec.pop("title", None)
         made = spec.pop("children", {})
         for kind in spec.pop("drop", ()):
-            drop(obj, kind)
-        apply(obj, **spec)
+            drop(obj, where, kind)
+        apply(obj, where, **spec)
         if heading:
-            title(obj, heading)
+            title(obj, where, heading)
         for name, child_spec in made.items():
-            child(obj, name, **child_spec)
+            child(obj, where, name, **child_spec)
     show_with(roots, owners or {})
     # Button labels sized for their buttons, then the looks asked for by name over them.
     for obj in data["objects"]:
-        label_looks(obj)
+        label_looks(obj, obj["name"])
     for where, spec in layout:
         if "look" in spec:
-            apply(find(roots[where.partition("/")[0]], where), look=spec["look"])
+            apply(find(roots[where.partition("/")[0]], where), where, look=spec["look"])
     for where in canvases:
         component(find(roots[where.partition("/")[0]], where), "Canvas")
     for where, sibling in early:
@@ -171,13 +273,18 @@ def lay(scene, layout, canvases=(), first=None, last=(), early=(), create=(), ow
         parent["children"].remove(moved)
         names = [c["name"] for c in parent["children"]]
         parent["children"].insert(names.index(sibling) + 1, moved)
-    for where in last:
+        own(where, after=sibling)
+    for i, where in enumerate(last):
         parent = find(roots[where.partition("/")[0]], where.rpartition("/")[0])
         moved = find(roots[where.partition("/")[0]], where)
         parent["children"].remove(moved)
         parent["children"].append(moved)
-    with open(path, "w") as out:
-        out.write(json.dumps(data, indent=1, ensure_ascii=False) + "\n")
+        if i > 0:
+            own(where, after=last[i - 1].rpartition("/")[2])
+    if last:
+        own(last[-1], last=True)
+    write(path, data)
+    FILES["scenes/" + scene + ".json"] = recorded(data, OWNED)
 
 
 def dialog(w=620, h=340):
@@ -190,6 +297,11 @@ def row(i, n, y=20, w=170, h=70, gap=20):
     return at("bl", 0, y, w, h) | {"anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0, 0],
                                     "anchoredPosition": [-total / 2 + i * (w + gap), y]}
 
+
+edits = hand_edits()
+if edits and "--overwrite" not in sys.argv[1:]:
+    sys.exit("These were changed by hand since scripts/layout-ui.py last wrote them:\n  " + "\n  ".join(edits) +
+             "\nPut the change in scripts/layout-ui.py, or run it with --overwrite to put its layout back.")
 
 # ---------------------------------------------------------------- main menu
 lay("MainMenu", [
@@ -423,8 +535,7 @@ lay("GamePlay", [
     ("Canvas/ContractPanel/Caption", dict(rect=at("tc", 0, -20, 500, 50), look=style(28, HEADING))),
     ("Canvas/ContractPanel/Sign", dict(rect=row(0, 1, w=200), label="Sign", colour=GREEN)),
     # The head-up texts and bars lie under the dialogs.
-], owners={"Levels/Level21": ["Canvas/WaterBar"], "Levels/Level22": ["Canvas/ConcreteBar"],
-           "Levels/Level28": ["Canvas/ConcreteBar"]},
+], owners={"Level21": ["Canvas/WaterBar"], "Level22": ["Canvas/ConcreteBar"]},  # Level28 builds from Level22
    early=[("Canvas/" + name, after) for name, after in (
     ("objText", "TotalCashText"), ("helpText", "objText"), ("CountObjectPanel", "helpText"),
     ("filler", "CountObjectPanel"), ("WaterBar", "filler"), ("ConcreteBar", "WaterBar"),
@@ -489,3 +600,5 @@ lay("Splash", [
         "Loading": dict(rect=at("bc", 0, 40, 600, 50), text="Loading...", look=style(28)),
     })),
 ], create=["Canvas"])
+
+write(RECORD, {"generator": "scripts/layout-ui.py", "files": FILES})

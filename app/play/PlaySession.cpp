@@ -1,10 +1,12 @@
 #include "app/play/PlaySession.h"
 
+#include "app/play/SessionRecorder.h"
 #include "app/play/WindowCommands.h"
 #include "app/ScenarioParser.h"
 #include "app/ScenarioRunner.h"
 
 #include <chrono>
+#include <optional>
 #include <ostream>
 #include <thread>
 
@@ -14,26 +16,26 @@ namespace {
 
 constexpr int brokenExit = static_cast<int>(ScenarioOutcome::Broken);
 
-// The named scene of the build list, or a scene file; empty: the build list's first.
-bool loadStartScene(GameHost& host, const std::string& scene, std::ostream& err) {
+// The named scene of the build list, or a scene file; empty: the build list's first. Told to the recording.
+bool loadStartScene(GameHost& host, std::string scene, SessionRecorder* recording, std::ostream& err) {
     sw::SceneManager& scenes = host.world().scenes();
-    bool loaded = false;
     if (scene.empty()) {
         const sw::BuildEntry* first = scenes.buildList().at(0);
         if (!first) {
             err << "sitework play: the build list is empty; name a scene or a scene file with --scene\n";
             return false;
         }
-        loaded = scenes.loadScene(first->name);
-    } else if (std::filesystem::path(scene).extension() == ".json") {
-        loaded = scenes.loadSceneFile(scene);
-    } else {
-        loaded = scenes.loadScene(scene);
+        scene = first->name;
     }
+    const bool loaded = std::filesystem::path(scene).extension() == ".json" ? scenes.loadSceneFile(scene)
+                                                                            : scenes.loadScene(scene);
     scenes.processRequests();
     if (!loaded || !scenes.activeScene()) {
         err << "sitework play: scene \"" << scene << "\" does not load (see the log above)\n";
         return false;
+    }
+    if (recording) {
+        recording->loaded(scene);
     }
     return true;
 }
@@ -73,6 +75,14 @@ PlaySession::PlaySession(GameHost& host, sw::FrontEnd& window)
 }
 
 int PlaySession::launch(const PlayOptions& options, std::ostream& out, std::ostream& err) {
+    // The recording starts by emptying its file: the script played must not be it.
+    if (!options.record.empty() && !options.script.empty() &&
+        std::filesystem::weakly_canonical(options.record) ==
+            std::filesystem::weakly_canonical(options.script)) {
+        err << "sitework play: --record " << options.record.string()
+            << " is the --script played; record to another file\n";
+        return static_cast<int>(ScenarioOutcome::Malformed);
+    }
     if (!sw::FrontEnd::displayPresent()) {
         err << "sitework play: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); play headless with "
                "`sitework run SCENARIO`\n";
@@ -89,11 +99,19 @@ int PlaySession::launch(const PlayOptions& options, std::ostream& out, std::ostr
         windowOptions.vsync = options.frames == 0;
         sw::FrontEnd window(windowOptions);
         PlaySession session(host, window);
+        std::optional<SessionRecorder> recording;
+        if (!options.record.empty()) {
+            recording.emplace(options.record, host, err);
+            session.record(&*recording);
+        }
+        // A script loads its own scenes, unless a start scene is named.
+        const bool startScene = options.script.empty() || !options.scene.empty();
+        if (startScene && !loadStartScene(host, options.scene, recording ? &*recording : nullptr, err)) {
+            return brokenExit;
+        }
         int code = 0;
         if (!options.script.empty()) {
             code = playScript(session, options, out, err);
-        } else if (!loadStartScene(host, options.scene, err)) {
-            return brokenExit;
         }
         if (options.frames > 0) {
             session.frames(options.frames);
@@ -102,6 +120,10 @@ int PlaySession::launch(const PlayOptions& options, std::ostream& out, std::ostr
         }
         if (!options.screenshot.empty()) {
             session.screenshot(options.screenshot);
+        }
+        if (recording) {
+            session.record(nullptr);
+            recording->finish();
         }
         // Closing the window, or the game's own quit: the settings are committed, or the exit says they were
         // not.
@@ -116,6 +138,11 @@ int PlaySession::launch(const PlayOptions& options, std::ostream& out, std::ostr
     }
 }
 
+void PlaySession::record(SessionRecorder* recording) {
+    recording_ = recording;
+    window_.record(recording);
+}
+
 bool PlaySession::frame() {
     if (!open_) {
         return false;
@@ -126,6 +153,9 @@ bool PlaySession::frame() {
         return false;
     }
     world.frame();
+    if (recording_) {
+        recording_->frameEnded();
+    }
     // A frame is a frame time of real time, as the window paces it.
     window_.advance(world.time().frameTime());
     for (const std::string& key : std::exchange(taps_, {})) {

@@ -12,6 +12,8 @@
 
 namespace sitework {
 
+class SessionRecorder;
+
 // The game played in the window: the host's world runs its frames in the engine's order, and the window
 // shows it and feeds it the player's input. Scripts drive it through the window's own event queue.
 class PlaySession {
@@ -42,6 +44,9 @@ public:
     // Until the window is closed or the game asks to quit.
     bool open() const { return open_; }
 
+    // Every input the window hands to the game is written to the recording as well; nullptr stops it.
+    void record(SessionRecorder* recording);
+
     GameHost& host() { return host_; }
     sw::FrontEnd& window() { return window_; }
 
@@ -49,6 +54,7 @@ private:
     GameHost& host_;
     sw::FrontEnd& window_;
     std::vector<std::string> taps_;
+    SessionRecorder* recording_ = nullptr;
     bool open_ = true;
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/play/PlaySession.h"
 #include "app/ScenarioRunner.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 
 #include <algorithm>
@@ -68,8 +69,16 @@ void expectAd(ScenarioRunner& runner, PlaySession& session, const std::string& t
     runner.expect(shown == title, "ad on screen \"" + title + "\"", "\"" + shown + "\"");
 }
 
-void mouseOn(ScenarioRunner& runner, PlaySession& session, const std::string& path, bool down) {
-    session.window().pushMouseButton(onScreen(runner, session, path).centre(), down);
+void press(ScenarioRunner& runner, PlaySession& session, const std::string& path) {
+    session.window().pushMouseButton(onScreen(runner, session, path).centre(), true);
+    session.settle();
+}
+
+// The mouse lets go away from the button, so the release is no tap, as `release` is none headless (a tap is
+// `click`). A button hidden while held has let go already, and the mouse goes up all the same.
+void release(ScenarioRunner& runner, PlaySession& session, const std::string& path) {
+    runner.engineComponent<sw::Button>(path, "Button");
+    session.window().pushMouseButton({-1.0f, -1.0f}, false);
     session.settle();
 }
 
@@ -82,12 +91,28 @@ void drag(ScenarioRunner& runner, PlaySession& session, const std::string& path,
         const float part = range > 0 ? std::clamp((v - slider.minValue()) / range, 0.0f, 1.0f) : 0.0f;
         return sw::Vec2{rect.x + part * rect.width, rect.centre().y};
     };
-    session.window().pushMouseButton(along(slider.value()), true);
+    // On whole pixels, as a mouse is: the grab on the track, and the drag's end on the pixel the value is
+    // read from, or past the end of the track for an end stop, so a recorded drag comes out as it was.
+    const float first = std::ceil(rect.x), last = std::floor(rect.x + rect.width) - 1;
+    const sw::Vec2 grab{std::clamp(std::round(along(slider.value()).x), first, last), rect.centre().y};
+    const float part = range > 0 ? (value - slider.minValue()) / range : 0.0f;
+    const float end = part <= 0 ? first - 1 : part >= 1 ? last + 2 : std::round(along(value).x);
+    const sw::Vec2 to{end, rect.centre().y};
+    session.window().pushMouseButton(grab, true);
     session.settle();
-    session.window().pushMouseMove(along(value));
+    session.window().pushMouseMove(to);
     session.settle();
-    session.window().pushMouseButton(along(value), false);
+    session.window().pushMouseButton(to, false);
     session.settle();
+}
+
+// In the window the stand-in plays a video to its end on its own; the step that ends it then finds it ended.
+void endPlayedOut(ScenarioRunner& runner, PlaySession& session, const ScenarioHandler& standard,
+                  const ScenarioStep& step, bool placement) {
+    sw::AdStandIn* ads = session.window().ads();
+    if (!(ads && ads->takePlayedOut(placement))) {
+        standard(runner, step);
+    }
 }
 
 void key(ScenarioRunner& runner, bool known, const std::string& name) {
@@ -127,13 +152,20 @@ void expectPixel(ScenarioRunner& runner, PlaySession& session, const ScenarioSte
 
 ScenarioCommands windowCommands(PlaySession& session) {
     PlaySession* s = &session;
+    const ScenarioCommands standard = ScenarioCommands::standard();
+    auto endOf = [s, &standard](const std::string& name, bool placement) -> ScenarioHandler {
+        return [s, run = standard.find(name)->run, placement](ScenarioRunner& r, const ScenarioStep& step) {
+            endPlayedOut(r, *s, run, step, placement);
+        };
+    };
     const std::map<std::string, ScenarioHandler> played = {
+        {"ad-finish", endOf("ad-finish", false)},
+        {"placement-finish", endOf("placement-finish", true)},
         {"frames", [s](ScenarioRunner& r, const ScenarioStep& step) { advance(r, *s, step.integer(0)); }},
         {"seconds", [s](ScenarioRunner& r, const ScenarioStep& step) { seconds(r, *s, step.number(0)); }},
         {"click", [s](ScenarioRunner& r, const ScenarioStep& step) { click(r, *s, step.text(0)); }},
-        {"press", [s](ScenarioRunner& r, const ScenarioStep& step) { mouseOn(r, *s, step.text(0), true); }},
-        {"release",
-         [s](ScenarioRunner& r, const ScenarioStep& step) { mouseOn(r, *s, step.text(0), false); }},
+        {"press", [s](ScenarioRunner& r, const ScenarioStep& step) { press(r, *s, step.text(0)); }},
+        {"release", [s](ScenarioRunner& r, const ScenarioStep& step) { release(r, *s, step.text(0)); }},
         {"slider",
          [s](ScenarioRunner& r, const ScenarioStep& step) { drag(r, *s, step.text(0), step.number(1)); }},
         {"tap-key",
@@ -143,12 +175,12 @@ ScenarioCommands windowCommands(PlaySession& session) {
         {"release-key", [s](ScenarioRunner& r,
                             const ScenarioStep& step) { key(r, s->releaseKey(step.text(0)), step.text(0)); }},
     };
-    const ScenarioCommands standard = ScenarioCommands::standard();
     ScenarioCommands commands;
     for (const ScenarioCommand& command : standard.all()) {
         const auto windowed = played.find(command.name);
         commands.add(command.name, command.params, windowed == played.end() ? command.run : windowed->second);
     }
+
     commands.add("screenshot", {P::word("FILE")},
                  [s](ScenarioRunner&, const ScenarioStep& step) { s->screenshot(step.text(0)); });
     commands.add("window-event", {P::word("EVENT")},

@@ -180,6 +180,29 @@ TEST_F(ScenarioParserTest, QuotedTextIsKeptExactly) {
     }
 }
 
+// What the recorder writes reads back as it was: bare where it can be, quoted where a blank, a quote or a
+// leading '#' would change the line.
+TEST_F(ScenarioParserTest, WrittenWordsReadBackExactly) {
+    const std::vector<Quoting> cases = {
+        {"Canvas/Go[1]", "Canvas/Go[1]"},
+        {"word#hash", "word#hash"},
+        {"\"Canvas/Drag Me\"", "Canvas/Drag Me"},
+        {"\"#first\"", "#first"},
+        {"\"\"", ""},
+        {"\"say \\\"hi\\\"\"", "say \"hi\""},
+        {"\"back\\\\slash and blank\"", "back\\slash and blank"},
+        {"\"tab\\tand\\nnewline\"", "tab\tand\nnewline"},
+    };
+    for (const Quoting& c : cases) {
+        EXPECT_EQ(scenarioWord(c.text), c.line);
+        EXPECT_EQ(echoed("echo " + scenarioText(c.text)), c.text) << c.line;
+        const std::string written = scenarioWord(c.text) + " # a comment";
+        ScenarioLine line(written);
+        EXPECT_EQ(line.next().text, c.text) << c.line;
+        EXPECT_TRUE(line.atEnd()) << c.line;
+    }
+}
+
 TEST_F(ScenarioParserTest, JsonValueIsTheRestOfTheLineBeforeItsComment) {
     const Scenario scenario = parse("set Title Text text \"Level  1  \"  # two spaces each\n"
                                     "set Box Probe refs [\"#id\", \"A/B\"]\n");

@@ -84,6 +84,27 @@ TEST(SceneContentTest, LevelRootHasThirtyMissionsInOrder) {
         EXPECT_EQ(children[i].at("name"), "Level" + std::to_string(i + 1));
         EXPECT_FALSE(children[i].value("active", true))
             << "mission " << i + 1 << " must wait for the level root";
+        EXPECT_EQ(children[i].value("from", ""), "../missions/Level" + std::to_string(i + 1) + ".json");
+    }
+}
+
+void expectNoScenePathIntoMissions(const nlohmann::json& value, const std::string& where) {
+    if (value.is_string() && value.get_ref<const std::string&>().starts_with("Levels/")) {
+        ADD_FAILURE() << where << " names " << value << ": a mission names its own parts \"./...\"";
+    } else if (value.is_structured()) {
+        for (const auto& element : value) {
+            expectNoScenePathIntoMissions(element, where);
+        }
+    }
+}
+
+// A mission names its own parts relative to itself and never another mission's, so its file stands on its own
+// wherever the level root builds it.
+TEST(SceneContentTest, EveryMissionFileNamesOnlyItsOwnPartsAndTheScenes) {
+    for (int n = 1; n <= 30; ++n) {
+        const auto file = contentDir / "missions" / ("Level" + std::to_string(n) + ".json");
+        ASSERT_TRUE(std::filesystem::exists(file)) << file;
+        expectNoScenePathIntoMissions(readJson(file), file.filename().string());
     }
 }
 
@@ -93,10 +114,13 @@ TEST(SceneContentTest, EveryNamedClipHasItsSoundFile) {
     sw::TypeRegistry registry;
     sitework::GameHost::registerTypes(registry);
     std::vector<std::pair<std::string, std::string>> clips;
-    for (const char* folder : {"scenes", "templates"}) {
+    for (const char* folder : {"scenes", "templates", "missions"}) {
         for (const auto& entry : std::filesystem::directory_iterator(contentDir / folder)) {
             const nlohmann::json file = readJson(entry.path());
             const std::string where = entry.path().filename().string() + ": ";
+            if (file.contains("name")) {
+                collectClips(file, registry, where, clips); // an object file: one object
+            }
             for (const char* list : {"objects", "templates"}) {
                 for (const auto& object : file.value(list, nlohmann::json::array())) {
                     collectClips(object, registry, where, clips);

@@ -117,6 +117,106 @@ TEST(SceneIncludesTest, DocumentWithoutIncludesIsLeftAsItIs) {
     EXPECT_TRUE(problems.empty());
 }
 
+// --- object files
+// --------------------------------------------------------------------------------------------
+
+std::string fileLabel(const char* name) {
+    return (folder / name).lexically_normal().string();
+}
+
+TEST(SceneIncludesTest, ObjectFromAnObjectFileStandsWhereItIsNamedAndNamesItsOwnPartsRelatively) {
+    const json document = json::parse(R"({
+        "include": ["Parts.json"],
+        "objects": [{"name": "Yard", "children": [{"name": "Mine", "active": false, "from": "parts/Mine.json"}]}]})");
+    SceneIncludes includes(folder, "Yard.json");
+    std::vector<std::string> problems;
+    const json result = includes.expand(document, problems);
+    ASSERT_TRUE(problems.empty()) << problems.front();
+
+    const json& mine = result["objects"][0]["children"][0];
+    EXPECT_FALSE(mine.contains("from"));
+    EXPECT_EQ(mine["name"], "Mine");
+    EXPECT_EQ(mine["active"], false);
+    EXPECT_EQ(mine["tag"], "Player");
+    const json& fields = mine["components"][0]["fields"];
+    EXPECT_EQ(fields["target"], "Yard/Mine/Axle");
+    EXPECT_EQ(fields["links"], json::parse(R"(["Yard/Mine", "Yard/Mine/Axle/Wheel", "Yard"])"));
+
+    ASSERT_EQ(mine["children"].size(), 3u);
+    // A part built from an included template: "$Cart" names the part, "./" the file's object.
+    const json& cart = mine["children"][1];
+    EXPECT_EQ(cart["components"][0]["fields"]["target"], "Yard/Mine/Cart/Axle");
+    EXPECT_EQ(cart["components"][1]["fields"]["a"], "Yard/Mine/Cart/Axle");
+    EXPECT_EQ(cart["components"][1]["fields"]["b"], "Yard/Mine/Axle");
+    // A part built from an object file of its own, named relative to the folder of the file that names it.
+    const json& lamp = mine["children"][2];
+    EXPECT_EQ(lamp["components"][0]["fields"]["target"], "Yard/Mine/Lamp/Bulb");
+    EXPECT_EQ(lamp["components"][0]["fields"]["up"], "Yard/Mine/Lamp");
+
+    ASSERT_EQ(includes.origins().size(), 2u);
+    EXPECT_EQ(includes.origins()[0].path, "Yard/Mine");
+    EXPECT_EQ(includes.origins()[0].file, fileLabel("parts/Mine.json"));
+    EXPECT_EQ(includes.origins()[1].path, "Yard/Mine/Lamp");
+    EXPECT_EQ(includes.origins()[1].file, fileLabel("parts/lamps/Lamp.json"));
+}
+
+// One mission built from another: the base file's parts and references follow the object that is built,
+// and the file's own keys go on top by the rules of a template copy.
+TEST(SceneIncludesTest, ObjectFileBuiltFromAnotherPutsItsOwnKeysOnTop) {
+    const json document = json::parse(
+        R"({"include": ["Parts.json"], "objects": [{"name": "Two", "from": "more/Second.json"}]})");
+    SceneIncludes includes(folder, "Yard.json");
+    std::vector<std::string> problems;
+    const json result = includes.expand(document, problems);
+    ASSERT_TRUE(problems.empty()) << problems.front();
+
+    const json& two = result["objects"][0];
+    EXPECT_EQ(two["name"], "Two");
+    const json& fields = two["components"][0]["fields"];
+    EXPECT_EQ(fields["label"], "second");
+    EXPECT_EQ(fields["target"], "Two/Axle");
+    EXPECT_EQ(fields["extra"], "Two/Axle/Wheel");
+    ASSERT_EQ(two["children"].size(), 4u);
+    EXPECT_EQ(two["children"][0]["tag"], "bucket");
+    EXPECT_EQ(two["children"][0]["children"][0]["name"], "Wheel");
+    EXPECT_EQ(two["children"][2]["components"][0]["fields"]["target"], "Two/Lamp/Bulb");
+    EXPECT_EQ(two["children"][3]["name"], "Spare");
+    EXPECT_EQ(two["children"][3]["components"][0]["fields"]["target"], "Two/Spare/Bulb");
+    EXPECT_EQ(includes.origins().front().file, fileLabel("more/Second.json"));
+}
+
+struct BadObjectFile {
+    const char* from;
+    const char* file; // the file the problem names
+    const char* problem;
+};
+
+class BadObjectFileTest : public testing::TestWithParam<BadObjectFile> {};
+
+TEST_P(BadObjectFileTest, IsReportedNamingTheFileTheObjectAndTheField) {
+    const json document = {{"objects", {{{"name", "A"}, {"from", GetParam().from}}}}};
+    std::vector<std::string> problems;
+    expand(document, problems);
+    ASSERT_EQ(problems.size(), 1u);
+    const std::string file = GetParam().file[0] ? fileLabel(GetParam().file) : "Yard.json";
+    EXPECT_EQ(problems.front().rfind(file + ": ", 0), 0u) << problems.front();
+    EXPECT_NE(problems.front().find(GetParam().problem), std::string::npos) << problems.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ObjectFiles, BadObjectFileTest,
+    testing::Values(
+        BadObjectFile{"parts/Missing.json", "", "object \"A\": \"from\": "},
+        BadObjectFile{"parts/Missing.json", "", "parts/Missing.json: cannot open the file"},
+        BadObjectFile{"parts/Broken.json", "", "parts/Broken.json: malformed JSON"},
+        BadObjectFile{"parts/List.json", "", "parts/List.json: expected one object {\"name\": ...}"},
+        BadObjectFile{
+            "parts/Leaving.json", "parts/Leaving.json",
+            "object \"A\": component Gauge: field \"links\": \"./Ok/../../Other\" leaves the object "
+            "of its file"},
+        BadObjectFile{"parts/Loop.json", "parts/Loop.json",
+                      "object \"A/Again\": \"from\": \"Loop.json\" is built from itself"}));
+
 struct BadInclude {
     const char* document;
     const char* problem;

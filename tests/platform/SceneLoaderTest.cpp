@@ -393,6 +393,42 @@ TEST_F(SceneFileTest, ReportsEveryProblemOfAFileAtOnce) {
     }
 }
 
+// A mission in a file of its own: its references to itself are relative, and a problem in it names that file.
+TEST_F(SceneFileTest, ObjectFileLoadsInPlaceAndItsProblemsNameIt) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("sitework-objects-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "missions");
+    std::ofstream(folder / "scene.json")
+        << R"({"objects": [{"name": "Levels", "children": [{"name": "L1", "from": "missions/L1.json"}]}]})";
+    const auto write = [&](const char* fields) {
+        std::ofstream(folder / "missions/L1.json")
+            << R"({"name": "L1", "children": [{"name": "Pile"}, {"name": "Truck", "components": [{"type": "Gauge",
+               "fields": )"
+            << fields << "}]}]}";
+    };
+    write(R"({"target": "./Pile", "links": ["."]})");
+    const StagedScene staged = SceneLoader(world).read(folder / "scene.json");
+    const Gauge& gauge = *staged.objects.back()->getComponent<Gauge>();
+    EXPECT_EQ(gauge.target.get()->path(), "Levels/L1/Pile");
+    EXPECT_EQ(gauge.links.at(0).get()->path(), "Levels/L1");
+
+    write(R"({"target": "./Heap", "count": "x"})");
+    try {
+        SceneLoader(world).read(folder / "scene.json");
+        ADD_FAILURE() << "loaded";
+    } catch (const SceneError& e) {
+        const std::string file = (folder / "missions/L1.json").string();
+        EXPECT_THAT(
+            e.problems(),
+            testing::UnorderedElementsAre(
+                file + ": object \"Levels/L1/Truck\": component Gauge: field \"count\": expected a whole "
+                       "number, found \"x\"",
+                file + ": object \"Levels/L1/Truck\": component Gauge: field \"target\": no object "
+                       "\"Levels/L1/Heap\""));
+    }
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(SceneFileTest, MissingFileNamesTheFile) {
     EXPECT_THROW(
         {
@@ -598,15 +634,20 @@ TEST_F(SceneFileTest, CheckReportsUnreadableFilesAndBadBuildLists) {
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "list.json") << R"({"scenes": [{"name": "Site"}]})";
     std::ofstream(folder / "broken.json") << R"({"objects": [)";
+    std::ofstream(folder / "mission.json") << R"({"name": "Level3", "children": [{"name": "Slot"}]})";
 
     const Lines problems = checkSceneFiles(
-        {folder / "list.json", folder / "broken.json", folder / "none.json"}, engine.registry);
-    ASSERT_EQ(problems.size(), 3u);
+        {folder / "list.json", folder / "broken.json", folder / "none.json", folder / "mission.json"},
+        engine.registry);
+    ASSERT_EQ(problems.size(), 4u);
     EXPECT_NE(problems[0].find("list.json: scene 0 needs a \"name\" and a \"file\""), std::string::npos)
         << problems[0];
     EXPECT_NE(problems[1].find("broken.json: malformed JSON: parse error at line 1"), std::string::npos)
         << problems[1];
     EXPECT_NE(problems[2].find("none.json: cannot open the file"), std::string::npos) << problems[2];
+    // An object file's references reach into its scene, so it is checked as part of that scene.
+    EXPECT_EQ(problems[3], (folder / "mission.json").string() +
+                               ": holds one object (an object file): check the scene built from it");
     std::filesystem::remove_all(folder);
 }
 

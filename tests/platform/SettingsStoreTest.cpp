@@ -165,6 +165,22 @@ TEST_F(SettingsStoreReading, KeysAreCaseSensitive) {
     EXPECT_FALSE(reopened.hasKey("CASH"));
 }
 
+TEST_F(SettingsStoreReading, EntriesListEveryKeyWithItsKindAsReadNow) {
+    {
+        SettingsStore store(dir);
+        store.setInt("T_Levels", 3);
+        store.setFloat("MasterVolume", 0.25f);
+        store.setInt("Gone", 1);
+    }
+    SettingsStore store(dir);
+    store.deleteKey("Gone");
+    store.setInt("Cash", 700); // not committed yet: the entries are what the game reads
+    using Entries = std::map<std::string, std::variant<int, float>>;
+    EXPECT_EQ(store.entries(), (Entries{{"Cash", 700}, {"MasterVolume", 0.25f}, {"T_Levels", 3}}));
+    store.deleteAll();
+    EXPECT_TRUE(store.entries().empty());
+}
+
 // --- Persistence
 // ---------------------------------------------------------------------------------------------
 
