@@ -6,6 +6,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void AdsIds_Tarrow::registerType(sw::TypeRegistry& registry) {
     registry.add<AdsIds_Tarrow>("AdsIds_Tarrow").field("adsGameId", &AdsIds_Tarrow::adsGameId);
 }
@@ -17,3 +19,5 @@ void AdsIds_Tarrow::awake() {
 void AdsIds_Tarrow::start() {
     world().services().analytics().initialize();
 }
+
+} // namespace sitework

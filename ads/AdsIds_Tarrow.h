@@ -8,6 +8,8 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // Starts the second advertising service and the analytics service when the game starts.
 class AdsIds_Tarrow : public sw::Component {
 public:
@@ -19,3 +21,5 @@ public:
     void awake() override;
     void start() override;
 };
+
+} // namespace sitework

@@ -6,6 +6,8 @@
 #include "platform/World.h"
 #include "progress/ProgressKeys.h"
 
+namespace sitework {
+
 sw::Ref<AdsMediatorManager> AdsMediatorManager::instance;
 
 namespace {
@@ -70,12 +72,12 @@ void AdsMediatorManager::registerType(sw::TypeRegistry& registry) {
 
 // A later copy stays alive but leaves the units to the first one: two mediators would fight over the same
 // banner views.
+// Every copy that wakes starts its units; only the first serves the screens.
 void AdsMediatorManager::awake() {
-    world().dontDestroyOnLoad(gameObject());
-    if (instance) {
-        return;
+    if (!instance) {
+        instance = this;
     }
-    instance = this;
+    world().dontDestroyOnLoad(gameObject());
     startRoutine(initialise());
 }
 
@@ -234,3 +236,5 @@ void AdsMediatorManager::recordShow(AdType type, std::size_t index) {
     world().services().analytics().adEvent(sw::Analytics::AdAction::Show, type, networkName,
                                            priorityName(index));
 }
+
+} // namespace sitework

@@ -19,6 +19,8 @@ class TypeRegistry;
 class World;
 } // namespace sw
 
+namespace sitework {
+
 // The one way the screens ask for advertising: serves the bottom banners, medium rectangles, interstitials
 // and rewarded videos of the first advertising service from their units in priority order. Created in the
 // first scene and kept for the whole run.
@@ -84,3 +86,5 @@ private:
     void hideBannerOf(const std::vector<sw::Ref<BannerHandler>>& handlers, bool& showing);
     void recordShow(sw::Analytics::AdType type, std::size_t index);
 };
+
+} // namespace sitework

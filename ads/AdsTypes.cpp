@@ -10,14 +10,19 @@
 #include "ads/InterstitialHandler.h"
 #include "ads/MediumBanner.h"
 #include "ads/PrefListner.h"
+#include "ads/RewardedAdsController.h"
 #include "ads/RewardedVideoHandler.h"
 #include "platform/TypeRegistry.h"
+
+namespace sitework {
 
 void registerAdsTypes(sw::TypeRegistry& registry) {
     AdsMediatorManager::registerType(registry);
     BannerHandler::registerType(registry);
     InterstitialHandler::registerType(registry);
     RewardedVideoHandler::registerType(registry);
+    // Where the screens ask for a rewarded video.
+    RewardedAdsController::registerType(registry);
     BannerLoading::registerType(registry);
     MediumBanner::registerType(registry);
     Adscaller_Orn::registerType(registry);
@@ -26,3 +31,5 @@ void registerAdsTypes(sw::TypeRegistry& registry) {
     Brinehall::PrefListner::registerType(registry);
     AppOpenAdManager::registerType(registry);
 }
+
+} // namespace sitework

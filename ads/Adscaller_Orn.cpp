@@ -6,6 +6,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void Adscaller_Orn::registerType(sw::TypeRegistry& registry) {
     registry.add<Adscaller_Orn>("Adscaller_Orn").field("adLocation", &Adscaller_Orn::adLocation);
 }
@@ -29,3 +31,5 @@ void Adscaller_Orn::onEnable() {
     }
     }
 }
+
+} // namespace sitework

@@ -7,6 +7,8 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // On a panel: a full-screen ad when the panel opens, an interstitial at the level selection, the second
 // service's default video at the pause dialog.
 class Adscaller_Orn : public sw::Component {
@@ -20,8 +22,10 @@ public:
     void onEnable() override;
 };
 
+} // namespace sitework
+
 template <>
-struct sw::EnumNames<Adscaller_Orn::AdLocation> {
+struct sw::EnumNames<sitework::Adscaller_Orn::AdLocation> {
     static constexpr const char* kind = "AdLocation";
     static constexpr const char* names[] = {"Selection", "Pause"};
 };

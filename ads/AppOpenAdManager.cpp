@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+namespace sitework {
+
 bool AppOpenAdManager::isInterstialAdPresent = false;
 bool AppOpenAdManager::isShowingAd = false;
 
@@ -193,3 +195,5 @@ void AppOpenAdManager::onApplicationPause(bool paused) {
     world().log().info("AppOpenAd show on pause:");
     ShowAppOpenAd();
 }
+
+} // namespace sitework

@@ -11,14 +11,20 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The unit an app-open load asks: the high-priced one first, then the medium one, then any price.
 enum class CurrentPerority { High, Medium, Low };
 
+} // namespace sitework
+
 template <>
-struct sw::EnumNames<CurrentPerority> {
+struct sw::EnumNames<sitework::CurrentPerority> {
     static constexpr const char* kind = "CurrentPerority";
     static constexpr const char* names[] = {"High", "Medium", "Low"};
 };
+
+namespace sitework {
 
 // Shows a full-screen ad five seconds after the game starts and whenever the player comes back to it, with
 // the banners out of the way while it is up.
@@ -67,3 +73,5 @@ private:
     void failedToPresent();
     void destroyAd();
 };
+
+} // namespace sitework

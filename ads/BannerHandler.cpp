@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+namespace sitework {
+
 void BannerHandler::registerType(sw::TypeRegistry& registry) {
     registry.add<BannerHandler>("BannerHandler")
         .field("bannerID", &BannerHandler::bannerID)
@@ -95,3 +97,5 @@ void BannerHandler::loadFailed(const std::string& message) {
     }
     isLoaded = false;
 }
+
+} // namespace sitework

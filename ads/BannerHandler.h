@@ -10,6 +10,8 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // One banner ad unit of the first advertising service: loads its banner hidden, shows and hides it for the
 // mediator, and remembers whether the last load came back empty because of the price floor.
 class BannerHandler : public sw::Component {
@@ -51,3 +53,5 @@ private:
     void loaded();
     void loadFailed(const std::string& message);
 };
+
+} // namespace sitework

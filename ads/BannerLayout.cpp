@@ -1,5 +1,7 @@
 #include "ads/BannerLayout.h"
 
+namespace sitework {
+
 sw::AdService::BannerPosition servicePosition(BannerPosition position) {
     using Service = sw::AdService::BannerPosition;
     switch (position) {
@@ -39,3 +41,5 @@ sw::AdService::BannerSize serviceSize(BannerSize size) {
     }
     return Service::SmartBanner;
 }
+
+} // namespace sitework

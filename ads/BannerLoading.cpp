@@ -4,6 +4,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void BannerLoading::registerType(sw::TypeRegistry& registry) {
     registry.add<BannerLoading>("BannerLoading");
 }
@@ -20,3 +22,5 @@ void BannerLoading::onDisable() {
         mediator->hideBanner();
     }
 }
+
+} // namespace sitework

@@ -6,6 +6,8 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // On a panel: the bottom banner is up while the panel is open.
 class BannerLoading : public sw::Component {
 public:
@@ -14,3 +16,5 @@ public:
     void onEnable() override;
     void onDisable() override;
 };
+
+} // namespace sitework

@@ -3,6 +3,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void DestroyAdsLoadPannel::registerType(sw::TypeRegistry& registry) {
     registry.add<DestroyAdsLoadPannel>("DestroyAdsLoadPannel");
 }
@@ -10,3 +12,5 @@ void DestroyAdsLoadPannel::registerType(sw::TypeRegistry& registry) {
 void DestroyAdsLoadPannel::onEnable() {
     world().destroy(gameObject(), 0.3f);
 }
+
+} // namespace sitework

@@ -6,6 +6,8 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The "loading ad" cover: goes away on its own shortly after it is shown.
 class DestroyAdsLoadPannel : public sw::Component {
 public:
@@ -13,3 +15,5 @@ public:
 
     void onEnable() override;
 };
+
+} // namespace sitework

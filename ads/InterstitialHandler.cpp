@@ -7,6 +7,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 namespace {
 using Format = sw::AdService::Format;
 } // namespace
@@ -59,3 +61,5 @@ void InterstitialHandler::closed() {
     requestInterstitial();
     world().log().info("HandleInterstitialClosed event received");
 }
+
+} // namespace sitework

@@ -9,6 +9,8 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // One interstitial ad unit of the first advertising service: keeps an interstitial loaded and asks for the
 // next one as soon as the player closes the last.
 class InterstitialHandler : public sw::Component {
@@ -33,3 +35,5 @@ public:
 private:
     void closed();
 };
+
+} // namespace sitework

@@ -4,6 +4,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void MediumBanner::registerType(sw::TypeRegistry& registry) {
     registry.add<MediumBanner>("MediumBanner");
 }
@@ -20,3 +22,5 @@ void MediumBanner::onDisable() {
         mediator->HideRectBanner();
     }
 }
+
+} // namespace sitework

@@ -6,6 +6,8 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // On a panel: the medium rectangle is up while the panel is open.
 class MediumBanner : public sw::Component {
 public:
@@ -14,3 +16,5 @@ public:
     void onEnable() override;
     void onDisable() override;
 };
+
+} // namespace sitework

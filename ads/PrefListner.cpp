@@ -5,6 +5,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 namespace Brinehall {
 
 std::string PrefListner::appId = "1";
@@ -73,3 +75,5 @@ void PrefListner::reportActiveScene(sw::World& world) {
 }
 
 } // namespace Brinehall
+
+} // namespace sitework

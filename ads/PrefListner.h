@@ -11,6 +11,8 @@ class TypeRegistry;
 class World;
 } // namespace sw
 
+namespace sitework {
+
 namespace Brinehall {
 
 // The publisher's Android-side component, told which scene is loaded. Placed in the first scene, it starts
@@ -44,3 +46,5 @@ private:
 };
 
 } // namespace Brinehall
+
+} // namespace sitework

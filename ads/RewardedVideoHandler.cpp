@@ -7,6 +7,8 @@
 #include "platform/World.h"
 #include "progress/Data_Orn.h"
 
+namespace sitework {
+
 namespace {
 using Format = sw::AdService::Format;
 } // namespace
@@ -67,3 +69,5 @@ bool RewardedVideoHandler::ShowRewardedCheck() {
     requestAd();
     return false;
 }
+
+} // namespace sitework

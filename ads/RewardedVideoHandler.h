@@ -9,6 +9,8 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // One rewarded-video ad unit of the first advertising service: keeps a video loaded, shows it when asked and
 // hands the earned reward to the reward router.
 class RewardedVideoHandler : public sw::Component {
@@ -36,3 +38,5 @@ private:
     sw::Routine firstRequest();
     void createRewardedAd();
 };
+
+} // namespace sitework

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+namespace sitework {
+
 // Service notifications for a component: each acts only while the component is alive, so one that arrives
 // after its scene went is dropped.
 template <class T, class Act>
@@ -24,3 +26,5 @@ auto logWhileAlive(T& component, std::string text) {
         target.world().log().info((text + ... + message));
     });
 }
+
+} // namespace sitework

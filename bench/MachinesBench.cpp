@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+namespace sitework {
 namespace {
 
 // A site of working dump trucks: every frame each tips its body and swings its gate under the sliders, runs
@@ -84,3 +85,4 @@ void frameOfWorkingMachines(benchmark::State& state) {
 BENCHMARK(frameOfWorkingMachines)->Arg(50)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+} // namespace sitework

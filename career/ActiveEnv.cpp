@@ -3,6 +3,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void ActiveEnv::registerType(sw::TypeRegistry& registry) {
     registry.add<ActiveEnv>("ActiveEnv").field("Env", &ActiveEnv::Env);
 }
@@ -12,3 +14,5 @@ void ActiveEnv::onEnable() {
         Env->setActive(true);
     }
 }
+
+} // namespace sitework

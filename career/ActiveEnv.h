@@ -8,6 +8,8 @@ class GameObject;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // Switches an environment object on whenever its own object comes on.
 class ActiveEnv : public sw::Component {
 public:
@@ -17,3 +19,5 @@ public:
 
     void onEnable() override;
 };
+
+} // namespace sitework

@@ -2,6 +2,8 @@
 
 #include "platform/TypeRegistry.h"
 
+namespace sitework {
+
 void CanvasCameraHandling::registerType(sw::TypeRegistry& registry) {
     registry.add<CanvasCameraHandling>("CanvasCameraHandling")
         .field("camera", &CanvasCameraHandling::camera)
@@ -18,3 +20,5 @@ void CanvasCameraHandling::DeActivePannel() {
     canvas->setRenderMode(sw::RenderMode::ScreenSpaceOverlay);
     camera->setEnabled(false);
 }
+
+} // namespace sitework

@@ -9,6 +9,8 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // Draws a panel through its own camera while the panel is open, and back over everything when it closes.
 class CanvasCameraHandling : public sw::Component {
 public:
@@ -21,3 +23,5 @@ public:
 
     void DeActivePannel();
 };
+
+} // namespace sitework

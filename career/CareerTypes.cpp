@@ -22,6 +22,8 @@
 #include "career/waterScript.h"
 #include "platform/TypeRegistry.h"
 
+namespace sitework {
+
 void registerCareerTypes(sw::TypeRegistry& registry) {
     // Mission controller.
     GamePlayScript::registerType(registry);
@@ -53,3 +55,5 @@ void registerCareerTypes(sw::TypeRegistry& registry) {
     CanvasCameraHandling::registerType(registry);
     GameCompleteScript::registerType(registry);
 }
+
+} // namespace sitework

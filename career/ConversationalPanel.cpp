@@ -3,6 +3,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void ConversationalPanel::registerType(sw::TypeRegistry& registry) {
     registry.add<ConversationalPanel>("ConversationalPanel")
         .field("Dials", &ConversationalPanel::Dials)
@@ -26,3 +28,5 @@ void ConversationalPanel::ActivePanel(int num) {
         shown->setActive(true);
     }
 }
+
+} // namespace sitework

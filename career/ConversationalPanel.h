@@ -10,6 +10,8 @@ class GameObject;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // A conversation shown page by page.
 class ConversationalPanel : public sw::Component {
 public:
@@ -20,3 +22,5 @@ public:
     // Shows page num + 1 alone: -1 shows the first page, 0 the second.
     void ActivePanel(int num);
 };
+
+} // namespace sitework

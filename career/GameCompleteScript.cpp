@@ -2,6 +2,10 @@
 
 #include "platform/TypeRegistry.h"
 
+namespace sitework {
+
 void GameCompleteScript::registerType(sw::TypeRegistry& registry) {
     registry.add<GameCompleteScript>("GameCompleteScript");
 }
+
+} // namespace sitework

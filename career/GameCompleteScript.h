@@ -6,8 +6,12 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // Marks the mission-complete dialog.
 class GameCompleteScript : public sw::Component {
 public:
     static void registerType(sw::TypeRegistry& registry);
 };
+
+} // namespace sitework

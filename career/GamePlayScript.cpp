@@ -1,6 +1,7 @@
 #include "career/GamePlayScript.h"
 
 #include "ads/AdsMediatorManager.h"
+#include "ads/RewardedAdsController.h"
 #include "career/pointScript.h"
 #include "career/TimeUpScript.h"
 #include "platform/audio/AudioSource.h"
@@ -17,11 +18,12 @@
 #include "progress/Data_Orn.h"
 #include "progress/PrefsManger.h"
 #include "progress/ProgressKeys.h"
-#include "progress/RewardedAdsController.h"
 #include "progress/SoundManager.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace sitework {
 
 namespace {
 
@@ -67,6 +69,12 @@ void GamePlayScript::ProWatchVideo::raise() const {
 // --- registration --------------------------------------------------------------------------------
 
 void GamePlayScript::registerType(sw::TypeRegistry& registry) {
+    Data_Orn::route(Data_Orn::MoreTime, Data_Orn::payOnScreen<&GamePlayScript::Add10MintsOnVideo>);
+    Data_Orn::route(Data_Orn::PremiumSandThrower,
+                    Data_Orn::payOnScreen<&GamePlayScript::UnlockVehicleOnRewardedVideo>);
+    Data_Orn::route(Data_Orn::DoubleReward, Data_Orn::payOnScreen<&GamePlayScript::DoubleCashReward>);
+    Data_Orn::route(Data_Orn::SkipLevel, Data_Orn::payOnScreen<&GamePlayScript::SkipLevelOnVideo>);
+
     auto type = registry.add<GamePlayScript>("GamePlayScript");
 
     // Statics and fields, in the designer's order.
@@ -664,3 +672,5 @@ float GamePlayScript::timeLimit(int index) {
 std::string GamePlayScript::levelName() const {
     return "Level" + std::to_string(currentLevel + 1);
 }
+
+} // namespace sitework

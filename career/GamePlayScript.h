@@ -17,6 +17,8 @@ class Text;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // Runs one career mission: the clock, its end in success or failure, and the mission's shared controls.
 class GamePlayScript : public sw::Component {
 public:
@@ -200,3 +202,5 @@ private:
     sw::Routine LoadNextScene(std::string levelName);
     sw::Routine showNoCash();
 };
+
+} // namespace sitework

@@ -2,6 +2,10 @@
 
 #include "platform/TypeRegistry.h"
 
+namespace sitework {
+
 void GroundScript::registerType(sw::TypeRegistry& registry) {
     registry.add<GroundScript>("GroundScript");
 }
+
+} // namespace sitework

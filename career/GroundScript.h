@@ -6,8 +6,12 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // Marks the ground of the site.
 class GroundScript : public sw::Component {
 public:
     static void registerType(sw::TypeRegistry& registry);
 };
+
+} // namespace sitework

@@ -3,6 +3,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void HideScript::registerType(sw::TypeRegistry& registry) {
     registry.add<HideScript>("HideScript").op("HideFun", &HideScript::HideFun);
 }
@@ -14,3 +16,5 @@ void HideScript::start() {
 void HideScript::HideFun() {
     gameObject().setActive(false);
 }
+
+} // namespace sitework

@@ -6,6 +6,8 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // Hides its object two seconds into the mission.
 class HideScript : public sw::Component {
 public:
@@ -15,3 +17,5 @@ public:
 
     void HideFun();
 };
+
+} // namespace sitework

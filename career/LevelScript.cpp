@@ -5,6 +5,8 @@
 #include "platform/World.h"
 #include "progress/ProgressKeys.h"
 
+namespace sitework {
+
 sw::Ref<LevelScript> LevelScript::instance;
 
 void LevelScript::registerType(sw::TypeRegistry& registry) {
@@ -52,3 +54,5 @@ void LevelScript::handOver(const std::vector<sw::Ref<sw::GameObject>>& vehicles,
         vehicles[1]->setActive(true);
     }
 }
+
+} // namespace sitework

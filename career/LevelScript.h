@@ -10,6 +10,8 @@ class GameObject;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // One mission's content: shows the standard or premium vehicle the player chose for it.
 class LevelScript : public sw::Component {
 public:
@@ -30,3 +32,5 @@ private:
     void handOver(const std::vector<sw::Ref<sw::GameObject>>& vehicles, const char* listName);
     void activateFirst(const std::vector<sw::Ref<sw::GameObject>>& vehicles, const char* listName);
 };
+
+} // namespace sitework

@@ -5,6 +5,8 @@
 #include "platform/World.h"
 #include "progress/ProgressKeys.h"
 
+namespace sitework {
+
 void LevelsHandlerScript::registerType(sw::TypeRegistry& registry) {
     registry.add<LevelsHandlerScript>("LevelsHandlerScript")
         .field("currentLevel", &LevelsHandlerScript::currentLevel)
@@ -43,3 +45,5 @@ void LevelsHandlerScript::DeactiveAllLevels() {
         child->gameObject().setActive(false);
     }
 }
+
+} // namespace sitework

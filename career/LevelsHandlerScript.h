@@ -6,6 +6,8 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The level root: wakes the content of the mission being played, one child per mission.
 class LevelsHandlerScript : public sw::Component {
 public:
@@ -18,3 +20,5 @@ public:
     void InitializeLevels();
     void DeactiveAllLevels();
 };
+
+} // namespace sitework

@@ -6,6 +6,8 @@
 #include "platform/World.h"
 #include "progress/ProgressKeys.h"
 
+namespace sitework {
+
 sw::Ref<ObjectivePanelScript> ObjectivePanelScript::instance;
 
 ObjectivePanelScript::ObjectivePanelScript()
@@ -80,3 +82,5 @@ void ObjectivePanelScript::ShowObjectiveText(int no) {
 void ObjectivePanelScript::ShowObjectiveTextSecond(int) {
     ShowObjectiveText(curentLevel - 1);
 }
+
+} // namespace sitework

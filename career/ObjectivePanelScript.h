@@ -12,6 +12,8 @@ class Text;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // Shows the objective of the mission being played in the objective dialog.
 class ObjectivePanelScript : public sw::Component {
 public:
@@ -37,3 +39,5 @@ public:
     // Shows the current mission's objective again, whatever `no` is.
     void ShowObjectiveTextSecond(int no);
 };
+
+} // namespace sitework

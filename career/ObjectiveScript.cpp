@@ -3,6 +3,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void ObjectiveScript::registerType(sw::TypeRegistry& registry) {
     registry.add<ObjectiveScript>("ObjectiveScript")
         .field("ObjDialouge", &ObjectiveScript::ObjDialouge)
@@ -23,3 +25,5 @@ void ObjectiveScript::OKClicked() {
         ObjDialouge->setActive(false);
     }
 }
+
+} // namespace sitework

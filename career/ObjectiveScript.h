@@ -8,6 +8,8 @@ class GameObject;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The objective dialog: holds the world still until the player confirms the objective.
 class ObjectiveScript : public sw::Component {
 public:
@@ -20,3 +22,5 @@ public:
 
     void OKClicked();
 };
+
+} // namespace sitework

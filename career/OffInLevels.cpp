@@ -5,6 +5,8 @@
 #include "platform/World.h"
 #include "progress/ProgressKeys.h"
 
+namespace sitework {
+
 void OffInLevels::registerType(sw::TypeRegistry& registry) {
     registry.add<OffInLevels>("OffInLevels");
 }
@@ -15,3 +17,5 @@ void OffInLevels::start() {
         gameObject().setActive(false);
     }
 }
+
+} // namespace sitework

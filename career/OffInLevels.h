@@ -6,6 +6,8 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // Removes its object from the demolition missions 3 to 6.
 class OffInLevels : public sw::Component {
 public:
@@ -13,3 +15,5 @@ public:
 
     void start() override;
 };
+
+} // namespace sitework

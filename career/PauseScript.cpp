@@ -7,6 +7,8 @@
 #include "platform/World.h"
 #include "progress/ProgressKeys.h"
 
+namespace sitework {
+
 void PauseScript::registerType(sw::TypeRegistry& registry) {
     registry.add<PauseScript>("PauseScript")
         .field("Pausedialouge", &PauseScript::Pausedialouge)
@@ -104,3 +106,5 @@ void PauseScript::SelectTilt() {
     Steering->setActive(false);
     showOnlyTick(TiltTick);
 }
+
+} // namespace sitework

@@ -8,6 +8,8 @@ class GameObject;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The pause dialog of a mission: freezes the world, offers resume, restart and home, and stores the chosen
 // driving-control layout.
 class PauseScript : public sw::Component {
@@ -35,3 +37,5 @@ public:
 private:
     void showOnlyTick(const sw::Ref<sw::GameObject>& tick);
 };
+
+} // namespace sitework

@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace sitework {
+
 void PausedScript::registerType(sw::TypeRegistry& registry) {
     registry.add<PausedScript>("PausedScript")
         .field("Ticks", &PausedScript::Ticks)
@@ -33,3 +35,5 @@ void PausedScript::ActiveTick(int no) {
     }
     Ticks[static_cast<std::size_t>(no)]->setActive(true);
 }
+
+} // namespace sitework

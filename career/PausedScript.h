@@ -10,6 +10,8 @@ class GameObject;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // Tick marks of a dialog that follow the stored control layout: tick n for layout n.
 class PausedScript : public sw::Component {
 public:
@@ -21,3 +23,5 @@ public:
 
     void ActiveTick(int no);
 };
+
+} // namespace sitework

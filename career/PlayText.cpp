@@ -4,6 +4,8 @@
 #include "platform/ui/Text.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 namespace {
 
 // Bytes of the UTF-8 character that starts at `at`, so a letter is never split.
@@ -41,3 +43,5 @@ sw::Routine PlayText::typeText() {
         gotItButton->setActive(true);
     }
 }
+
+} // namespace sitework

@@ -12,6 +12,8 @@ class Text;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // Types a text letter by letter, then offers the button that dismisses it.
 class PlayText : public sw::Component {
 public:
@@ -27,3 +29,5 @@ public:
 private:
     sw::Routine typeText();
 };
+
+} // namespace sitework

@@ -4,6 +4,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void RadarObjectScript::registerType(sw::TypeRegistry& registry) {
     registry.add<RadarObjectScript>("RadarObjectScript")
         .field("helpTrans", &RadarObjectScript::helpTrans)
@@ -24,3 +26,5 @@ void RadarObjectScript::start() {
 void RadarObjectScript::update() {
     RadarScript::helpTransform = helpTrans;
 }
+
+} // namespace sitework

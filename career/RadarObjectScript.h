@@ -8,6 +8,8 @@ class GameObject;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // A destination: makes itself the one the minimap marks.
 class RadarObjectScript : public sw::Component {
 public:
@@ -19,3 +21,5 @@ public:
     void start() override;
     void update() override;
 };
+
+} // namespace sitework

@@ -3,6 +3,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 sw::Ref<sw::GameObject> RadarScript::trackedObjects;
 sw::Ref<sw::GameObject> RadarScript::helpTransform;
 sw::Ref<RadarScript> RadarScript::instance;
@@ -92,3 +94,5 @@ void RadarScript::placeMarkers(sw::Transform& help, sw::GameObject& blip, sw::Ga
     }
     blip.setLayer(outside ? invisibleLayer_ : radarLayer_);
 }
+
+} // namespace sitework

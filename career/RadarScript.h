@@ -10,6 +10,8 @@ class GameObject;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The minimap: follows the player and marks the destination, on the map or on its rim when it is farther.
 class RadarScript : public sw::Component {
 public:
@@ -38,3 +40,5 @@ private:
     int radarLayer_ = 0;
     int invisibleLayer_ = 0;
 };
+
+} // namespace sitework

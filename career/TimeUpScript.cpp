@@ -6,6 +6,8 @@
 #include "platform/World.h"
 #include "progress/ProgressKeys.h"
 
+namespace sitework {
+
 void TimeUpScript::registerType(sw::TypeRegistry& registry) {
     registry.add<TimeUpScript>("TimeUpScript")
         .field("CashBtn", &TimeUpScript::CashBtn)
@@ -20,3 +22,5 @@ void TimeUpScript::onEnable() {
     CashBtn->setActive(byCash);
     VideoBtn->setActive(!byCash);
 }
+
+} // namespace sitework

@@ -8,6 +8,8 @@ class GameObject;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The time-up dialog's offer: 600 more seconds for cash from mission 9 on when the player can pay, otherwise
 // for a video.
 class TimeUpScript : public sw::Component {
@@ -23,3 +25,5 @@ public:
 
     void onEnable() override;
 };
+
+} // namespace sitework

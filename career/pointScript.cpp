@@ -8,6 +8,8 @@
 #include "platform/ui/Image.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 bool pointScript::over = false;
 bool pointScript::timlimit = false;
 
@@ -69,3 +71,5 @@ sw::Ref<sw::AudioSource> pointScript::soundOf(const char* objectName) const {
     sw::GameObject* object = world().find(objectName);
     return object ? object->getComponent<sw::AudioSource>() : nullptr;
 }
+
+} // namespace sitework

@@ -3,14 +3,16 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
-class GamePlayScript;
-
 namespace sw {
 class AudioSource;
 class GameObject;
 class Image;
 class TypeRegistry;
 } // namespace sw
+
+namespace sitework {
+
+class GamePlayScript;
 
 // A checkpoint: its finish trigger fails the mission, and hitting a hurdle stops the clock.
 class pointScript : public sw::Component {
@@ -41,3 +43,5 @@ public:
 private:
     sw::Ref<sw::AudioSource> soundOf(const char* objectName) const;
 };
+
+} // namespace sitework

@@ -5,6 +5,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void waterScript::registerType(sw::TypeRegistry& registry) {
     registry.add<waterScript>("waterScript");
 }
@@ -22,3 +24,5 @@ void waterScript::onTriggerEnter(sw::Collider& other) {
     }
     world().log().info("Game Failed");
 }
+
+} // namespace sitework

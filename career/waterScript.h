@@ -6,6 +6,8 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // Water on the site: driving the player's machine into it fails the mission.
 class waterScript : public sw::Component {
 public:
@@ -13,3 +15,5 @@ public:
 
     void onTriggerEnter(sw::Collider& other) override;
 };
+
+} // namespace sitework

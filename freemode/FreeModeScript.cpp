@@ -10,6 +10,8 @@
 #include "platform/World.h"
 #include "progress/ProgressKeys.h"
 
+namespace sitework {
+
 int FreeModeScript::VehiclePrice = 0;
 sw::Ref<sw::GameObject> FreeModeScript::Vehicle;
 sw::Ref<sw::GameObject> FreeModeScript::V_Controls;
@@ -98,3 +100,5 @@ void FreeModeScript::switchToCandidate() {
         }
     }
 }
+
+} // namespace sitework

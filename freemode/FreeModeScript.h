@@ -8,6 +8,8 @@ class GameObject;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // Hands control from the player on foot to the parked vehicle whose trigger the player entered last.
 class FreeModeScript : public sw::Component {
 public:
@@ -36,3 +38,5 @@ private:
     bool hasCandidate() const;
     void switchToCandidate();
 };
+
+} // namespace sitework

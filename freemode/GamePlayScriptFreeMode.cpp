@@ -1,6 +1,7 @@
 #include "freemode/GamePlayScriptFreeMode.h"
 
 #include "ads/AdsMediatorManager.h"
+#include "ads/RewardedAdsController.h"
 #include "career/GamePlayScript.h"
 #include "career/TimeUpScript.h"
 #include "freemode/FreeModeScript.h"
@@ -12,8 +13,9 @@
 #include "platform/World.h"
 #include "progress/Data_Orn.h"
 #include "progress/ProgressKeys.h"
-#include "progress/RewardedAdsController.h"
 #include "progress/SoundManager.h"
+
+namespace sitework {
 
 namespace {
 
@@ -38,6 +40,9 @@ bool GamePlayScriptFreeMode::GameComplete = false;
 sw::Ref<GamePlayScriptFreeMode> GamePlayScriptFreeMode::instance;
 
 void GamePlayScriptFreeMode::registerType(sw::TypeRegistry& registry) {
+    Data_Orn::route(Data_Orn::DriveVehicle,
+                    Data_Orn::payOnScreen<&GamePlayScriptFreeMode::DriveVehicleOnVideo>);
+
     registry.add<GamePlayScriptFreeMode>("GamePlayScriptFreeMode")
         .staticVar("GameStart", &GameStart)
         .staticVar("GameComplete", &GameComplete)
@@ -203,6 +208,13 @@ void GamePlayScriptFreeMode::HomeClicked() {
     startRoutine(LoadNextScene("MainMenu"));
 }
 
+void GamePlayScriptFreeMode::ShowControls(ControlsPanel panel) {
+    GamePlayScriptFreeMode* controller = instance.get();
+    if (controller) {
+        MachinePanels::setShown(controller->*panel, true);
+    }
+}
+
 void GamePlayScriptFreeMode::HideAllControls() {
     MachinePanels::setShown(TruckControls, false);
     MachinePanels::setShown(CraneControls, false);
@@ -229,3 +241,5 @@ sw::Routine GamePlayScriptFreeMode::NocashRoutine() {
     co_await sw::waitSeconds(noCashSeconds);
     MachinePanels::setShown(NoCashimage, false);
 }
+
+} // namespace sitework

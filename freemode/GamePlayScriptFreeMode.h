@@ -14,6 +14,8 @@ class Text;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // Runs free mode: creates the chosen vehicle, runs the clock, and offers pause, restart, home and more time.
 class GamePlayScriptFreeMode : public sw::Component {
 public:
@@ -62,6 +64,10 @@ public:
     // The not-enough-cash notice for a moment.
     void ShowNoCash();
 
+    // A machine taken in free mode shows its own controls panel, if free mode is loaded.
+    using ControlsPanel = sw::Ref<sw::GameObject> GamePlayScriptFreeMode::*;
+    static void ShowControls(ControlsPanel panel);
+
     static std::string ToMinuteSeconds(float time);
 
 private:
@@ -71,3 +77,5 @@ private:
     sw::Routine LoadNextScene(std::string levelName);
     sw::Routine NocashRoutine();
 };
+
+} // namespace sitework

@@ -6,6 +6,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/ui/Text.h"
 
+namespace sitework {
+
 void SelectVehicle::registerType(sw::TypeRegistry& registry) {
     registry.add<SelectVehicle>("SelectVehicle")
         .field("Price", &SelectVehicle::Price)
@@ -38,3 +40,5 @@ void SelectVehicle::onTriggerExit(sw::Collider& other) {
         Dialouge->setActive(false);
     }
 }
+
+} // namespace sitework

@@ -11,6 +11,8 @@ class Text;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The trigger beside a parked vehicle: the player walking in sees its name and price and may take it.
 class SelectVehicle : public sw::Component {
 public:
@@ -27,3 +29,5 @@ public:
     void onTriggerEnter(sw::Collider& other) override;
     void onTriggerExit(sw::Collider& other) override;
 };
+
+} // namespace sitework

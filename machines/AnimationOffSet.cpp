@@ -4,6 +4,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void AnimationOffSet::registerType(sw::TypeRegistry& registry) {
     registry.add<AnimationOffSet>("AnimationOffSet")
         .field("scrollSpeedmove", &AnimationOffSet::scrollSpeedmove)
@@ -20,3 +22,5 @@ void AnimationOffSet::update() {
         meshrenderer->material().setMainTextureOffset({offset, 0.0f});
     }
 }
+
+} // namespace sitework

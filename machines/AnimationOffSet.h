@@ -8,6 +8,8 @@ class Renderer;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // A running surface (a conveyor, a track) whose texture scrolls with game time.
 class AnimationOffSet : public sw::Component {
 public:
@@ -19,3 +21,5 @@ public:
     void start() override;
     void update() override;
 };
+
+} // namespace sitework

@@ -4,6 +4,8 @@
 #include "platform/ui/Button.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void DriveKeyButtons::registerType(sw::TypeRegistry& registry) {
     registry.add<DriveKeyButtons>("DriveKeyButtons")
         .field("raceButton", &DriveKeyButtons::raceButton)
@@ -34,3 +36,5 @@ void DriveKeyButtons::follow(const sw::Ref<sw::Button>& button, const char* key,
         held->release();
     }
 }
+
+} // namespace sitework

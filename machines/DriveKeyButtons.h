@@ -8,6 +8,8 @@ class Button;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The keyboard's driving keys hold the on-screen driving buttons of the drivable trucks and cars.
 class DriveKeyButtons : public sw::Component {
 public:
@@ -24,3 +26,5 @@ public:
 private:
     void follow(const sw::Ref<sw::Button>& button, const char* key, const char* otherKey) const;
 };
+
+} // namespace sitework

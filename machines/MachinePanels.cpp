@@ -1,8 +1,8 @@
 #include "machines/MachinePanels.h"
 
-#include "career/GamePlayScript.h"
-#include "freemode/GamePlayScriptFreeMode.h"
 #include "platform/GameObject.h"
+
+namespace sitework {
 
 void MachinePanels::setShown(const sw::Ref<sw::GameObject>& object, bool shown) {
     if (sw::GameObject* target = object.get()) {
@@ -10,24 +10,4 @@ void MachinePanels::setShown(const sw::Ref<sw::GameObject>& object, bool shown) 
     }
 }
 
-void MachinePanels::hideAllCareer() {
-    if (GamePlayScript* controller = GamePlayScript::instance.get()) {
-        controller->HideAllControls();
-    }
-}
-
-void MachinePanels::showCareer(CareerPanel panel) {
-    GamePlayScript* controller = GamePlayScript::instance.get();
-    if (!controller) {
-        return;
-    }
-    controller->HideAllControls();
-    setShown(controller->*panel, true);
-}
-
-void MachinePanels::showFreeMode(FreeModePanel panel) {
-    GamePlayScriptFreeMode* controller = GamePlayScriptFreeMode::instance.get();
-    if (sw::GameObject* shown = controller ? (controller->*panel).get() : nullptr) {
-        shown->setActive(true);
-    }
-}
+} // namespace sitework

@@ -9,6 +9,8 @@
 #include "machines/WheelRotationScript.h"
 #include "platform/TypeRegistry.h"
 
+namespace sitework {
+
 void registerMachinesTypes(sw::TypeRegistry& registry) {
     SliderHandler::registerType(registry);
 
@@ -20,3 +22,5 @@ void registerMachinesTypes(sw::TypeRegistry& registry) {
     DriveKeyButtons::registerType(registry);
     PlayerControlScript::registerType(registry);
 }
+
+} // namespace sitework

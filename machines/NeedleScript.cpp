@@ -1,12 +1,16 @@
 #include "machines/NeedleScript.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
+#include "machines/MachinePanels.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Animator.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 #include "progress/SoundManager.h"
+
+namespace sitework {
 
 void NeedleScript::registerType(sw::TypeRegistry& registry) {
     registry.add<NeedleScript>("NeedleScript")
@@ -18,23 +22,17 @@ void NeedleScript::registerType(sw::TypeRegistry& registry) {
 
 void NeedleScript::start() {
     isActive = false;
-    GamePlayScript* controller = GamePlayScript::instance.get();
-    if (controller && controller->DrillBtn) {
-        controller->DrillBtn->setActive(true);
-    }
+    MachinePanels::setShown(Mission::button(Mission::Button::Drill), true);
 }
 
 void NeedleScript::ActiveNeedle() {
-    if (GamePlayScript* controller = GamePlayScript::instance.get()) {
-        // The button stops pulsing once it has been found.
-        if (sw::Animator* pulse =
-                controller->DrillBtn ? controller->DrillBtn->getComponent<sw::Animator>() : nullptr) {
+    // The button stops pulsing once it has been found.
+    if (const sw::Ref<sw::GameObject> drill = Mission::button(Mission::Button::Drill)) {
+        if (sw::Animator* pulse = drill->getComponent<sw::Animator>()) {
             pulse->setEnabled(false);
         }
-        if (controller->DrillGlow) {
-            controller->DrillGlow->setActive(false);
-        }
     }
+    MachinePanels::setShown(Mission::button(Mission::Button::DrillGlow), false);
     isActive = !isActive;
     if (needleAnim) {
         needleAnim->setEnabled(isActive);
@@ -51,3 +49,5 @@ void NeedleScript::ActiveNeedle() {
         }
     }
 }
+
+} // namespace sitework

@@ -9,6 +9,8 @@ class BoxCollider;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The drill machine's needle: the drill button runs it and its trigger, and the drill sound, on and off.
 class NeedleScript : public sw::Component {
 public:
@@ -22,3 +24,5 @@ public:
 
     void ActiveNeedle();
 };
+
+} // namespace sitework

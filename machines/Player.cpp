@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace sitework {
+
 sw::Ref<Player> Player::Instance;
 
 namespace {
@@ -83,3 +85,5 @@ void Player::turnWheels(float deltaTime) {
         }
     }
 }
+
+} // namespace sitework

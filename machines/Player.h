@@ -12,21 +12,27 @@ class GameObject;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 enum class MachineTypes { BullDozer, Excavator, Digger, Crane, Snatcher, Cutter, Crusher, Hammer, Driller };
 enum class WheelTypes { Wheels, Chain, WheelsAndChain };
 
+} // namespace sitework
+
 template <>
-struct sw::EnumNames<MachineTypes> {
+struct sw::EnumNames<sitework::MachineTypes> {
     static constexpr const char* kind = "MachineTypes";
     static constexpr const char* names[] = {"BullDozer", "Excavator", "Digger", "Crane",  "Snatcher",
                                             "Cutter",    "Crusher",   "Hammer", "Driller"};
 };
 
 template <>
-struct sw::EnumNames<WheelTypes> {
+struct sw::EnumNames<sitework::WheelTypes> {
     static constexpr const char* kind = "WheelTypes";
     static constexpr const char* names[] = {"Wheels", "Chain", "WheelsAndChain"};
 };
+
+namespace sitework {
 
 // A machine's rig: the engine note rises while it moves, the wheels turn and the tracks run; a crane lets its
 // load hang free.
@@ -54,3 +60,5 @@ public:
 private:
     void turnWheels(float deltaTime);
 };
+
+} // namespace sitework

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+namespace sitework {
+
 void PlayerControlScript::registerType(sw::TypeRegistry& registry) {
     registry.add<PlayerControlScript>("PlayerControlScript")
         .field("rb", &PlayerControlScript::rb)
@@ -28,3 +30,5 @@ void PlayerControlScript::update() {
     const sw::Quat q = transform().rotation();
     transform().rotate(sw::Vec3{q.x, h, q.z} * (turnSpeed * dt), sw::Space::Self);
 }
+
+} // namespace sitework

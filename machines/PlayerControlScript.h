@@ -8,6 +8,8 @@ class Rigidbody;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // Walks and turns an object with the input axes: the player on foot in free mode.
 class PlayerControlScript : public sw::Component {
 public:
@@ -20,3 +22,5 @@ public:
     void start() override;
     void update() override;
 };
+
+} // namespace sitework

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace sitework {
+
 float SliderHandler::Slider1Val = 0.0f;
 float SliderHandler::Slider2Val = 0.0f;
 float SliderHandler::Slider3Val = 0.0f;
@@ -121,3 +123,5 @@ void SliderHandler::Slider12Value() {
 void SliderHandler::Slider13Value() {
     publish(13);
 }
+
+} // namespace sitework

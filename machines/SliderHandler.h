@@ -8,6 +8,8 @@ class Slider;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The machine controls' thirteen sliders: each publishes its value for the machines to read every frame.
 class SliderHandler : public sw::Component {
 public:
@@ -44,3 +46,5 @@ private:
     static float* published(int slider);
     void publish(int slider);
 };
+
+} // namespace sitework

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace sitework {
+
 namespace {
 
 // The fork carriage of the career forklift sits this far forward on its mast.
@@ -111,3 +113,5 @@ unsetJointParts(std::initializer_list<std::pair<const char*, const sw::Ref<sw::G
     }
     return problems;
 }
+
+} // namespace sitework

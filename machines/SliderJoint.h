@@ -12,6 +12,8 @@ class GameObject;
 class Transform;
 } // namespace sw
 
+namespace sitework {
+
 // What a joint moves and the form its result is written back in.
 enum class JointForm {
     LocalPitch,     // local rotation (n, 0, 0)
@@ -57,3 +59,5 @@ struct SliderJoint {
 // For a component's content check: one problem line per joint part the designer left unset.
 std::vector<std::string>
 unsetJointParts(std::initializer_list<std::pair<const char*, const sw::Ref<sw::GameObject>*>> parts);
+
+} // namespace sitework

@@ -3,6 +3,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void WheelRotationScript::registerType(sw::TypeRegistry& registry) {
     registry.add<WheelRotationScript>("WheelRotationScript");
 }
@@ -10,3 +12,5 @@ void WheelRotationScript::registerType(sw::TypeRegistry& registry) {
 void WheelRotationScript::update() {
     transform().rotate(sw::Vec3::right(), degreesPerFrame);
 }
+
+} // namespace sitework

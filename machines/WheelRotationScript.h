@@ -6,6 +6,8 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // A wheel of a display machine that keeps turning, a fixed step every frame.
 class WheelRotationScript : public sw::Component {
 public:
@@ -15,3 +17,5 @@ public:
 
     void update() override;
 };
+
+} // namespace sitework

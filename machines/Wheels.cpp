@@ -2,6 +2,8 @@
 
 #include "platform/TypeRegistry.h"
 
+namespace sitework {
+
 namespace {
 
 template <class M>
@@ -18,7 +20,10 @@ void readMember(const nlohmann::json& record, const char* name, M& member, const
 
 } // namespace
 
-void sw::FieldCodec<Wheels>::read(const nlohmann::json& v, Wheels& out, const RefResolver& refs) {
+} // namespace sitework
+
+void sw::FieldCodec<sitework::Wheels>::read(const nlohmann::json& v, sitework::Wheels& out,
+                                            const RefResolver& refs) {
     if (!v.is_object()) {
         throw FieldError("expected {\"Objects\", \"Chain\", \"WheelRotationSpeed\", \"ChainRotationSpeed\"}, "
                          "found " +
@@ -32,22 +37,23 @@ void sw::FieldCodec<Wheels>::read(const nlohmann::json& v, Wheels& out, const Re
                              "\"; expected Objects, Chain, WheelRotationSpeed or ChainRotationSpeed");
         }
     }
-    Wheels wheels;
-    readMember(v, "Objects", wheels.Objects, refs);
-    readMember(v, "Chain", wheels.Chain, refs);
-    readMember(v, "WheelRotationSpeed", wheels.WheelRotationSpeed, refs);
-    readMember(v, "ChainRotationSpeed", wheels.ChainRotationSpeed, refs);
+    sitework::Wheels wheels;
+    sitework::readMember(v, "Objects", wheels.Objects, refs);
+    sitework::readMember(v, "Chain", wheels.Chain, refs);
+    sitework::readMember(v, "WheelRotationSpeed", wheels.WheelRotationSpeed, refs);
+    sitework::readMember(v, "ChainRotationSpeed", wheels.ChainRotationSpeed, refs);
     out = std::move(wheels);
 }
 
-nlohmann::json sw::FieldCodec<Wheels>::write(const Wheels& wheels) {
+nlohmann::json sw::FieldCodec<sitework::Wheels>::write(const sitework::Wheels& wheels) {
     return {{"Objects", FieldCodec<decltype(wheels.Objects)>::write(wheels.Objects)},
             {"Chain", FieldCodec<Ref<Renderer>>::write(wheels.Chain)},
             {"WheelRotationSpeed", wheels.WheelRotationSpeed},
             {"ChainRotationSpeed", wheels.ChainRotationSpeed}};
 }
 
-void sw::FieldCodec<Wheels>::copy(const Wheels& from, Wheels& to, const RefRemap& remap) {
+void sw::FieldCodec<sitework::Wheels>::copy(const sitework::Wheels& from, sitework::Wheels& to,
+                                            const RefRemap& remap) {
     FieldCodec<decltype(from.Objects)>::copy(from.Objects, to.Objects, remap);
     FieldCodec<Ref<Renderer>>::copy(from.Chain, to.Chain, remap);
     to.WheelRotationSpeed = from.WheelRotationSpeed;

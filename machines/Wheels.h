@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace sitework {
+
 // A machine's running gear: the wheels that turn and the crawler tracks whose texture runs.
 struct Wheels {
     std::vector<sw::Ref<sw::GameObject>> Objects; // wheel transforms
@@ -14,11 +16,13 @@ struct Wheels {
     float ChainRotationSpeed = 0.0f;              // texture offset per second
 };
 
+} // namespace sitework
+
 // In scene data an object with the record's field names, each optional.
 template <>
-struct sw::FieldCodec<Wheels> {
+struct sw::FieldCodec<sitework::Wheels> {
     static std::string kind() { return "Wheels"; }
-    static void read(const nlohmann::json& v, Wheels& out, const RefResolver& refs);
-    static nlohmann::json write(const Wheels& wheels);
-    static void copy(const Wheels& from, Wheels& to, const RefRemap& remap);
+    static void read(const nlohmann::json& v, sitework::Wheels& out, const RefResolver& refs);
+    static nlohmann::json write(const sitework::Wheels& wheels);
+    static void copy(const sitework::Wheels& from, sitework::Wheels& to, const RefRemap& remap);
 };

@@ -5,6 +5,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void IntegrationTimedRewards::registerType(sw::TypeRegistry& registry) {
     registry.add<IntegrationTimedRewards>("IntegrationTimedRewards")
         .op("OnClaimPrizeTimedRewards", &IntegrationTimedRewards::OnClaimPrizeTimedRewards);
@@ -29,3 +31,5 @@ void IntegrationTimedRewards::OnClaimPrizeTimedRewards(int index) {
     world().log().info(prize->unit);
     world().log().info(std::to_string(prize->amount));
 }
+
+} // namespace sitework

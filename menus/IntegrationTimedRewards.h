@@ -7,6 +7,8 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // Hears the timed-reward facility's claims and logs them; the game grants nothing for them.
 class IntegrationTimedRewards : public sw::Component {
 public:
@@ -20,3 +22,5 @@ public:
 private:
     RewardClaims claims_;
 };
+
+} // namespace sitework

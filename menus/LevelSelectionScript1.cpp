@@ -18,6 +18,8 @@
 
 #include <charconv>
 
+namespace sitework {
+
 sw::Ref<LevelSelectionScript1> LevelSelectionScript1::instance;
 std::string LevelSelectionScript1::currentLevelName;
 
@@ -280,3 +282,5 @@ void LevelSelectionScript1::FreeModeClicked() {
 void LevelSelectionScript1::LevelModeClicked() {
     currentLevelName = "GamePlay";
 }
+
+} // namespace sitework

@@ -16,6 +16,8 @@ class Text;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The level list: missions unlock in order; the chosen one is described and started directly or through the
 // garage.
 class LevelSelectionScript1 : public sw::Component {
@@ -73,3 +75,5 @@ private:
     bool isLevel(int level) const;
     int storedLevel(int unlocked);
 };
+
+} // namespace sitework

@@ -1,5 +1,6 @@
 #include "menus/MainMenuScript.h"
 
+#include "ads/RewardedAdsController.h"
 #include "menus/MenuWidgets.h"
 #include "menus/MusicSettingsScript.h"
 #include "platform/audio/AudioSource.h"
@@ -12,8 +13,9 @@
 #include "platform/World.h"
 #include "progress/Data_Orn.h"
 #include "progress/ProgressKeys.h"
-#include "progress/RewardedAdsController.h"
 #include "progress/SoundManager.h"
+
+namespace sitework {
 
 sw::Ref<MainMenuScript> MainMenuScript::instance;
 
@@ -23,6 +25,10 @@ constexpr int allVehicleKeys = 16;
 } // namespace
 
 void MainMenuScript::registerType(sw::TypeRegistry& registry) {
+    Data_Orn::route(Data_Orn::MenuCash, Data_Orn::payOnScreen<&MainMenuScript::AddCashOnRewardedVideo>);
+    Data_Orn::route(Data_Orn::MenuCash1500,
+                    Data_Orn::payOnScreen<&MainMenuScript::Add1000CashOnRewardedVideo>);
+
     registry.add<MainMenuScript>("MainMenuScript")
         .field("ExitDialouge", &MainMenuScript::ExitDialouge)
         .field("RateDialouge", &MainMenuScript::RateDialouge)
@@ -214,3 +220,5 @@ void MainMenuScript::activeScene() {
     }
     world().scenes().setActiveScene(*env);
 }
+
+} // namespace sitework

@@ -12,6 +12,8 @@ class Text;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The main menu: cash, first-run defaults, the privacy notice, the rate prompt, store links, video cash,
 // quitting, daily rewards and the way into the career.
 class MainMenuScript : public sw::Component {
@@ -67,3 +69,5 @@ private:
 
     RewardClaims dailyClaims_;
 };
+
+} // namespace sitework

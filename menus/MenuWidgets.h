@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace sitework {
+
 // Writes to a screen's widgets that the designer may have left unset: an unset widget is skipped.
 namespace menu {
 
@@ -22,3 +24,5 @@ inline void setText(const sw::Ref<sw::Text>& text, const std::string& value) {
 }
 
 } // namespace menu
+
+} // namespace sitework

@@ -14,6 +14,8 @@
 #include "menus/VehicleSelectionScript.h"
 #include "platform/TypeRegistry.h"
 
+namespace sitework {
+
 void registerMenusTypes(sw::TypeRegistry& registry) {
     // Splash, main menu and settings.
     SceneSwitch_Orn::registerType(registry);
@@ -33,3 +35,5 @@ void registerMenusTypes(sw::TypeRegistry& registry) {
     OfferPanel::registerType(registry);
     IntegrationTimedRewards::registerType(registry);
 }
+
+} // namespace sitework

@@ -8,6 +8,8 @@
 #include "progress/ProgressKeys.h"
 #include "progress/SoundManager.h"
 
+namespace sitework {
+
 void MusicSettingsScript::registerType(sw::TypeRegistry& registry) {
     registry.add<MusicSettingsScript>("MusicSettingsScript")
         .field("musicOn", &MusicSettingsScript::musicOn)
@@ -47,3 +49,5 @@ void MusicSettingsScript::applyStoredMusic(sw::World& world) {
         }
     }
 }
+
+} // namespace sitework

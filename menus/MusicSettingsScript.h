@@ -9,6 +9,8 @@ class TypeRegistry;
 class World;
 } // namespace sw
 
+namespace sitework {
+
 // The music on/off pair of the settings panel; the choice is stored and silences or restores the music.
 class MusicSettingsScript : public sw::Component {
 public:
@@ -27,3 +29,5 @@ public:
 private:
     void choose(bool silenced);
 };
+
+} // namespace sitework

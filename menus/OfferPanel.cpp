@@ -1,9 +1,11 @@
 #include "menus/OfferPanel.h"
 
+#include "ads/RewardedAdsController.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 #include "progress/Data_Orn.h"
-#include "progress/RewardedAdsController.h"
+
+namespace sitework {
 
 namespace {
 constexpr int noReward = 0;
@@ -44,3 +46,5 @@ void OfferPanel::WatchVideoToUnlockVehicle() {
 void OfferPanel::Back() {
     gameObject().setActive(false);
 }
+
+} // namespace sitework

@@ -6,6 +6,8 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The offer panel's rewarded-video buttons: a kind set on the button, no reward, or a vehicle.
 class OfferPanel : public sw::Component {
 public:
@@ -23,3 +25,5 @@ public:
 private:
     void showVideo();
 };
+
+} // namespace sitework

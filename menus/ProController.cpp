@@ -4,6 +4,8 @@
 #include "platform/World.h"
 #include "progress/ProgressKeys.h"
 
+namespace sitework {
+
 sw::Ref<ProController> ProController::Instance;
 int ProController::PreviousNum = 0;
 int ProController::nextNum = 0;
@@ -74,3 +76,5 @@ void ProController::CrossClicked() {
 void ProController::LoadNextScene() {
     world().scenes().loadScene("GamePlay");
 }
+
+} // namespace sitework

@@ -13,6 +13,8 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The per-mission table of vehicle kinds: turns a mission's first kind into the garage vehicles it offers.
 class ProController : public sw::Component {
 public:
@@ -50,5 +52,8 @@ public:
     std::vector<VehicleType> vehicleTypesOf(int levelNum);
 };
 
+} // namespace sitework
+
 template <>
-struct sw::FieldCodec<ProController::LevelType> : RecordCodec<ProController::LevelType> {};
+struct sw::FieldCodec<sitework::ProController::LevelType>
+    : sitework::RecordCodec<sitework::ProController::LevelType> {};

@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace sitework {
+
 void ProSelectionFinalizer1::registerType(sw::TypeRegistry& registry) {
     registry.add<ProSelectionFinalizer1>("ProSelectionFinalizer1")
         .field("vehicleType", &ProSelectionFinalizer1::vehicleType)
@@ -93,3 +95,5 @@ void ProSelectionFinalizer1::ActiveNextVehicle() {
         Vehicle->setActive(false);
     }
 }
+
+} // namespace sitework

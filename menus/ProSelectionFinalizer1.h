@@ -9,6 +9,8 @@ class GameObject;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // A mission's vehicle slot: child 0 is the standard variant, child 1 the premium one; at mission start it
 // hides the variant the player did not choose.
 class ProSelectionFinalizer1 : public sw::Component {
@@ -29,3 +31,5 @@ private:
     int premiumFlag() const;
     sw::GameObject* child(std::size_t index) const;
 };
+
+} // namespace sitework

@@ -5,6 +5,8 @@
 #include <string>
 #include <tuple>
 
+namespace sitework {
+
 // Reads and writes a plain record as a JSON object of its field names. `Record::recordFields()` returns a
 // tuple of (name, member pointer) pairs; `Record::recordKind` names it in error messages.
 template <class Record>
@@ -61,3 +63,5 @@ private:
         }
     }
 };
+
+} // namespace sitework

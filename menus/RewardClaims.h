@@ -3,6 +3,8 @@
 #include "platform/Ref.h"
 #include "platform/services/RewardFacility.h"
 
+namespace sitework {
+
 // A screen's subscription to a reward facility's claims: it listens while enabled and stops when disabled.
 class RewardClaims {
 public:
@@ -27,3 +29,5 @@ public:
 private:
     int id_ = 0; // the facility's handler id; 0 while not listening
 };
+
+} // namespace sitework

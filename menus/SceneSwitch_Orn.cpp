@@ -3,6 +3,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void SceneSwitch_Orn::registerType(sw::TypeRegistry& registry) {
     registry.add<SceneSwitch_Orn>("SceneSwitch_Orn")
         .field("time", &SceneSwitch_Orn::time)
@@ -16,3 +18,5 @@ void SceneSwitch_Orn::start() {
 void SceneSwitch_Orn::Switch() {
     world().scenes().loadScene("MainMenu");
 }
+
+} // namespace sitework

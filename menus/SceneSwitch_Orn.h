@@ -6,6 +6,8 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The splash: switches to the main menu after `time` seconds.
 class SceneSwitch_Orn : public sw::Component {
 public:
@@ -17,3 +19,5 @@ public:
 
     void Switch();
 };
+
+} // namespace sitework

@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace sitework {
+
 namespace {
 // The engine quality level behind each choice.
 constexpr std::array<int, 3> qualityLevels = {0, 2, 4};
@@ -53,3 +55,5 @@ void SettingScript::SetSound(float slider) {
     world().audio().listenerVolume = slider;
     world().settings().setFloat(ProgressKeys::sound, slider);
 }
+
+} // namespace sitework

@@ -10,6 +10,8 @@ class GameObject;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The settings panel's graphics-quality choices and master-volume slider.
 class SettingScript : public sw::Component {
 public:
@@ -23,3 +25,5 @@ public:
     // Bound to the volume slider's value-changed event.
     void SetSound(float slider);
 };
+
+} // namespace sitework

@@ -1,5 +1,6 @@
 #include "menus/StoreScript.h"
 
+#include "ads/RewardedAdsController.h"
 #include "menus/MenuWidgets.h"
 #include "platform/SettingsStore.h"
 #include "platform/TypeRegistry.h"
@@ -7,13 +8,16 @@
 #include "platform/World.h"
 #include "progress/Data_Orn.h"
 #include "progress/ProgressKeys.h"
-#include "progress/RewardedAdsController.h"
 
 #include <algorithm>
+
+namespace sitework {
 
 sw::Ref<StoreScript> StoreScript::instance;
 
 void StoreScript::registerType(sw::TypeRegistry& registry) {
+    Data_Orn::route(Data_Orn::VideoLadder, Data_Orn::payOnScreen<&StoreScript::WatchStatus>);
+
     registry.add<StoreScript>("StoreScript")
         .field("numberOfvideo", &StoreScript::numberOfvideo)
         .field("reward", &StoreScript::reward)
@@ -110,3 +114,5 @@ void StoreScript::WatchStatus() {
     showCount(n, n);
     showCash();
 }
+
+} // namespace sitework

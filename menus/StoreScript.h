@@ -10,6 +10,8 @@ class Text;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The shop's video ladder: each step pays its cash once its number of rewarded videos has been watched.
 class StoreScript : public sw::Component {
 public:
@@ -40,3 +42,5 @@ private:
     void showCount(int step, int counterStep);
     void showCash();
 };
+
+} // namespace sitework

@@ -1,5 +1,6 @@
 #include "menus/VehicleSelectionScript.h"
 
+#include "ads/RewardedAdsController.h"
 #include "menus/MenuWidgets.h"
 #include "menus/ProController.h"
 #include "platform/SettingsStore.h"
@@ -10,7 +11,8 @@
 #include "progress/Data_Orn.h"
 #include "progress/PrefsManger.h"
 #include "progress/ProgressKeys.h"
-#include "progress/RewardedAdsController.h"
+
+namespace sitework {
 
 sw::Ref<VehicleSelectionScript> VehicleSelectionScript::instance;
 
@@ -25,9 +27,22 @@ void setFill(const sw::Ref<sw::Image>& bar, float points) {
 // The garage numbers every mission table may offer: the fourteen kinds.
 constexpr int garageKinds = 14;
 
+// Cash paid anywhere; the garage's cash text follows when the garage is loaded.
+void addCashShownInGarage(sw::World& world) {
+    sw::SettingsStore& settings = world.settings();
+    settings.setInt(ProgressKeys::Cash, settings.getInt(ProgressKeys::Cash) + 1000);
+    if (VehicleSelectionScript* garage = VehicleSelectionScript::instance.get()) {
+        garage->UpdateCashText();
+    }
+}
+
 } // namespace
 
 void VehicleSelectionScript::registerType(sw::TypeRegistry& registry) {
+    Data_Orn::route(Data_Orn::GarageCash,
+                    Data_Orn::payOnScreen<&VehicleSelectionScript::AddCashOnRewardedVideo>);
+    Data_Orn::route(Data_Orn::Cash1000, addCashShownInGarage);
+
     registry.add<VehicleSelectionScript>("VehicleSelectionScript")
         .staticVar("instance", &instance)
         .field("cashText", &VehicleSelectionScript::cashText)
@@ -335,3 +350,5 @@ void VehicleSelectionScript::LoadNextScene() {
 void VehicleSelectionScript::LoadLevelNextttt() {
     world().scenes().loadScene("GamePlay");
 }
+
+} // namespace sitework

@@ -13,6 +13,8 @@ class Text;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The garage: browse the vehicles, buy one with cash, and choose its standard or premium variant for the
 // next mission.
 class VehicleSelectionScript : public sw::Component {
@@ -94,3 +96,5 @@ private:
     void showCash(int balance);
     int cash() const;
 };
+
+} // namespace sitework

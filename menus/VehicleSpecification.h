@@ -4,6 +4,8 @@
 
 #include <tuple>
 
+namespace sitework {
+
 // A garage vehicle's ratings as the garage shows them, each on a 0..100 scale.
 struct VehicleSpecification {
     float Acceleration = 0.0f;
@@ -18,5 +20,8 @@ struct VehicleSpecification {
     }
 };
 
+} // namespace sitework
+
 template <>
-struct sw::FieldCodec<VehicleSpecification> : RecordCodec<VehicleSpecification> {};
+struct sw::FieldCodec<sitework::VehicleSpecification>
+    : sitework::RecordCodec<sitework::VehicleSpecification> {};

@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+namespace sitework {
+
 // The kinds of vehicle a mission is played with, in the order of the per-mission table.
 enum class VehicleType1 {
     Crane,
@@ -34,9 +36,11 @@ inline constexpr std::array<const char*, 14> vehicleTypeNames = {
 // kinds.
 int garageNumberOf(VehicleType1 kind);
 
+} // namespace sitework
+
 template <>
-struct sw::FieldCodec<VehicleType1> : sw::PlainCopy<VehicleType1> {
+struct sw::FieldCodec<sitework::VehicleType1> : sw::PlainCopy<sitework::VehicleType1> {
     static std::string kind() { return "vehicle kind"; }
-    static void read(const nlohmann::json& v, VehicleType1& out, const sw::RefResolver&);
-    static nlohmann::json write(VehicleType1 value);
+    static void read(const nlohmann::json& v, sitework::VehicleType1& out, const sw::RefResolver&);
+    static nlohmann::json write(sitework::VehicleType1 value);
 };

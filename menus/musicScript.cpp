@@ -4,6 +4,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 sw::Ref<musicScript> musicScript::instance;
 
 void musicScript::registerType(sw::TypeRegistry& registry) {
@@ -19,3 +21,5 @@ void musicScript::awake() {
     world().dontDestroyOnLoad(gameObject());
     MusicSettingsScript::applyStoredMusic(world());
 }
+
+} // namespace sitework

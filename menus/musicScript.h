@@ -7,6 +7,8 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The music holder: one object kept across scene loads; a copy arriving with a later scene removes itself.
 class musicScript : public sw::Component {
 public:
@@ -19,3 +21,5 @@ public:
 private:
     static sw::Ref<musicScript> instance;
 };
+
+} // namespace sitework

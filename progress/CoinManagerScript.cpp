@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace sitework {
+
 sw::Ref<CoinManagerScript> CoinManagerScript::instance;
 int CoinManagerScript::cointCount = 0;
 
@@ -40,3 +42,5 @@ void CoinManagerScript::AddCoins(int amount) {
         audioSource->playOneShot(coinSound);
     }
 }
+
+} // namespace sitework

@@ -10,6 +10,8 @@ class Text;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // Credits the coins picked up on the site to the player's cash at once and shows the new balance.
 class CoinManagerScript : public sw::Component {
 public:
@@ -26,3 +28,5 @@ public:
 
     void AddCoins(int amount);
 };
+
+} // namespace sitework

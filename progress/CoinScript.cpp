@@ -6,6 +6,8 @@
 #include "platform/World.h"
 #include "progress/CoinManagerScript.h"
 
+namespace sitework {
+
 namespace {
 
 constexpr float removalDelay = 1.0f; // scaled seconds, so a paused game keeps the coin's effect
@@ -43,3 +45,5 @@ void CoinScript::onTriggerEnter(sw::Collider& other) {
     switchOff(coin.getComponent<sw::BoxCollider>());
     world().destroy(coin, removalDelay);
 }
+
+} // namespace sitework

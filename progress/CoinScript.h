@@ -6,6 +6,8 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The coin collector on the player's machine: a coin driven through pays into the cash, shows its pickup
 // effect and goes a second later.
 class CoinScript : public sw::Component {
@@ -14,3 +16,5 @@ public:
 
     void onTriggerEnter(sw::Collider& other) override;
 };
+
+} // namespace sitework

@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace sitework {
+
 void PrefsManger::SetVehicleStatus(sw::SettingsStore& settings, int currentVehicle, int value) {
     static constexpr std::array<void (*)(sw::SettingsStore&, int), 14> setters = {
         &SetCraneProStatus,         &SetBlowerTrucckStatus,        &SetDumpTruckGandaProStatus,
@@ -137,3 +139,5 @@ void PrefsManger::registerType(sw::TypeRegistry& registry) {
         .staticOp("GetDrillMachineStatus", &PrefsManger::GetDrillMachineStatus)
         .staticOp("GetBladeBlowerStatus", &PrefsManger::GetBladeBlowerStatus);
 }
+
+} // namespace sitework

@@ -5,6 +5,8 @@ class SettingsStore;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // Which variant, standard or premium, each vehicle kind uses in the career missions.
 class PrefsManger {
 public:
@@ -59,3 +61,5 @@ public:
     // Every accessor, callable by name (a scenario checks the garage order with them).
     static void registerType(sw::TypeRegistry& registry);
 };
+
+} // namespace sitework

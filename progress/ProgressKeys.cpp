@@ -3,6 +3,8 @@
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 
+namespace sitework {
+
 std::string ProgressKeys::GetWatchVideo(int step) {
     return "GetWatchVideo" + std::to_string(step);
 }
@@ -27,3 +29,5 @@ int ProgressKeys::checkedLevel(int stored, sw::Log& log, const std::string& read
               std::to_string(lastLevel) + "; playing mission 1");
     return firstLevel;
 }
+
+} // namespace sitework

@@ -7,6 +7,8 @@ class Log;
 class SettingsStore;
 } // namespace sw
 
+namespace sitework {
+
 // The keys under which the player's progress lives in the settings store, and the rule that unlocks the next
 // mission.
 struct ProgressKeys {
@@ -43,3 +45,5 @@ struct ProgressKeys {
     // Unlocks the next mission when the one just finished was the highest unlocked, never past the last.
     static void advanceLevels(sw::SettingsStore& settings);
 };
+
+} // namespace sitework

@@ -5,8 +5,9 @@
 #include "progress/CoinScript.h"
 #include "progress/Data_Orn.h"
 #include "progress/PrefsManger.h"
-#include "progress/RewardedAdsController.h"
 #include "progress/SoundManager.h"
+
+namespace sitework {
 
 void registerProgressTypes(sw::TypeRegistry& registry) {
     SoundManager::registerType(registry);
@@ -14,9 +15,10 @@ void registerProgressTypes(sw::TypeRegistry& registry) {
 
     // Rewarded-video rewards.
     Data_Orn::registerType(registry);
-    RewardedAdsController::registerType(registry);
 
     // Cash pickups.
     CoinManagerScript::registerType(registry);
     CoinScript::registerType(registry);
 }
+
+} // namespace sitework

@@ -4,5 +4,9 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // Registers the components of progress and economy.
 void registerProgressTypes(sw::TypeRegistry& registry);
+
+} // namespace sitework

@@ -4,6 +4,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 sw::Ref<SoundManager> SoundManager::_instance;
 
 void SoundManager::registerType(sw::TypeRegistry& registry) {
@@ -58,3 +60,5 @@ void SoundManager::PlayCounter() {
 void SoundManager::PlantsSound() {
     PlaySfx(PlantsClip);
 }
+
+} // namespace sitework

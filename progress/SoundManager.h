@@ -10,6 +10,8 @@ class TypeRegistry;
 class World;
 } // namespace sw
 
+namespace sitework {
+
 // The game's one audio object: the music through menus and missions, the drill and cutter loops, and the
 // short effects. The first one to wake stays for the whole run.
 class SoundManager : public sw::Component {
@@ -39,3 +41,5 @@ public:
 private:
     static sw::Ref<SoundManager> _instance;
 };
+
+} // namespace sitework

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace sitework::test {
 
@@ -18,7 +19,9 @@ protected:
         const auto* test = testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(test->test_suite_name()) + "-" + test->name();
         std::replace(name.begin(), name.end(), '/', '-');
-        dataDir_ = std::filesystem::path(testing::TempDir()) / ("sitework-" + name);
+        // The process id keeps two test runs at once (two build folders) out of each other's data.
+        dataDir_ =
+            std::filesystem::path(testing::TempDir()) / ("sitework-" + std::to_string(getpid()) + "-" + name);
         std::filesystem::remove_all(dataDir_);
         GameHostOptions options;
         options.dataDir = dataDir_;

@@ -4,6 +4,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void BombScript::registerType(sw::TypeRegistry& registry) {
     registry.add<BombScript>("BombScript")
         .field("Bomb", &BombScript::Bomb)
@@ -15,3 +17,5 @@ void BombScript::ActiveBomb() {
     MachinePanels::setShown(Bomb, true);
     MachinePanels::setShown(Point, false);
 }
+
+} // namespace sitework

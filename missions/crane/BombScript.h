@@ -8,6 +8,8 @@ class GameObject;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // A bomb that content sets in place of its marker.
 class BombScript : public sw::Component {
 public:
@@ -18,3 +20,5 @@ public:
 
     void ActiveBomb();
 };
+
+} // namespace sitework

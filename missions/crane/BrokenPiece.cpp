@@ -1,10 +1,12 @@
 #include "missions/crane/BrokenPiece.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/services/Haptics.h"
 #include "platform/services/Services.h"
 #include "platform/World.h"
+
+namespace sitework {
 
 void BrokenPiece::release(sw::GameObject& piece) {
     if (sw::Rigidbody* body = piece.getComponent<sw::Rigidbody>()) {
@@ -28,10 +30,10 @@ sw::Ref<sw::GameObject> BrokenPiece::effect(const sw::Ref<sw::GameObject>& effec
 void BrokenPiece::knockOff(sw::GameObject& piece, float size, float lifetime) {
     piece.transform().setParent(nullptr, true);
     piece.transform().setLocalScale({size, size, size});
-    if (GamePlayScript* controller = GamePlayScript::instance.get()) {
-        controller->DoShake();
-    }
+    Mission::shakeCamera();
     sw::World& world = piece.world();
     world.services().haptics().pulse(sw::Haptics::Impact::Medium);
     world.destroy(piece, lifetime);
 }
+
+} // namespace sitework

@@ -6,6 +6,8 @@ namespace sw {
 class GameObject;
 } // namespace sw
 
+namespace sitework {
+
 // What becomes of a piece knocked off a building, rock or temple: it falls free under the physics, an effect
 // is made where it was, and it tumbles away resized and goes.
 struct BrokenPiece {
@@ -19,3 +21,5 @@ struct BrokenPiece {
     // pulses the phone and destroys the piece after `lifetime` seconds.
     static void knockOff(sw::GameObject& piece, float size, float lifetime);
 };
+
+} // namespace sitework

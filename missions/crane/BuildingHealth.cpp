@@ -1,12 +1,14 @@
 #include "missions/crane/BuildingHealth.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "machines/MachinePanels.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Animator.h"
 #include "platform/World.h"
+
+namespace sitework {
 
 void BuildingHealth::registerType(sw::TypeRegistry& registry) {
     addTargetFields(registry.add<BuildingHealth>("BuildingHealth"))
@@ -36,13 +38,12 @@ void BuildingHealth::onTriggerEnter(sw::Collider& other) {
         arrival->setEnabled(false);
     }
     MachinePanels::setShown(TransBuilding, false);
-    if (const GamePlayScript* controller = GamePlayScript::instance.get()) {
-        if (sw::Animator* pulse =
-                controller->DrillBtn ? controller->DrillBtn->getComponent<sw::Animator>() : nullptr) {
+    if (const sw::Ref<sw::GameObject> drill = Mission::button(Mission::Button::Drill)) {
+        if (sw::Animator* pulse = drill->getComponent<sw::Animator>()) {
             pulse->setEnabled(true);
         }
-        MachinePanels::setShown(controller->DrillGlow, true);
     }
+    MachinePanels::setShown(Mission::button(Mission::Button::DrillGlow), true);
 }
 
 void BuildingHealth::UpdateHealth(sw::GameObject& Other) {
@@ -50,17 +51,12 @@ void BuildingHealth::UpdateHealth(sw::GameObject& Other) {
         return;
     }
     const bool collapses = takeHit();
-    GamePlayScript* controller = GamePlayScript::instance.get();
-    if (controller) {
-        controller->HealtBarFun(demageVal);
-    }
+    Mission::damage(demageVal);
     if (!collapses) {
         return;
     }
     Demolish(Other);
-    if (controller) {
-        controller->HealtBarFun(1.0f);
-    }
+    Mission::damage(1.0f);
 }
 
 void BuildingHealth::Demolish(sw::GameObject&) {
@@ -77,3 +73,5 @@ void BuildingHealth::DestroyBuilding() {
 void BuildingHealth::GameCompete() {
     completeMission();
 }
+
+} // namespace sitework

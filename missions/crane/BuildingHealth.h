@@ -3,6 +3,8 @@
 #include "missions/crane/DemolitionTarget.h"
 #include "platform/Routine.h"
 
+namespace sitework {
+
 // A building the drill brings down: every blow fills the damage bar by one step, the collapse fills it, and
 // the mission completes 2 s after the collapse.
 class BuildingHealth : public DemolitionTarget {
@@ -28,3 +30,5 @@ private:
     static constexpr float completeDelay = 2.0f;
     static constexpr float slowCompleteDelay = 4.0f;
 };
+
+} // namespace sitework

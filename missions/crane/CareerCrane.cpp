@@ -1,5 +1,7 @@
 #include "missions/crane/CareerCrane.h"
 
+namespace sitework {
+
 void CareerCrane::fullBar(sw::GameObject& zone) {
     snap(zone);
     lock();
@@ -8,3 +10,5 @@ void CareerCrane::fullBar(sw::GameObject& zone) {
     resetBar();
     complete();
 }
+
+} // namespace sitework

@@ -2,6 +2,8 @@
 
 #include "missions/ground/ParkZoneCarrier.h"
 
+namespace sitework {
+
 // What the career and the Pro crane share: the four jointed parts, and a park zone that completes the mission
 // once the bar is full.
 class CareerCrane : public ParkZoneCarrier {
@@ -17,3 +19,5 @@ protected:
 
     void fullBar(sw::GameObject& zone) override;
 };
+
+} // namespace sitework

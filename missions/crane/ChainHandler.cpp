@@ -5,6 +5,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void ChainHandler::registerType(sw::TypeRegistry& registry) {
     registry.add<ChainHandler>("ChainHandler")
         .field("scrollSpeedmove", &ChainHandler::scrollSpeedmove)
@@ -25,3 +27,5 @@ void ChainHandler::update() {
         static_cast<float>(world().time().time()) * cantroller->currentSpeed() * scrollSpeedmove;
     meshrenderer->material().setMainTextureOffset({offset, 0.0f});
 }
+
+} // namespace sitework

@@ -9,6 +9,8 @@ class TypeRegistry;
 class VehicleController;
 } // namespace sw
 
+namespace sitework {
+
 // A chain or belt on a vehicle whose texture runs with the vehicle's speed.
 class ChainHandler : public sw::Component {
 public:
@@ -21,3 +23,5 @@ public:
     void start() override;
     void update() override;
 };
+
+} // namespace sitework

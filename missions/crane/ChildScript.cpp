@@ -4,6 +4,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void ChildScript::registerType(sw::TypeRegistry& registry) {
     registry.add<ChildScript>("ChildScript").field("parentScript", &ChildScript::parentScript);
 }
@@ -13,3 +15,5 @@ void ChildScript::onCollisionEnter(const sw::Collision&) {
         parentScript->CollisionDetected(*this);
     }
 }
+
+} // namespace sitework

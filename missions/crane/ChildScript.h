@@ -7,6 +7,8 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 class ParentScript;
 
 // Reports every collision of its object to its parent script.
@@ -18,3 +20,5 @@ public:
 
     void onCollisionEnter(const sw::Collision& collision) override;
 };
+
+} // namespace sitework

@@ -1,5 +1,7 @@
 #include "missions/crane/CraneArms.h"
 
+namespace sitework {
+
 void CraneArms::step(const sw::Ref<sw::GameObject>& CraneCenter, const sw::Ref<sw::GameObject>& Arm1,
                      const sw::Ref<sw::GameObject>& Arm2, const sw::Ref<sw::GameObject>& CraneHand,
                      float deltaTime) const {
@@ -16,3 +18,5 @@ std::vector<std::string> CraneArms::unsetParts(const sw::Ref<sw::GameObject>& Cr
     return unsetJointParts(
         {{"CraneCenter", &CraneCenter}, {"Arm1", &Arm1}, {"Arm2", &Arm2}, {"CraneHand", &CraneHand}});
 }
+
+} // namespace sitework

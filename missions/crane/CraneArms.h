@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace sitework {
+
 // The four slider joints of a crane, run every frame in the crane's order: slewing centre, first arm, second
 // arm, hand.
 struct CraneArms {
@@ -35,3 +37,5 @@ struct CraneArms {
                                                const sw::Ref<sw::GameObject>& Arm2,
                                                const sw::Ref<sw::GameObject>& CraneHand);
 };
+
+} // namespace sitework

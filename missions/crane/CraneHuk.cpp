@@ -1,6 +1,6 @@
 #include "missions/crane/CraneHuk.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "machines/MachinePanels.h"
 #include "machines/SliderJoint.h"
 #include "missions/crane/CraneHydrolicScript.h"
@@ -8,15 +8,15 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void CraneHuk::registerType(sw::TypeRegistry& registry) {
     registry.add<CraneHuk>("CraneHuk").field("H3Anim", &CraneHuk::H3Anim).field("H3Val", &CraneHuk::H3Val);
 }
 
 void CraneHuk::start() {
-    MachinePanels::showCareer(&GamePlayScript::PendulamCrane);
-    if (const GamePlayScript* controller = GamePlayScript::instance.get()) {
-        MachinePanels::setShown(controller->HukSlider, true);
-    }
+    Mission::showControls(Mission::Controls::PendulumCrane);
+    MachinePanels::setShown(Mission::button(Mission::Button::HookSlider), true);
 }
 
 void CraneHuk::update() {
@@ -24,3 +24,5 @@ void CraneHuk::update() {
         .slider = 13, .rate = -0.5f, .low = 0, .high = 1, .form = JointForm::NormalizedTime};
     CraneHydrolicScript::scrub(H3Anim, hook.step(H3Val, world().time().deltaTime()));
 }
+
+} // namespace sitework

@@ -8,6 +8,8 @@ class Animator;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The hook of the pendulum crane: slider 13 scrubs its animation up and down.
 class CraneHuk : public sw::Component {
 public:
@@ -19,3 +21,5 @@ public:
     void start() override;
     void update() override;
 };
+
+} // namespace sitework

@@ -5,6 +5,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 float CraneHydrolicScript::sliderValue = 0.0f;
 
 void CraneHydrolicScript::registerType(sw::TypeRegistry& registry) {
@@ -39,3 +41,5 @@ void CraneHydrolicScript::update() {
     scrub(H2Anim, piston2.step(H2Val, dt));
     scrub(H3Anim, piston3.step(H3Val, dt));
 }
+
+} // namespace sitework

@@ -8,6 +8,8 @@ class Animator;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // A crane's hydraulic pistons: sliders 3, 4 and 5, the ones that move its arms and hand, scrub the pistons'
 // animations like scrub bars.
 class CraneHydrolicScript : public sw::Component {
@@ -29,3 +31,5 @@ public:
     void start() override;
     void update() override;
 };
+
+} // namespace sitework

@@ -1,11 +1,13 @@
 #include "missions/crane/CraneScript.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "machines/MachinePanels.h"
 #include "missions/crane/CraneArms.h"
 #include "platform/World.h"
 
 #include <fmt/format.h>
+
+namespace sitework {
 
 float CraneScript::sliderValue = 0.0f;
 float CraneScript::smoothVal = 0.0f;
@@ -31,7 +33,7 @@ void CraneScript::registerType(sw::TypeRegistry& registry) {
 void CraneScript::start() {
     sliderValue = 0.0f;
     smoothVal = 30.0f;
-    MachinePanels::showCareer(&GamePlayScript::CraneControls);
+    Mission::showControls(Mission::Controls::Crane);
     ParkZoneCarrier::start();
 }
 
@@ -46,3 +48,5 @@ void CraneScript::update() {
     };
     arms.step(CraneCenter, Arm1, Arm2, CraneHand, world().time().deltaTime());
 }
+
+} // namespace sitework

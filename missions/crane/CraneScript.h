@@ -2,6 +2,8 @@
 
 #include "missions/crane/CareerCrane.h"
 
+namespace sitework {
+
 // The career crane: slews, raises its two arms and turns its hand under sliders 6, 3, 4 and 5, and parks in
 // its zone to complete a mission.
 class CraneScript : public CareerCrane {
@@ -20,3 +22,5 @@ public:
     void start() override;
     void update() override;
 };
+
+} // namespace sitework

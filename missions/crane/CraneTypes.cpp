@@ -7,13 +7,11 @@
 #include "missions/crane/CraneHuk.h"
 #include "missions/crane/CraneHydrolicScript.h"
 #include "missions/crane/CraneScript.h"
-#include "missions/crane/CraneScriptFreeMode.h"
 #include "missions/crane/CrateManager.h"
 #include "missions/crane/CrateScript.h"
 #include "missions/crane/DestroyTemple.h"
 #include "missions/crane/EnanleDustEffect.h"
 #include "missions/crane/ForkLifter.h"
-#include "missions/crane/ForkLifterFreeMode.h"
 #include "missions/crane/ForkLifterPro.h"
 #include "missions/crane/HammerAnim.h"
 #include "missions/crane/HammerTrigger.h"
@@ -33,17 +31,17 @@
 #include "missions/crane/StonesScript.h"
 #include "missions/crane/TrainBar.h"
 
+namespace sitework {
+
 void registerCraneTypes(sw::TypeRegistry& registry) {
     // Crane and lifter rigs.
     CraneScript::registerType(registry);
     ProCraneScript::registerType(registry);
-    CraneScriptFreeMode::registerType(registry);
     PendulamCrane::registerType(registry);
     CraneHuk::registerType(registry);
     CraneHydrolicScript::registerType(registry);
     ForkLifter::registerType(registry);
     ForkLifterPro::registerType(registry);
-    ForkLifterFreeMode::registerType(registry);
     ChainHandler::registerType(registry);
 
     // Placement objectives.
@@ -72,3 +70,5 @@ void registerCraneTypes(sw::TypeRegistry& registry) {
     BombScript::registerType(registry);
     EnanleDustEffect::registerType(registry);
 }
+
+} // namespace sitework

@@ -1,10 +1,12 @@
 #include "missions/crane/CrateManager.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "machines/MachinePanels.h"
 #include "platform/TypeRegistry.h"
 #include "platform/ui/Text.h"
 #include "platform/World.h"
+
+namespace sitework {
 
 sw::Ref<CrateManager> CrateManager::instance;
 
@@ -30,9 +32,7 @@ void CrateManager::ShowText() {
         return;
     }
     world().log().info("Completed...");
-    if (GamePlayScript* controller = GamePlayScript::instance.get()) {
-        controller->ShowGameComplete();
-    }
+    Mission::complete(Mission::Completion::EveryCall);
 }
 
 sw::Routine CrateManager::ShowTextRoutine() {
@@ -44,3 +44,5 @@ sw::Routine CrateManager::ShowTextRoutine() {
         objText->setText("");
     }
 }
+
+} // namespace sitework

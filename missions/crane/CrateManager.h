@@ -12,6 +12,8 @@ class Text;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // Counts the crates delivered in a forklift mission: the first opens the next parking place and asks for
 // another load, the second completes the mission.
 class CrateManager : public sw::Component {
@@ -35,3 +37,5 @@ private:
 
     sw::Routine ShowTextRoutine();
 };
+
+} // namespace sitework

@@ -7,6 +7,8 @@
 #include "platform/ui/Image.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 namespace {
 
 bool isCrate(const sw::GameObject& object) {
@@ -62,3 +64,5 @@ void CrateScript::Fun(sw::GameObject& crate) {
     }
     world().destroy(gameObject());
 }
+
+} // namespace sitework

@@ -9,6 +9,8 @@ class Image;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // A crate drop zone: a crate tagged "crate1", "crate2" or "crate3" resting in it fills the zone's bar, and at
 // a full bar the crate is delivered and the zone goes. A crate pulled out takes 0.1 off the bar.
 class CrateScript : public sw::Component {
@@ -30,3 +32,5 @@ private:
     void rest(sw::GameObject& crate, const char* tag, bool& delivered);
     void Fun(sw::GameObject& crate);
 };
+
+} // namespace sitework

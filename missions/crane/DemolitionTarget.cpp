@@ -1,12 +1,14 @@
 #include "missions/crane/DemolitionTarget.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "machines/MachinePanels.h"
 #include "missions/crane/BrokenPiece.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/World.h"
+
+namespace sitework {
 
 std::vector<std::string> DemolitionTarget::check() const {
     for (const sw::Transform* piece : transform().children()) {
@@ -64,8 +66,7 @@ void DemolitionTarget::disableFirstCollider() {
 }
 
 void DemolitionTarget::completeMission() {
-    GamePlayScript* controller = GamePlayScript::instance.get();
-    if (controller && !GamePlayScript::GameComplete) {
-        controller->ShowGameComplete();
-    }
+    Mission::complete(Mission::Completion::Once);
 }
+
+} // namespace sitework

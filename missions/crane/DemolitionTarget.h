@@ -12,6 +12,8 @@ class AudioSource;
 class GameObject;
 } // namespace sw
 
+namespace sitework {
+
 // What a building, a rock and a temple share: hit points that every blow of a tool lowers, and a collapse
 // below `MinHealth` that lets all its pieces (its children tagged "drop") fall and go.
 class DemolitionTarget : public sw::Component {
@@ -59,3 +61,5 @@ protected:
     // neither pays again nor shows the result over a failed mission.
     static void completeMission();
 };
+
+} // namespace sitework

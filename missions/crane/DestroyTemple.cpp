@@ -7,6 +7,8 @@
 #include "platform/physics/Collider.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void DestroyTemple::registerType(sw::TypeRegistry& registry) {
     addTargetFields(registry.add<DestroyTemple>("DestroyTemple"))
         .field("size", &DestroyTemple::size)
@@ -37,3 +39,5 @@ void DestroyTemple::Demolish(sw::GameObject&) {
     }
     disableFirstCollider();
 }
+
+} // namespace sitework

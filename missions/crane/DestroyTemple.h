@@ -2,6 +2,8 @@
 
 #include "missions/crane/DemolitionTarget.h"
 
+namespace sitework {
+
 // A temple the hammer knocks down: its collapse counts, and the third temple completes the mission.
 class DestroyTemple : public DemolitionTarget {
 public:
@@ -20,3 +22,5 @@ public:
 private:
     static constexpr int temples = 3;
 };
+
+} // namespace sitework

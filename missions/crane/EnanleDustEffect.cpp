@@ -5,6 +5,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void EnanleDustEffect::registerType(sw::TypeRegistry& registry) {
     registry.add<EnanleDustEffect>("EnanleDustEffect").field("objectEnable", &EnanleDustEffect::objectEnable);
 }
@@ -20,3 +22,5 @@ void EnanleDustEffect::onTriggerExit(sw::Collider& other) {
         MachinePanels::setShown(objectEnable, false);
     }
 }
+
+} // namespace sitework

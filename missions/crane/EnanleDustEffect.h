@@ -8,6 +8,8 @@ class GameObject;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // Shows an effect while a working part (tagged "StratEffect") stays in its trigger.
 class EnanleDustEffect : public sw::Component {
 public:
@@ -18,3 +20,5 @@ public:
     void onTriggerStay(sw::Collider& other) override;
     void onTriggerExit(sw::Collider& other) override;
 };
+
+} // namespace sitework

@@ -1,9 +1,11 @@
 #include "missions/crane/ForkLifter.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "machines/MachinePanels.h"
 #include "machines/SliderJoint.h"
 #include "platform/World.h"
+
+namespace sitework {
 
 void ForkLifter::registerType(sw::TypeRegistry& registry) {
     addParkFields(registry.add<ForkLifter>("ForkLifter"))
@@ -14,7 +16,7 @@ void ForkLifter::registerType(sw::TypeRegistry& registry) {
 }
 
 void ForkLifter::start() {
-    MachinePanels::showCareer(&GamePlayScript::LifterControls);
+    Mission::showControls(Mission::Controls::Lifter);
     ParkZoneCarrier::start();
 }
 
@@ -34,3 +36,5 @@ void ForkLifter::fullBar(sw::GameObject& zone) {
     lock();
     zoneOff(zone);
 }
+
+} // namespace sitework

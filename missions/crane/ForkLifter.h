@@ -2,6 +2,8 @@
 
 #include "missions/ground/ParkZoneCarrier.h"
 
+namespace sitework {
+
 // The career forklift: slider 7 raises and lowers its fork carriage. It snaps into a park zone whose bar is
 // full but never marks the zone itself, so its own bar only drains; its crate missions complete elsewhere.
 class ForkLifter : public ParkZoneCarrier {
@@ -19,3 +21,5 @@ public:
 protected:
     void fullBar(sw::GameObject& zone) override;
 };
+
+} // namespace sitework

@@ -1,11 +1,13 @@
 #include "missions/crane/ForkLifterPro.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "machines/MachinePanels.h"
 #include "machines/SliderJoint.h"
 #include "platform/World.h"
 
 #include <fmt/format.h>
+
+namespace sitework {
 
 void ForkLifterPro::registerType(sw::TypeRegistry& registry) {
     addParkFields(registry.add<ForkLifterPro>("ForkLifterPro"))
@@ -29,7 +31,7 @@ std::vector<std::string> ForkLifterPro::checkForks(const sw::Ref<sw::GameObject>
 }
 
 void ForkLifterPro::start() {
-    MachinePanels::showCareer(&GamePlayScript::LifterControls);
+    Mission::showControls(Mission::Controls::Lifter);
     ParkZoneCarrier::start();
 }
 
@@ -45,3 +47,5 @@ void ForkLifterPro::fullBar(sw::GameObject& zone) {
     lock();
     zoneOff(zone);
 }
+
+} // namespace sitework

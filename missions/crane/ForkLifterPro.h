@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace sitework {
+
 // The Pro forklift: the career forklift with the fork's speed and limits set by the designer.
 class ForkLifterPro : public ParkZoneCarrier {
 public:
@@ -28,3 +30,5 @@ public:
 protected:
     void fullBar(sw::GameObject& zone) override;
 };
+
+} // namespace sitework

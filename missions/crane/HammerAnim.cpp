@@ -5,6 +5,8 @@
 #include "platform/ui/Text.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 bool HammerAnim::IsHit = false;
 int HammerAnim::DestroyCount = 0;
 sw::Ref<HammerAnim> HammerAnim::instance;
@@ -43,3 +45,5 @@ void HammerAnim::HitTrue() {
 void HammerAnim::HitFalse() {
     IsHit = false;
 }
+
+} // namespace sitework

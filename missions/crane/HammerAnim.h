@@ -9,6 +9,8 @@ class Text;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The hammer's swing and the temple count: content calls HitTrue and HitFalse around the striking part of
 // the swing, and only then does the hammer break anything.
 class HammerAnim : public sw::Component {
@@ -29,3 +31,5 @@ public:
     void HitTrue();
     void HitFalse();
 };
+
+} // namespace sitework

@@ -1,12 +1,14 @@
 #include "missions/crane/HammerTrigger.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "machines/MachinePanels.h"
 #include "missions/crane/BrokenPiece.h"
 #include "missions/crane/DestroyTemple.h"
 #include "missions/crane/HammerAnim.h"
 #include "platform/physics/Collider.h"
 #include "platform/World.h"
+
+namespace sitework {
 
 void HammerTrigger::registerType(sw::TypeRegistry& registry) {
     registry.add<HammerTrigger>("HammerTrigger")
@@ -16,9 +18,7 @@ void HammerTrigger::registerType(sw::TypeRegistry& registry) {
 }
 
 void HammerTrigger::start() {
-    if (const GamePlayScript* controller = GamePlayScript::instance.get()) {
-        MachinePanels::setShown(controller->HammerBtn, true);
-    }
+    MachinePanels::setShown(Mission::button(Mission::Button::Hammer), true);
 }
 
 void HammerTrigger::onTriggerEnter(sw::Collider& other) {
@@ -37,3 +37,5 @@ void HammerTrigger::onTriggerEnter(sw::Collider& other) {
     ParticelEffect = BrokenPiece::effect(DestroyParti, piece, dustSeconds);
     BrokenPiece::knockOff(piece, size, pieceSeconds);
 }
+
+} // namespace sitework

@@ -8,6 +8,8 @@ class GameObject;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The hammer head: a piece of a temple (tagged "drop") it meets while the hammer strikes breaks off and costs
 // its temple a hit point; met outside the strike it stays.
 class HammerTrigger : public sw::Component {
@@ -25,3 +27,5 @@ private:
     static constexpr float dustSeconds = 1.0f;
     static constexpr float pieceSeconds = 1.0f;
 };
+
+} // namespace sitework

@@ -6,6 +6,8 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void ItemTriggerPlayer::registerType(sw::TypeRegistry& registry) {
     registry.add<ItemTriggerPlayer>("ItemTriggerPlayer")
         .field("MinSize", &ItemTriggerPlayer::MinSize)
@@ -39,3 +41,5 @@ void ItemTriggerPlayer::onTriggerEnter(sw::Collider& other) {
     ParticelEffect = BrokenPiece::effect(DestroyParti, piece, dustSeconds);
     BrokenPiece::knockOff(piece, world().random().range(MinSize, MaxSize), pieceSeconds);
 }
+
+} // namespace sitework

@@ -8,6 +8,8 @@ class GameObject;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 class BuildingHealth;
 
 // The drill's working trigger: every piece of the building (tagged "drop") it reaches breaks off in a puff
@@ -28,3 +30,5 @@ private:
     static constexpr float dustSeconds = 2.0f;
     static constexpr float pieceSeconds = 2.5f;
 };
+
+} // namespace sitework

@@ -4,6 +4,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void MakeChild::registerType(sw::TypeRegistry& registry) {
     registry.add<MakeChild>("MakeChild");
 }
@@ -19,3 +21,5 @@ void MakeChild::onTriggerExit(sw::Collider& other) {
         other.transform().setParent(nullptr, true);
     }
 }
+
+} // namespace sitework

@@ -6,6 +6,8 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // A stone carrier: stones (tagged "stones") that come into it ride along until they fall out.
 class MakeChild : public sw::Component {
 public:
@@ -14,3 +16,5 @@ public:
     void onTriggerEnter(sw::Collider& other) override;
     void onTriggerExit(sw::Collider& other) override;
 };
+
+} // namespace sitework

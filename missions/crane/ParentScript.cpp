@@ -3,6 +3,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void ParentScript::registerType(sw::TypeRegistry& registry) {
     registry.add<ParentScript>("ParentScript");
 }
@@ -10,3 +12,5 @@ void ParentScript::registerType(sw::TypeRegistry& registry) {
 void ParentScript::CollisionDetected(ChildScript&) {
     world().log().info("child collided");
 }
+
+} // namespace sitework

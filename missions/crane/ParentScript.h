@@ -6,6 +6,8 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 class ChildScript;
 
 // Hears the collisions its children report, for the debug log only.
@@ -15,3 +17,5 @@ public:
 
     void CollisionDetected(ChildScript& childScript);
 };
+
+} // namespace sitework

@@ -1,12 +1,14 @@
 #include "missions/crane/PendulamCrane.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "machines/MachinePanels.h"
 #include "machines/SliderHandler.h"
 #include "machines/SliderJoint.h"
 #include "missions/crane/CraneArms.h"
 #include "platform/ui/Image.h"
 #include "platform/World.h"
+
+namespace sitework {
 
 namespace {
 
@@ -42,10 +44,8 @@ void PendulamCrane::registerType(sw::TypeRegistry& registry) {
 
 void PendulamCrane::start() {
     sliderValue = 0.0f;
-    MachinePanels::showCareer(&GamePlayScript::PendulamCrane);
-    if (const GamePlayScript* controller = GamePlayScript::instance.get()) {
-        filler = controller->filler;
-    }
+    Mission::showControls(Mission::Controls::PendulumCrane);
+    Mission::useBar(Mission::Bar::Park, filler);
 }
 
 void PendulamCrane::update() {
@@ -63,3 +63,5 @@ void PendulamCrane::update() {
     stepAndKeep(boom, Arm1, Arm1Val, dt);
     stepAndKeep(slide, Arm2, Arm2Val, dt);
 }
+
+} // namespace sitework

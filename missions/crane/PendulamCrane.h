@@ -9,6 +9,8 @@ class Image;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The pendulum crane: slews under slider 12, raises its boom under slider 10 and slides its load part up and
 // down under slider 11.
 class PendulamCrane : public sw::Component {
@@ -32,3 +34,5 @@ public:
     void start() override;
     void update() override;
 };
+
+} // namespace sitework

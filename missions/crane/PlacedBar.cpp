@@ -1,6 +1,6 @@
 #include "missions/crane/PlacedBar.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "missions/crane/PlacementCounter.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
@@ -8,6 +8,8 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Renderer.h"
 #include "platform/World.h"
+
+namespace sitework {
 
 void PlacedBar::start() {
     filler = PlacementCounter::show(rule_.total);
@@ -31,10 +33,7 @@ void PlacedBar::onTriggerStay(sw::Collider& other) {
 }
 
 void PlacedBar::place(sw::GameObject& slot) {
-    GamePlayScript* controller = GamePlayScript::instance.get();
-    if (controller) {
-        (controller->*rule_.count)();
-    }
+    Mission::count(rule_.count);
     transform().setParent(&slot.transform(), false);
     transform().setLocalPosition({0, 0, 0});
     transform().setLocalEulerAngles({rule_.pitch, 0, 0});
@@ -63,7 +62,7 @@ void PlacedBar::place(sw::GameObject& slot) {
         world().destroy(*box);
     }
     world().destroy(*this);
-    if (controller) {
-        controller->SteelBarConnect = false;
-    }
+    Mission::setHookBusy(false);
 }
+
+} // namespace sitework

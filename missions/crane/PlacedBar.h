@@ -1,15 +1,16 @@
 #pragma once
 
+#include "career/Mission.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/TypeRegistry.h"
 #include "platform/ui/Image.h"
 
-class GamePlayScript;
-
 namespace sw {
 class GameObject;
 } // namespace sw
+
+namespace sitework {
 
 // A bar the crane lowers into a slot tagged "barPos": while it touches a slot the placement bar fills, and on
 // the first touch with the bar full it locks into that slot and counts. The steel, roof and train bars differ
@@ -17,10 +18,10 @@ class GameObject;
 class PlacedBar : public sw::Component {
 public:
     struct BarRule {
-        const char* total;               // beside the counter: "/ 8"
-        void (GamePlayScript::*count)(); // the controller's counter, which completes the mission at its total
-        float pitch;                     // the bar's local pitch in the slot
-        bool markerObjectGoes;           // the slot's whole marker goes, else only its renderer
+        const char* total;      // beside the counter: "/ 8"
+        Mission::Counter count; // the controller's counter, which completes the mission at its total
+        float pitch;            // the bar's local pitch in the slot
+        bool markerObjectGoes;  // the slot's whole marker goes, else only its renderer
     };
 
     sw::Ref<sw::Image> filler; // the controller's placement bar, taken at start
@@ -50,3 +51,5 @@ private:
 
     BarRule rule_;
 };
+
+} // namespace sitework

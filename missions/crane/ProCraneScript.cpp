@@ -1,9 +1,11 @@
 #include "missions/crane/ProCraneScript.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "machines/MachinePanels.h"
 #include "missions/crane/CraneArms.h"
 #include "platform/World.h"
+
+namespace sitework {
 
 float ProCraneScript::sliderValue = 0.0f;
 
@@ -31,7 +33,7 @@ void ProCraneScript::stepArms(const sw::Ref<sw::GameObject>& CraneCenter, const 
 
 void ProCraneScript::start() {
     sliderValue = 0.0f;
-    MachinePanels::showCareer(&GamePlayScript::CraneControls);
+    Mission::showControls(Mission::Controls::Crane);
     ParkZoneCarrier::start();
 }
 
@@ -39,3 +41,5 @@ void ProCraneScript::update() {
     parkBarStep();
     stepArms(CraneCenter, Arm1, Arm2, CraneHand, -55, sliderValue, smoothVal, world().time().deltaTime());
 }
+
+} // namespace sitework

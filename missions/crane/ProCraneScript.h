@@ -2,6 +2,8 @@
 
 #include "missions/crane/CareerCrane.h"
 
+namespace sitework {
+
 // The Pro crane: the same four joints as the career crane, slower and with a hand of fixed range, and a park
 // bar that fills twice as fast.
 class ProCraneScript : public CareerCrane {
@@ -23,3 +25,5 @@ public:
     void start() override;
     void update() override;
 };
+
+} // namespace sitework

@@ -1,6 +1,6 @@
 #include "missions/crane/RotateCutter.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "machines/MachinePanels.h"
 #include "missions/crane/BrokenPiece.h"
 #include "missions/crane/rotateCutterBlade.h"
@@ -11,6 +11,8 @@
 #include "platform/render/Animator.h"
 #include "platform/World.h"
 #include "progress/SoundManager.h"
+
+namespace sitework {
 
 int RotateCutter::StonesCount = 0;
 
@@ -45,9 +47,7 @@ void RotateCutter::registerType(sw::TypeRegistry& registry) {
 void RotateCutter::start() {
     StonesCount = 0;
     isActive = false;
-    if (const GamePlayScript* controller = GamePlayScript::instance.get()) {
-        MachinePanels::setShown(controller->CutterBtn, true);
-    }
+    MachinePanels::setShown(Mission::button(Mission::Button::Cutter), true);
 }
 
 void RotateCutter::onTriggerEnter(sw::Collider& other) {
@@ -70,10 +70,8 @@ void RotateCutter::touch(sw::GameObject& piece) {
 
 void RotateCutter::arrive(sw::GameObject& area) {
     area.setActive(false);
-    if (const GamePlayScript* controller = GamePlayScript::instance.get()) {
-        setPulse(controller->CutterBtn, true);
-        MachinePanels::setShown(controller->CutterGlow, true);
-    }
+    setPulse(Mission::button(Mission::Button::Cutter), true);
+    MachinePanels::setShown(Mission::button(Mission::Button::CutterGlow), true);
 }
 
 sw::Routine RotateCutter::DestroyAfterTime(sw::Ref<sw::GameObject> piece) {
@@ -94,11 +92,8 @@ sw::Routine RotateCutter::DestroyAfterTime(sw::Ref<sw::GameObject> piece) {
 }
 
 void RotateCutter::ActiveCutter() {
-    const GamePlayScript* controller = GamePlayScript::instance.get();
-    if (controller) {
-        setPulse(controller->CutterBtn, false);
-        MachinePanels::setShown(controller->CutterGlow, false);
-    }
+    setPulse(Mission::button(Mission::Button::Cutter), false);
+    MachinePanels::setShown(Mission::button(Mission::Button::CutterGlow), false);
     isActive = !isActive;
     if (CutterBlade) {
         CutterBlade->setEnabled(isActive);
@@ -115,3 +110,5 @@ void RotateCutter::ActiveCutter() {
         }
     }
 }
+
+} // namespace sitework

@@ -10,6 +10,8 @@ class GameObject;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 class rotateCutterBlade;
 
 // The stone cutter: its button runs the blade, the cutting trigger and the cutter sound; a rock's piece
@@ -50,3 +52,5 @@ private:
     void arrive(sw::GameObject& area);
     sw::Routine DestroyAfterTime(sw::Ref<sw::GameObject> piece);
 };
+
+} // namespace sitework

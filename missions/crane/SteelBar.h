@@ -1,16 +1,20 @@
 #pragma once
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "missions/crane/PlacedBar.h"
+
+namespace sitework {
 
 // A steel bar: eight of them lowered into their slots complete the mission.
 class SteelBar : public PlacedBar {
 public:
     SteelBar()
         : PlacedBar({.total = "/ 8",
-                     .count = &GamePlayScript::CheckSteelBarCount,
+                     .count = Mission::Counter::SteelBars,
                      .pitch = 90,
                      .markerObjectGoes = false}) {}
 
     static void registerType(sw::TypeRegistry& registry);
 };
+
+} // namespace sitework

@@ -1,24 +1,25 @@
 #include "missions/crane/SteelBarPickPoint.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void SteelBarPickPoint::registerType(sw::TypeRegistry& registry) {
     registry.add<SteelBarPickPoint>("SteelBarPickPoint").field("rb", &SteelBarPickPoint::rb);
 }
 
 void SteelBarPickPoint::onTriggerEnter(sw::Collider& other) {
-    GamePlayScript* controller = GamePlayScript::instance.get();
     sw::GameObject& hand = other.gameObject();
     // One bar at a time: this hook point stays ready until the hanging bar is placed.
-    if (!hand.compareTag("bucket") || !controller || controller->SteelBarConnect) {
+    if (!hand.compareTag("bucket") || !Mission::inCareer() || Mission::hookBusy()) {
         return;
     }
-    controller->SteelBarConnect = true;
+    Mission::setHookBusy(true);
     if (sw::AudioSource* hookOn = getComponent<sw::AudioSource>()) {
         hookOn->play();
     }
@@ -32,3 +33,5 @@ void SteelBarPickPoint::onTriggerEnter(sw::Collider& other) {
         marker->gameObject().setActive(false);
     }
 }
+
+} // namespace sitework

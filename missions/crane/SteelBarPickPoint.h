@@ -8,6 +8,8 @@ class Rigidbody;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // A bar's hook point: the crane's hand (tagged "bucket") takes it when no other bar hangs on the crane, and
 // the bar, joined to it by its hinge, swings free below the hand.
 class SteelBarPickPoint : public sw::Component {
@@ -18,3 +20,5 @@ public:
 
     void onTriggerEnter(sw::Collider& other) override;
 };
+
+} // namespace sitework

@@ -1,11 +1,13 @@
 #include "missions/crane/StonesDestroy.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "missions/crane/PlacementCounter.h"
 #include "missions/crane/RotateCutter.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/ui/Text.h"
 #include "platform/World.h"
+
+namespace sitework {
 
 void StonesDestroy::registerType(sw::TypeRegistry& registry) {
     addTargetFields(registry.add<StonesDestroy>("StonesDestroy"))
@@ -22,11 +24,10 @@ void StonesDestroy::start() {
 void StonesDestroy::Demolish(sw::GameObject&) {
     collapse({.effect = true, .minDelay = 2.0f, .maxDelay = 3.5f, .dust = false});
     ++RotateCutter::StonesCount;
-    if (GamePlayScript* controller = GamePlayScript::instance.get();
-        controller && controller->objectsCounter) {
-        controller->objectsCounter->setText(std::to_string(RotateCutter::StonesCount));
-    }
+    Mission::showCount(RotateCutter::StonesCount);
     if (RotateCutter::StonesCount == rocks) {
         completeMission();
     }
 }
+
+} // namespace sitework

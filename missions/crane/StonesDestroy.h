@@ -2,6 +2,8 @@
 
 #include "missions/crane/DemolitionTarget.h"
 
+namespace sitework {
+
 // A rock the cutter cuts down: its collapse counts, and the second rock completes the mission.
 class StonesDestroy : public DemolitionTarget {
 public:
@@ -18,3 +20,5 @@ public:
 private:
     static constexpr int rocks = 2;
 };
+
+} // namespace sitework

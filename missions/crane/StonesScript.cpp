@@ -1,10 +1,12 @@
 #include "missions/crane/StonesScript.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "platform/physics/Collision.h"
 #include "platform/TypeRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/World.h"
+
+namespace sitework {
 
 int StonesScript::stonesAmount = 0;
 
@@ -16,9 +18,7 @@ void StonesScript::registerType(sw::TypeRegistry& registry) {
 
 void StonesScript::start() {
     stonesAmount = 0;
-    if (const GamePlayScript* controller = GamePlayScript::instance.get()) {
-        filler = controller->Stonefiller;
-    }
+    Mission::useBar(Mission::Bar::Material, filler);
 }
 
 void StonesScript::onCollisionEnter(const sw::Collision& collision) {
@@ -30,9 +30,10 @@ void StonesScript::onCollisionEnter(const sw::Collision& collision) {
     if (filler) {
         filler->setFillAmount(filler->fillAmount() + fillPerStone);
     }
-    GamePlayScript* controller = GamePlayScript::instance.get();
-    if (stonesAmount >= stonesNeeded && controller && !GamePlayScript::GameComplete) {
+    if (stonesAmount >= stonesNeeded && Mission::inCareer() && !Mission::completed()) {
         world().log().info("Level Complete");
-        controller->ShowGameComplete();
+        Mission::complete(Mission::Completion::Once);
     }
 }
+
+} // namespace sitework

@@ -8,6 +8,8 @@ class Image;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The stone receiver: every hit of a stone (tagged "stones") counts and fills the placement bar; the
 // twentieth completes the mission.
 class StonesScript : public sw::Component {
@@ -25,3 +27,5 @@ private:
     static constexpr int stonesNeeded = 20;
     static constexpr float fillPerStone = 0.054f;
 };
+
+} // namespace sitework

@@ -1,10 +1,12 @@
 #include "missions/crane/WallSlot.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "missions/crane/PlacementCounter.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/World.h"
+
+namespace sitework {
 
 void WallSlot::start() {
     filler = PlacementCounter::show(rule_.total);
@@ -38,9 +40,7 @@ void WallSlot::finish(sw::GameObject& hand) {
     if (sw::BoxCollider* box = getComponent<sw::BoxCollider>()) {
         box->setEnabled(false);
     }
-    if (GamePlayScript* controller = GamePlayScript::instance.get()) {
-        (controller->*rule_.count)();
-    }
+    Mission::count(rule_.count);
     if (sw::Transform* marker = transform().child(0)) {
         world().destroy(marker->gameObject());
     }
@@ -50,3 +50,5 @@ void WallSlot::finish(sw::GameObject& hand) {
     }
     gameObject().setActive(false);
 }
+
+} // namespace sitework

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "career/Mission.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/TypeRegistry.h"
@@ -8,19 +9,19 @@
 #include <string>
 #include <vector>
 
-class GamePlayScript;
-
 namespace sw {
 class GameObject;
 } // namespace sw
+
+namespace sitework {
 
 // A wall slot: while the crane's hand (tagged "bucket") stays in it, its wall piece rises out of the ground,
 // and once the piece stands within 0.1 of its place the slot closes and counts.
 class WallSlot : public sw::Component {
 public:
     struct SlotRule {
-        const char* total;               // beside the counter: "/ 8"
-        void (GamePlayScript::*count)(); // the controller's counter, which completes the mission at its total
+        const char* total;      // beside the counter: "/ 8"
+        Mission::Counter count; // the controller's counter, which completes the mission at its total
     };
 
     sw::Ref<sw::GameObject> child; // the wall piece, below its final height
@@ -54,3 +55,5 @@ private:
 
     SlotRule rule_;
 };
+
+} // namespace sitework

@@ -3,6 +3,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void rotateCutterBlade::registerType(sw::TypeRegistry& registry) {
     registry.add<rotateCutterBlade>("rotateCutterBlade");
 }
@@ -11,3 +13,5 @@ void rotateCutterBlade::update() {
     // Per frame, not per second: the blade turns faster at a higher frame rate.
     transform().rotate(sw::Vec3::right(), degreesPerFrame, sw::Space::Self);
 }
+
+} // namespace sitework

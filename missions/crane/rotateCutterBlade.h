@@ -6,6 +6,8 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The cutter's blade: while it runs it turns a fixed step about its own X axis every frame.
 class rotateCutterBlade : public sw::Component {
 public:
@@ -15,3 +17,5 @@ public:
 
     void update() override;
 };
+
+} // namespace sitework

@@ -1,10 +1,12 @@
 #include "missions/ground/BucketScript.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "missions/ground/GroundCheck.h"
 #include "platform/physics/Collider.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
+
+namespace sitework {
 
 namespace {
 
@@ -36,8 +38,8 @@ void BucketScript::onTriggerEnter(sw::Collider& other) {
         return;
     }
     showBreak(*this, sandParticles);
-    if (GamePlayScript* controller = GamePlayScript::instance.get()) {
-        controller->SandFun();
-    }
+    Mission::count(Mission::Counter::Sand);
     world().destroy(gameObject());
 }
+
+} // namespace sitework

@@ -8,6 +8,8 @@ class GameObject;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // A lump of diggable material: breaks when the bucket touches it and counts one load for the mission.
 class BucketScript : public sw::Component {
 public:
@@ -20,3 +22,5 @@ public:
 
     void onTriggerEnter(sw::Collider& other) override;
 };
+
+} // namespace sitework

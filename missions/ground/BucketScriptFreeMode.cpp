@@ -6,6 +6,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void BucketScriptFreeMode::registerType(sw::TypeRegistry& registry) {
     registry.add<BucketScriptFreeMode>("BucketScriptFreeMode")
         .field("sandParticles", &BucketScriptFreeMode::sandParticles)
@@ -22,3 +24,5 @@ void BucketScriptFreeMode::onTriggerEnter(sw::Collider& other) {
     BucketScript::showBreak(*this, sandParticles);
     world().destroy(gameObject());
 }
+
+} // namespace sitework

@@ -8,6 +8,8 @@ class GameObject;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // A lump of diggable material in free mode: breaks when the bucket touches it, counting nothing.
 class BucketScriptFreeMode : public sw::Component {
 public:
@@ -17,3 +19,5 @@ public:
 
     void onTriggerEnter(sw::Collider& other) override;
 };
+
+} // namespace sitework

@@ -1,9 +1,11 @@
 #include "missions/ground/CarScript.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "machines/MachinePanels.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
+
+namespace sitework {
 
 void CarScript::registerType(sw::TypeRegistry& registry) {
     addParkFields(registry.add<CarScript>("CarScript"))
@@ -12,7 +14,7 @@ void CarScript::registerType(sw::TypeRegistry& registry) {
 }
 
 void CarScript::start() {
-    MachinePanels::hideAllCareer();
+    Mission::hideControls();
     ParkZoneCarrier::start();
 }
 
@@ -35,9 +37,9 @@ void CarScript::fullBar(sw::GameObject& zone) {
         complete();
         return;
     }
-    if (GamePlayScript* controller = GamePlayScript::instance.get()) {
-        controller->HideCarControls();
-    }
+    Mission::hideCarControls();
     retrack();
     MachinePanels::setShown(FinalPosition, true);
 }
+
+} // namespace sitework

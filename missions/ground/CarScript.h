@@ -2,6 +2,8 @@
 
 #include "missions/ground/ParkZoneCarrier.h"
 
+namespace sitework {
+
 // The car of the client missions: at the meet point it stops for the greeting scene, in its park zone it
 // completes the mission.
 class CarScript : public ParkZoneCarrier {
@@ -20,3 +22,5 @@ public:
 protected:
     void fullBar(sw::GameObject& zone) override;
 };
+
+} // namespace sitework

@@ -5,6 +5,8 @@
 #include "platform/render/Animator.h"
 #include "platform/TypeRegistry.h"
 
+namespace sitework {
+
 void CharacterScript::registerType(sw::TypeRegistry& registry) {
     registry.add<CharacterScript>("CharacterScript");
 }
@@ -20,3 +22,5 @@ void CharacterScript::onCollisionEnter(const sw::Collision& collision) {
         animator->setEnabled(false);
     }
 }
+
+} // namespace sitework

@@ -6,6 +6,8 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // A person on the site who stops walking when the player's machine hits them.
 class CharacterScript : public sw::Component {
 public:
@@ -13,3 +15,5 @@ public:
 
     void onCollisionEnter(const sw::Collision& collision) override;
 };
+
+} // namespace sitework

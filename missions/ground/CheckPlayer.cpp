@@ -1,10 +1,14 @@
 #include "missions/ground/CheckPlayer.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
+#include "machines/MachinePanels.h"
+#include "platform/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Animator.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
+
+namespace sitework {
 
 void CheckPlayer::registerType(sw::TypeRegistry& registry) {
     registry.add<CheckPlayer>("CheckPlayer");
@@ -14,14 +18,13 @@ void CheckPlayer::onTriggerEnter(sw::Collider& other) {
     if (!other.gameObject().compareTag("Player")) {
         return;
     }
-    if (GamePlayScript* controller = GamePlayScript::instance.get()) {
-        if (sw::Animator* pulse =
-                controller->CutterBtn ? controller->CutterBtn->getComponent<sw::Animator>() : nullptr) {
+    if (const sw::Ref<sw::GameObject> cutter = Mission::button(Mission::Button::Cutter)) {
+        if (sw::Animator* pulse = cutter->getComponent<sw::Animator>()) {
             pulse->setEnabled(true);
         }
-        if (controller->CutterGlow) {
-            controller->CutterGlow->setActive(true);
-        }
     }
+    MachinePanels::setShown(Mission::button(Mission::Button::CutterGlow), true);
     world().destroy(gameObject());
 }
+
+} // namespace sitework

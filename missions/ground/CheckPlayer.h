@@ -6,6 +6,8 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // A marker on the site that lights up the cutter button when the player's machine reaches it.
 class CheckPlayer : public sw::Component {
 public:
@@ -13,3 +15,5 @@ public:
 
     void onTriggerEnter(sw::Collider& other) override;
 };
+
+} // namespace sitework

@@ -5,6 +5,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/ui/Image.h"
 
+namespace sitework {
+
 sw::Ref<ConcreateMachineController> ConcreateMachineController::Instance;
 
 namespace {
@@ -43,3 +45,5 @@ void ConcreateMachineController::FillingSand() {
         completeMission();
     }
 }
+
+} // namespace sitework

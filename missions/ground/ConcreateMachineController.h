@@ -7,6 +7,8 @@ class GameObject;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // Counts the concrete poured into the forms: the bar rises and the concrete in the machine's drum sinks with
 // every pour, and the mission completes when the bar is full.
 class ConcreateMachineController : public WorkCounter {
@@ -21,3 +23,5 @@ public:
     void start() override;
     void FillingSand() override;
 };
+
+} // namespace sitework

@@ -5,6 +5,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void ConcretePour::registerType(sw::TypeRegistry& registry) {
     registry.add<ConcretePour>("ConcretePour")
         .field("objectEnable", &ConcretePour::objectEnable)
@@ -26,3 +28,5 @@ void ConcretePour::onTriggerExit(sw::Collider& other) {
         objectEnable->setActive(false);
     }
 }
+
+} // namespace sitework

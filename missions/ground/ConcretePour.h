@@ -8,6 +8,8 @@ class GameObject;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The concrete machine's chute: the pouring stream runs while the chute is over a form's pour mark.
 class ConcretePour : public sw::Component {
 public:
@@ -18,3 +20,5 @@ public:
     void onTriggerStay(sw::Collider& other) override;
     void onTriggerExit(sw::Collider& other) override;
 };
+
+} // namespace sitework

@@ -6,6 +6,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 namespace {
 
 constexpr float flatHeap = -1.63f;
@@ -57,3 +59,5 @@ void DescreaseSand::onTriggerStay(sw::Collider& other) {
         raise(*child2, surfaceSpeed * deltaTime);
     }
 }
+
+} // namespace sitework

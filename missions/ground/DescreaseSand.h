@@ -9,6 +9,8 @@ class GameObject;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // A sand heap on the road: every pass of the roller counts, and while the roller is on it the heap sinks and
 // the flat surface rises.
 class DescreaseSand : public sw::Component {
@@ -25,3 +27,5 @@ public:
 private:
     WorkSlot slot_{"RoadRollerScript"};
 };
+
+} // namespace sitework

@@ -1,11 +1,13 @@
 #include "missions/ground/DiggerScript.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "machines/MachinePanels.h"
 #include "machines/SliderJoint.h"
 #include "platform/physics/Collider.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
+
+namespace sitework {
 
 sw::Ref<DiggerScript> DiggerScript::instance;
 
@@ -32,7 +34,7 @@ void DiggerScript::stepBucket(const sw::Ref<sw::GameObject>& bucket, float min, 
 
 void DiggerScript::start() {
     instance = this;
-    MachinePanels::showCareer(&GamePlayScript::DiggerControls);
+    Mission::showControls(Mission::Controls::Digger);
     ParkZoneCarrier::start();
 }
 
@@ -65,3 +67,5 @@ void DiggerScript::fullBar(sw::GameObject& zone) {
     lock();
     zoneOff(zone);
 }
+
+} // namespace sitework

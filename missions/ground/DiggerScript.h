@@ -2,6 +2,8 @@
 
 #include "missions/ground/ParkZoneCarrier.h"
 
+namespace sitework {
+
 // The career excavator: works its boom and bucket under sliders 8 and 9, parks in its zone, and completes the
 // mission on reaching its finishing spot.
 class DiggerScript : public ParkZoneCarrier {
@@ -31,3 +33,5 @@ public:
 protected:
     void fullBar(sw::GameObject& zone) override;
 };
+
+} // namespace sitework

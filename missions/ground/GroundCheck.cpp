@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+namespace sitework {
+
 namespace {
 
 // The mission a slot belongs to: the child of the career level root that holds it, or else its scene root.
@@ -75,3 +77,5 @@ std::vector<std::string> GroundCheck::both(std::vector<std::string> first,
     first.insert(first.end(), second.begin(), second.end());
     return first;
 }
+
+} // namespace sitework

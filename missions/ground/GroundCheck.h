@@ -9,6 +9,8 @@ namespace sw {
 class Component;
 } // namespace sw
 
+namespace sitework {
+
 // The content check's rules for the designer data of the digging, loading and road-building components: one
 // problem line per thing a component cannot work without.
 struct GroundCheck {
@@ -30,3 +32,5 @@ struct GroundCheck {
     static std::vector<std::string> both(std::vector<std::string> first,
                                          const std::vector<std::string>& second);
 };
+
+} // namespace sitework

@@ -9,7 +9,6 @@
 #include "missions/ground/ConcretePour.h"
 #include "missions/ground/DescreaseSand.h"
 #include "missions/ground/DiggerScript.h"
-#include "missions/ground/DiggerScriptFreeMode.h"
 #include "missions/ground/IncreaseCement.h"
 #include "missions/ground/IncreaseSand.h"
 #include "missions/ground/MudScript.h"
@@ -25,18 +24,18 @@
 #include "missions/ground/TreeScript.h"
 #include "missions/ground/TuckScript.h"
 #include "missions/ground/TuckScript1.h"
-#include "missions/ground/TuckScriptFreeMode.h"
 #include "missions/ground/VehicleManagerScript.h"
 #include "missions/ground/VehiclePark.h"
 #include "missions/ground/WaterFiller.h"
 #include "missions/ground/WorkerScript.h"
 #include "platform/TypeRegistry.h"
 
+namespace sitework {
+
 void registerGroundTypes(sw::TypeRegistry& registry) {
     // Haulage and delivery.
     TuckScript::registerType(registry);
     TuckScript1::registerType(registry);
-    TuckScriptFreeMode::registerType(registry);
     TransporterTuckScript::registerType(registry);
     TransporterTuckScriptFreeMode::registerType(registry);
     CarScript::registerType(registry);
@@ -48,7 +47,6 @@ void registerGroundTypes(sw::TypeRegistry& registry) {
 
     // Digging and loading.
     DiggerScript::registerType(registry);
-    DiggerScriptFreeMode::registerType(registry);
     SandScript::registerType(registry);
     BucketScript::registerType(registry);
     BucketScriptFreeMode::registerType(registry);
@@ -69,3 +67,5 @@ void registerGroundTypes(sw::TypeRegistry& registry) {
     ConcretePour::registerType(registry);
     SnowCleanScript::registerType(registry);
 }
+
+} // namespace sitework

@@ -6,6 +6,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 namespace {
 
 constexpr float fullHeight = -0.2f;
@@ -47,3 +49,5 @@ void IncreaseCement::onTriggerStay(sw::Collider& other) {
         surface.setLocalPosition({at.x, at.y + riseSpeed * world().time().deltaTime(), at.z});
     }
 }
+
+} // namespace sitework

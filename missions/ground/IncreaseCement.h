@@ -9,6 +9,8 @@ class GameObject;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // A concrete form on the road: every pour into it counts, and the concrete surface rises while the machine
 // pours.
 class IncreaseCement : public sw::Component {
@@ -24,3 +26,5 @@ public:
 private:
     WorkSlot slot_{"ConcreateMachineController"};
 };
+
+} // namespace sitework

@@ -7,6 +7,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 namespace {
 
 constexpr float fullSandHeight = 0.26f;
@@ -55,3 +57,5 @@ sw::Routine IncreaseSand::MoveUp() {
     }
     co_await sw::nextFrame();
 }
+
+} // namespace sitework

@@ -11,6 +11,8 @@ class GameObject;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // A sand bed on the road: each load the sand machine throws in counts, and the bed's surface rises until it
 // is full and stops counting.
 class IncreaseSand : public sw::Component {
@@ -28,3 +30,5 @@ private:
 
     WorkSlot slot_{"SandFillerScript"};
 };
+
+} // namespace sitework

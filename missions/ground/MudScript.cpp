@@ -1,6 +1,6 @@
 #include "missions/ground/MudScript.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "missions/ground/GroundCheck.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -9,6 +9,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/World.h"
+
+namespace sitework {
 
 namespace {
 
@@ -61,9 +63,7 @@ void MudScript::stopTrail(const sw::Ref<sw::TrailRenderer>& trail,
 }
 
 void MudScript::start() {
-    if (const GamePlayScript* controller = GamePlayScript::instance.get()) {
-        filler = controller->Stonefiller;
-    }
+    Mission::useBar(Mission::Bar::Material, filler);
 }
 
 // Each pass of the bucket draws a track of its own; the earlier ones stay.
@@ -87,9 +87,7 @@ void MudScript::onTriggerStay(sw::Collider& other) {
     }
     if (bar->fillAmount() == 1.0f && !complete) {
         complete = true;
-        if (GamePlayScript* controller = GamePlayScript::instance.get()) {
-            controller->ShowGameComplete();
-        }
+        Mission::complete(Mission::Completion::EveryCall);
     }
 }
 
@@ -98,3 +96,5 @@ void MudScript::onTriggerExit(sw::Collider& other) {
         stopTrail(trail, particles);
     }
 }
+
+} // namespace sitework

@@ -12,6 +12,8 @@ class TrailRenderer;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // A mud patch: the bucket dragged through it leaves a track and throws mud, and while the machine moves it
 // levels the patch, filling the material bar until the mission completes.
 class MudScript : public sw::Component {
@@ -37,3 +39,5 @@ public:
     void onTriggerStay(sw::Collider& other) override;
     void onTriggerExit(sw::Collider& other) override;
 };
+
+} // namespace sitework

@@ -9,6 +9,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void MudScriptFreeMode::registerType(sw::TypeRegistry& registry) {
     registry.add<MudScriptFreeMode>("MudScriptFreeMode")
         .field("trailObj", &MudScriptFreeMode::trailObj)
@@ -37,3 +39,5 @@ void MudScriptFreeMode::onTriggerExit(sw::Collider& other) {
         MudScript::stopTrail(trail, particles);
     }
 }
+
+} // namespace sitework

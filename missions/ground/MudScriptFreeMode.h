@@ -11,6 +11,8 @@ class TrailRenderer;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // A mud patch in free mode: the bucket leaves its track and throws mud; nothing is counted.
 class MudScriptFreeMode : public sw::Component {
 public:
@@ -25,3 +27,5 @@ public:
     void onTriggerStay(sw::Collider& other) override;
     void onTriggerExit(sw::Collider& other) override;
 };
+
+} // namespace sitework

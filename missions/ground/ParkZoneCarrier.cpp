@@ -1,6 +1,6 @@
 #include "missions/ground/ParkZoneCarrier.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "career/RadarScript.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -8,10 +8,10 @@
 #include "platform/ui/Image.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void ParkZoneCarrier::start() {
-    if (const GamePlayScript* controller = GamePlayScript::instance.get()) {
-        filler = controller->filler;
-    }
+    Mission::useBar(Mission::Bar::Park, filler);
 }
 
 void ParkZoneCarrier::onTriggerStay(sw::Collider& other) {
@@ -93,7 +93,7 @@ void ParkZoneCarrier::retrack() {
 }
 
 void ParkZoneCarrier::complete() {
-    if (GamePlayScript* controller = GamePlayScript::instance.get()) {
-        controller->ShowGameComplete();
-    }
+    Mission::complete(Mission::Completion::EveryCall);
 }
+
+} // namespace sitework

@@ -10,6 +10,8 @@ class Collider;
 class GameObject;
 } // namespace sw
 
+namespace sitework {
+
 // The park zone rule, carried by every machine that finishes its part of a mission by standing in a zone
 // tagged "park": while a zone is in the machine's trigger the mission's park bar fills at the carrier's rate,
 // otherwise it drains; on the first physics step that finds the bar exactly full the carrier acts.
@@ -72,3 +74,5 @@ protected:
 private:
     ParkRule rule_;
 };
+
+} // namespace sitework

@@ -1,9 +1,11 @@
 #include "missions/ground/PlantsScript.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "platform/physics/Collider.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
+
+namespace sitework {
 
 void PlantsScript::registerType(sw::TypeRegistry& registry) {
     registry.add<PlantsScript>("PlantsScript").field("sandParticles", &PlantsScript::sandParticles);
@@ -13,8 +15,8 @@ void PlantsScript::onTriggerEnter(sw::Collider& other) {
     if (!other.gameObject().compareTag("bucket")) {
         return;
     }
-    if (GamePlayScript* controller = GamePlayScript::instance.get()) {
-        controller->PlantsFun();
-    }
+    Mission::count(Mission::Counter::Plants);
     world().destroy(gameObject());
 }
+
+} // namespace sitework

@@ -8,6 +8,8 @@ class GameObject;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // A plant on the site: cleared by the bucket and counted for the mission.
 class PlantsScript : public sw::Component {
 public:
@@ -17,3 +19,5 @@ public:
 
     void onTriggerEnter(sw::Collider& other) override;
 };
+
+} // namespace sitework

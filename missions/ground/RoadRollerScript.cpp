@@ -1,10 +1,12 @@
 #include "missions/ground/RoadRollerScript.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "missions/ground/GroundCheck.h"
 #include "platform/TypeRegistry.h"
 #include "platform/ui/Image.h"
 #include "progress/SoundManager.h"
+
+namespace sitework {
 
 sw::Ref<RoadRollerScript> RoadRollerScript::Instance;
 
@@ -21,9 +23,7 @@ void RoadRollerScript::registerType(sw::TypeRegistry& registry) {
 void RoadRollerScript::start() {
     Instance = this;
     fillingsand = 0;
-    if (const GamePlayScript* controller = GamePlayScript::instance.get()) {
-        filler = controller->filler;
-    }
+    Mission::useBar(Mission::Bar::Park, filler);
 }
 
 void RoadRollerScript::FillingSand() {
@@ -32,3 +32,5 @@ void RoadRollerScript::FillingSand() {
     }
     countTowards(filler, totalVal);
 }
+
+} // namespace sitework

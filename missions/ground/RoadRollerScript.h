@@ -6,6 +6,8 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // Counts the sand heaps the road roller flattens and completes the mission when all of them are.
 class RoadRollerScript : public WorkCounter {
 public:
@@ -19,3 +21,5 @@ public:
     void start() override;
     void FillingSand() override;
 };
+
+} // namespace sitework

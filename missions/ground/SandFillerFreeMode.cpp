@@ -2,6 +2,8 @@
 
 #include "platform/TypeRegistry.h"
 
+namespace sitework {
+
 sw::Ref<SandFillerFreeMode> SandFillerFreeMode::Instance;
 
 void SandFillerFreeMode::registerType(sw::TypeRegistry& registry) {
@@ -19,3 +21,5 @@ void SandFillerFreeMode::start() {
 void SandFillerFreeMode::FillingSand() {
     ++fillingsand;
 }
+
+} // namespace sitework

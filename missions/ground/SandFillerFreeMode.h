@@ -6,6 +6,8 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // Counts the sand beds filled in free mode; there is no bar and nothing to complete.
 class SandFillerFreeMode : public WorkCounter {
 public:
@@ -16,3 +18,5 @@ public:
     void start() override;
     void FillingSand() override;
 };
+
+} // namespace sitework

@@ -1,9 +1,11 @@
 #include "missions/ground/SandFillerScript.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "missions/ground/GroundCheck.h"
 #include "platform/TypeRegistry.h"
 #include "platform/ui/Image.h"
+
+namespace sitework {
 
 sw::Ref<SandFillerScript> SandFillerScript::Instance;
 
@@ -22,11 +24,11 @@ void SandFillerScript::start() {
     Instance = this;
     fillingsand = 0;
     FillVal = 0.0f;
-    if (const GamePlayScript* controller = GamePlayScript::instance.get()) {
-        filler = controller->filler;
-    }
+    Mission::useBar(Mission::Bar::Park, filler);
 }
 
 void SandFillerScript::FillingSand() {
     countTowards(filler, totalVal);
 }
+
+} // namespace sitework

@@ -6,6 +6,8 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // Counts the sand beds filled in a career mission and completes it when all of them are.
 class SandFillerScript : public WorkCounter {
 public:
@@ -20,3 +22,5 @@ public:
     void start() override;
     void FillingSand() override;
 };
+
+} // namespace sitework

@@ -1,12 +1,14 @@
 #include "missions/ground/SandScript.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "missions/ground/GroundCheck.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
 #include "platform/TypeRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/World.h"
+
+namespace sitework {
 
 namespace {
 
@@ -39,9 +41,7 @@ void SandScript::registerType(sw::TypeRegistry& registry) {
 }
 
 void SandScript::start() {
-    if (const GamePlayScript* controller = GamePlayScript::instance.get()) {
-        filler = controller->Stonefiller;
-    }
+    Mission::useBar(Mission::Bar::Material, filler);
 }
 
 // The first pour starts whether or not the bucket was filled; the second needs sand in the bucket again.
@@ -71,16 +71,12 @@ void SandScript::fillar(float val) {
         world().log().info("Half Filled Here");
         halfFill = true;
         setParticles(false);
-        if (GamePlayScript* controller = GamePlayScript::instance.get()) {
-            controller->ShowText("Fill Again...");
-        }
+        Mission::say("Fill Again...");
     }
     if (fill() == 1.0f && !completeFill) {
         world().log().info("Complete  Filled Here");
         completeFill = true;
-        if (GamePlayScript* controller = GamePlayScript::instance.get()) {
-            controller->ShowGameComplete();
-        }
+        Mission::complete(Mission::Completion::EveryCall);
     }
 }
 
@@ -129,3 +125,5 @@ void SandScript::setParticles(bool active) {
         sandParticles->setActive(active);
     }
 }
+
+} // namespace sitework

@@ -10,6 +10,8 @@ class Renderer;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The bucket of the loading machine: fills with sand at a pile and empties into the truck in two pours that
 // fill the material bar half and then whole.
 class SandScript : public sw::Component {
@@ -35,3 +37,5 @@ private:
     float fill() const;
     void setParticles(bool active);
 };
+
+} // namespace sitework

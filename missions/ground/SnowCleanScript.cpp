@@ -1,12 +1,14 @@
 #include "missions/ground/SnowCleanScript.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "missions/ground/GroundCheck.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/TypeRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/World.h"
+
+namespace sitework {
 
 namespace {
 
@@ -28,9 +30,7 @@ void SnowCleanScript::registerType(sw::TypeRegistry& registry) {
 }
 
 void SnowCleanScript::start() {
-    if (const GamePlayScript* controller = GamePlayScript::instance.get()) {
-        filler = controller->Stonefiller;
-    }
+    Mission::useBar(Mission::Bar::Material, filler);
 }
 
 // Standing still clears nothing, and leaving the area keeps the bar where it is.
@@ -48,9 +48,7 @@ void SnowCleanScript::onTriggerStay(sw::Collider& other) {
     ispark = true;
     if (filler && filler->fillAmount() == 1.0f && !isComplete) {
         isComplete = true;
-        if (GamePlayScript* controller = GamePlayScript::instance.get()) {
-            controller->ShowGameComplete();
-        }
+        Mission::complete(Mission::Completion::EveryCall);
     }
 }
 
@@ -59,3 +57,5 @@ void SnowCleanScript::onTriggerExit(sw::Collider& other) {
         ispark = false;
     }
 }
+
+} // namespace sitework

@@ -9,6 +9,8 @@ class Rigidbody;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The clearing truck: driving over its marked area fills the material bar, and a full bar completes the
 // mission.
 class SnowCleanScript : public sw::Component {
@@ -26,3 +28,5 @@ public:
     void onTriggerStay(sw::Collider& other) override;
     void onTriggerExit(sw::Collider& other) override;
 };
+
+} // namespace sitework

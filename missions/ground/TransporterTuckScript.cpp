@@ -1,9 +1,11 @@
 #include "missions/ground/TransporterTuckScript.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "machines/SliderJoint.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
+
+namespace sitework {
 
 void TransporterTuckScript::registerType(sw::TypeRegistry& registry) {
     addParkFields(registry.add<TransporterTuckScript>("TransporterTuckScript"))
@@ -29,10 +31,12 @@ void TransporterTuckScript::update() {
 
 // It stays enabled with a full bar: the mission's end is what keeps it from completing twice.
 void TransporterTuckScript::fullBar(sw::GameObject& zone) {
-    if (GamePlayScript::GameComplete) {
+    if (Mission::completed()) {
         return;
     }
     lock();
     zoneOff(zone);
     complete();
 }
+
+} // namespace sitework

@@ -2,6 +2,8 @@
 
 #include "missions/ground/ParkZoneCarrier.h"
 
+namespace sitework {
+
 // The career transporter truck: its gate follows slider 7, and parking it in its zone completes the mission.
 class TransporterTuckScript : public ParkZoneCarrier {
 public:
@@ -22,3 +24,5 @@ public:
 protected:
     void fullBar(sw::GameObject& zone) override;
 };
+
+} // namespace sitework

@@ -5,6 +5,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+namespace sitework {
+
 void TransporterTuckScriptFreeMode::registerType(sw::TypeRegistry& registry) {
     registry.add<TransporterTuckScriptFreeMode>("TransporterTuckScriptFreeMode")
         .field("TruckGate", &TransporterTuckScriptFreeMode::TruckGate)
@@ -18,3 +20,5 @@ void TransporterTuckScriptFreeMode::registerType(sw::TypeRegistry& registry) {
 void TransporterTuckScriptFreeMode::update() {
     TransporterTuckScript::stepGate(TruckGate, min, max, world().time().deltaTime());
 }
+
+} // namespace sitework

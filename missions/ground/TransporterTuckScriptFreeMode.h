@@ -8,6 +8,8 @@ class GameObject;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The transporter truck in free mode: its gate follows slider 7.
 class TransporterTuckScriptFreeMode : public sw::Component {
 public:
@@ -19,3 +21,5 @@ public:
 
     void update() override;
 };
+
+} // namespace sitework

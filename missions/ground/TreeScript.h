@@ -6,6 +6,8 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // A tree to be moved: counted once when it reaches the target area.
 class TreeScript : public sw::Component {
 public:
@@ -14,3 +16,5 @@ public:
     void start() override;
     void onTriggerEnter(sw::Collider& other) override;
 };
+
+} // namespace sitework

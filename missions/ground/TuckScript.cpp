@@ -1,10 +1,12 @@
 #include "missions/ground/TuckScript.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "machines/MachinePanels.h"
 #include "machines/SliderJoint.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
+
+namespace sitework {
 
 void TuckScript::registerType(sw::TypeRegistry& registry) {
     addParkFields(registry.add<TuckScript>("TuckScript"))
@@ -33,7 +35,7 @@ void TuckScript::stepBodyAndGate(const sw::Ref<sw::GameObject>& body, const sw::
 void TuckScript::start() {
     min = -90.0f;
     max = 0.0f;
-    MachinePanels::showCareer(&GamePlayScript::TruckControls);
+    Mission::showControls(Mission::Controls::Truck);
     ParkZoneCarrier::start();
 }
 
@@ -65,3 +67,5 @@ void TuckScript::fullBar(sw::GameObject& zone) {
     retrack();
     ActiveNext();
 }
+
+} // namespace sitework

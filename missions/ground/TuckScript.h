@@ -2,6 +2,8 @@
 
 #include "missions/ground/ParkZoneCarrier.h"
 
+namespace sitework {
+
 // A career dump truck: tips its body and opens its gate under sliders 1 and 2, and parks in its zone to
 // complete the mission or to open the mission's next stage.
 class TuckScript : public ParkZoneCarrier {
@@ -29,3 +31,5 @@ public:
 protected:
     void fullBar(sw::GameObject& zone) override;
 };
+
+} // namespace sitework

@@ -1,11 +1,13 @@
 #include "missions/ground/TuckScript1.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "machines/MachinePanels.h"
 #include "machines/SliderJoint.h"
 #include "missions/ground/TuckScript.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
+
+namespace sitework {
 
 void TuckScript1::registerType(sw::TypeRegistry& registry) {
     addParkFields(registry.add<TuckScript1>("TuckScript1"))
@@ -20,7 +22,7 @@ void TuckScript1::registerType(sw::TypeRegistry& registry) {
 }
 
 void TuckScript1::start() {
-    MachinePanels::showCareer(&GamePlayScript::TruckControls);
+    Mission::showControls(Mission::Controls::Truck);
     ParkZoneCarrier::start();
 }
 
@@ -37,3 +39,5 @@ void TuckScript1::fullBar(sw::GameObject& zone) {
     stopDriving();
     complete();
 }
+
+} // namespace sitework

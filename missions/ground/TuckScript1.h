@@ -2,6 +2,8 @@
 
 #include "missions/ground/ParkZoneCarrier.h"
 
+namespace sitework {
+
 // The slower career dump truck: the same body and gate, and parking in its zone always completes the mission.
 class TuckScript1 : public ParkZoneCarrier {
 public:
@@ -21,3 +23,5 @@ public:
 protected:
     void fullBar(sw::GameObject& zone) override;
 };
+
+} // namespace sitework

@@ -1,9 +1,11 @@
 #include "missions/ground/VehicleManagerScript.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "platform/TypeRegistry.h"
 #include "platform/ui/Text.h"
 #include "platform/World.h"
+
+namespace sitework {
 
 sw::Ref<VehicleManagerScript> VehicleManagerScript::instance;
 
@@ -30,9 +32,7 @@ void VehicleManagerScript::ShowText() {
         return;
     }
     world().log().info("Completed...");
-    if (GamePlayScript* controller = GamePlayScript::instance.get()) {
-        controller->ShowGameComplete();
-    }
+    Mission::complete(Mission::Completion::EveryCall);
 }
 
 sw::Routine VehicleManagerScript::showMessage() {
@@ -44,3 +44,5 @@ sw::Routine VehicleManagerScript::showMessage() {
         objText->setText("");
     }
 }
+
+} // namespace sitework

@@ -12,6 +12,8 @@ class Text;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The loading mission's sequence: after the first vehicle it opens the next slot and asks for another one.
 class VehicleManagerScript : public sw::Component {
 public:
@@ -30,3 +32,5 @@ public:
 private:
     sw::Routine showMessage();
 };
+
+} // namespace sitework

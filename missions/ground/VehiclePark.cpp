@@ -1,6 +1,6 @@
 #include "missions/ground/VehiclePark.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "career/ObjectivePanelScript.h"
 #include "career/RadarScript.h"
 #include "machines/MachinePanels.h"
@@ -11,6 +11,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/ui/Image.h"
 #include "platform/World.h"
+
+namespace sitework {
 
 void VehiclePark::registerType(sw::TypeRegistry& registry) {
     registry.add<VehiclePark>("VehiclePark")
@@ -28,9 +30,7 @@ void VehiclePark::onTriggerStay(sw::Collider& other) {
     if (other.gameObject().compareTag("car2") && !complete2 && fill()) {
         complete2 = true;
         finishSlot(other.gameObject());
-        if (GamePlayScript* controller = GamePlayScript::instance.get()) {
-            controller->ShowGameComplete();
-        }
+        Mission::complete(Mission::Completion::EveryCall);
     }
 }
 
@@ -84,3 +84,5 @@ void VehiclePark::loadFirst(sw::Collider& other) {
         objective->ShowObjectiveTextSecond(0);
     }
 }
+
+} // namespace sitework

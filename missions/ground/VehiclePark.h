@@ -10,6 +10,8 @@ class Image;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // A parking slot of the loading mission: a vehicle standing in it fills the slot's bar; a full bar loads it.
 class VehiclePark : public sw::Component {
 public:
@@ -31,3 +33,5 @@ private:
     void finishSlot(sw::GameObject& loaded);
     void loadFirst(sw::Collider& other);
 };
+
+} // namespace sitework

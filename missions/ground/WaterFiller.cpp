@@ -4,6 +4,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/ui/Image.h"
 
+namespace sitework {
+
 sw::Ref<WaterFiller> WaterFiller::Instance;
 
 namespace {
@@ -36,3 +38,5 @@ void WaterFiller::FillingSand() {
         completeMission();
     }
 }
+
+} // namespace sitework

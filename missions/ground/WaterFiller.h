@@ -6,6 +6,8 @@ namespace sw {
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // Counts the water poured on the road, one level event a unit, and completes the mission after 145 of them.
 class WaterFiller : public WorkCounter {
 public:
@@ -18,3 +20,5 @@ public:
     void start() override;
     void FillingSand() override;
 };
+
+} // namespace sitework

@@ -1,8 +1,10 @@
 #include "missions/ground/WorkCounter.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "platform/ui/Image.h"
 #include "platform/World.h"
+
+namespace sitework {
 
 void WorkCounter::addToBar(const sw::Ref<sw::Image>& bar, float amount) {
     if (sw::Image* image = bar.get()) {
@@ -31,13 +33,11 @@ void WorkCounter::countTowards(const sw::Ref<sw::Image>& bar, float totalVal) {
 }
 
 void WorkCounter::completeMission() {
-    if (GamePlayScript::GameComplete) {
+    if (Mission::completed()) {
         return;
     }
     world().log().info("Level Complete");
-    if (GamePlayScript* controller = GamePlayScript::instance.get()) {
-        controller->ShowGameComplete();
-    }
+    Mission::complete(Mission::Completion::Once);
 }
 
 void WorkSlot::report(const sw::Component& slot, std::initializer_list<WorkCounter*> counters) {
@@ -53,3 +53,5 @@ void WorkSlot::report(const sw::Component& slot, std::initializer_list<WorkCount
                                  counterClass_ + " in the scene to count its work");
     }
 }
+
+} // namespace sitework

@@ -9,6 +9,8 @@ namespace sw {
 class Image;
 } // namespace sw
 
+namespace sitework {
+
 // A road-building counter: the slots of its mission kind each report one unit of work to it, and it fills
 // the mission's bar and completes the mission by its own rule.
 class WorkCounter : public sw::Component {
@@ -42,3 +44,5 @@ private:
     const char* counterClass_;
     bool warned_ = false;
 };
+
+} // namespace sitework

@@ -1,11 +1,13 @@
 #include "missions/ground/WorkerScript.h"
 
-#include "career/GamePlayScript.h"
+#include "career/Mission.h"
 #include "machines/MachinePanels.h"
 #include "platform/physics/VehicleController.h"
 #include "platform/render/Animator.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
+
+namespace sitework {
 
 void WorkerScript::registerType(sw::TypeRegistry& registry) {
     registry.add<WorkerScript>("WorkerScript")
@@ -38,9 +40,7 @@ void WorkerScript::registerType(sw::TypeRegistry& registry) {
 }
 
 void WorkerScript::start() {
-    if (GamePlayScript* controller = GamePlayScript::instance.get()) {
-        controller->HideCarControls();
-    }
+    Mission::hideCarControls();
 }
 
 void WorkerScript::update() {
@@ -102,7 +102,7 @@ sw::Routine WorkerScript::driveOn() {
     }
     co_await sw::waitSeconds(1.0f);
     MachinePanels::setShown(EmptyPanel, false);
-    if (GamePlayScript* controller = GamePlayScript::instance.get()) {
-        controller->ShowGameComplete();
-    }
+    Mission::complete(Mission::Completion::EveryCall);
 }
+
+} // namespace sitework

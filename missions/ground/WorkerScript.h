@@ -11,6 +11,8 @@ class TypeRegistry;
 class VehicleController;
 } // namespace sw
 
+namespace sitework {
+
 // The greeting scene at the client: the worker walks to the client, both greet while the camera settles, and
 // after the level's event the car drives on and the mission completes.
 class WorkerScript : public sw::Component {
@@ -46,3 +48,5 @@ private:
     void settleCamera();
     sw::Routine driveOn();
 };
+
+} // namespace sitework

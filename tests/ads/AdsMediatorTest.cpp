@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+namespace sitework {
 namespace {
 
 using sitework::test::AdsGame;
@@ -73,15 +74,28 @@ TEST_F(AdsMediator, RemovedAdsStartOnlyTheRewardedUnits) {
     EXPECT_TRUE(mediator().playRewardedVideo());
 }
 
-TEST_F(AdsMediator, TheFirstMediatorServesALaterCopyStaysIdle) {
+// A later copy starts its own handlers on the same unit names: the service's unit then answers the copy's
+// handlers, and the first mediator's walk still shows the one view of each unit.
+TEST_F(AdsMediator, ALaterCopyStartsItsUnitsTooAndTheFirstStillServes) {
     load("Boot");
     settle();
     AdsMediatorManager* first = &mediator();
-    const std::size_t made = log().size();
+    const auto loads = [this] {
+        return std::count_if(log().begin(), log().end(),
+                             [](const std::string& l) { return l.find(".load ") != std::string::npos; });
+    };
+    const auto firstLoads = loads();
+    ASSERT_GT(firstLoads, 0);
     load("Boot", sw::LoadMode::Additive);
     settle();
     EXPECT_EQ(&mediator(), first);
-    EXPECT_EQ(log().size(), made);
+    EXPECT_EQ(loads(), 2 * firstLoads) << "the copy ran the whole start-up";
+    services().log().clear();
+    mediator().showBanner();
+    EXPECT_TRUE(mediator().isSmartBannerShowing);
+    EXPECT_EQ(std::count_if(log().begin(), log().end(),
+                            [](const std::string& l) { return l.starts_with("ads.banner.show "); }),
+              1);
 }
 
 TEST_F(AdsMediator, AUnitWithoutAHandlerIsAnErrorTheOthersAreServed) {
@@ -289,3 +303,4 @@ TEST(AdsPriority, FirstIsHighSecondMediumEveryLaterDefault) {
 }
 
 } // namespace
+} // namespace sitework

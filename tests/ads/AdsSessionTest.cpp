@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+namespace sitework {
 namespace {
 
 using sitework::test::AdsGame;
@@ -83,3 +84,4 @@ TEST_F(AdsSession, TheNetworkHearsEveryCallOnceInTheOrderMade) {
 }
 
 } // namespace
+} // namespace sitework

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+namespace sitework {
 namespace {
 
 using sitework::test::AdsGame;
@@ -144,3 +145,4 @@ TEST_F(AppOpenAds, AnswerForAManagerThatIsGoneIsDropped) {
 }
 
 } // namespace
+} // namespace sitework

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+namespace sitework {
 namespace {
 
 using Brinehall::PrefListner;
@@ -62,3 +63,4 @@ TEST_F(PrefListnerTest, ARestartStartsTheBridgeAfresh) {
 }
 
 } // namespace
+} // namespace sitework

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace sitework {
+
 // The clock text is private to the controller; the test reaches it as a friend.
 struct GamePlayScriptTestAccess {
     static std::string ToMinuteSeconds(float time) { return GamePlayScript::ToMinuteSeconds(time); }
@@ -31,3 +33,4 @@ INSTANTIATE_TEST_SUITE_P(Table, ClockText,
                                          ClockCase{3599.9f, "59 : 59"}, ClockCase{3600.0f, "60 : 00"}));
 
 } // namespace
+} // namespace sitework

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+namespace sitework {
 namespace {
 
 const std::filesystem::path fixtures = std::filesystem::path(SITEWORK_SOURCE_DIR) / "tests/career/fixtures";
@@ -34,3 +35,4 @@ TEST(ContentCheck, MissionsWithoutATimeLimitOrContentEachAreReported) {
 }
 
 } // namespace
+} // namespace sitework

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace career::test {
+namespace sitework::career::test {
 namespace {
 
 TEST_F(MissionTest, EachShakeAddsStressToTheMissionCamera) {
@@ -60,4 +60,4 @@ TEST(ProWatchVideo, ARestartForgetsEverySubscriber) {
 }
 
 } // namespace
-} // namespace career::test
+} // namespace sitework::career::test

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-namespace career::test {
+namespace sitework::career::test {
 namespace {
 
 struct Counter {
@@ -114,4 +114,4 @@ TEST_F(MissionTest, DamageAddsToTheHealthBarWithinItsRange) {
 }
 
 } // namespace
-} // namespace career::test
+} // namespace sitework::career::test

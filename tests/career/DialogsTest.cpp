@@ -5,6 +5,7 @@
 
 #include <array>
 
+namespace sitework {
 namespace {
 
 // --- the time-up offer ---------------------------------------------------------------------------------
@@ -90,3 +91,4 @@ TEST_F(Dialogs, TheTimeUpBarFollowsItsValue) {
 }
 
 } // namespace
+} // namespace sitework

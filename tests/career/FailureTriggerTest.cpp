@@ -3,7 +3,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "tests/career/MissionFixture.h"
 
-namespace career::test {
+namespace sitework::career::test {
 namespace {
 
 class FailureTrigger : public MissionTest {
@@ -54,4 +54,4 @@ TEST_F(FailureTrigger, WithoutAControllerTheTriggersOnlyLatch) {
 }
 
 } // namespace
-} // namespace career::test
+} // namespace sitework::career::test

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace career::test {
+namespace sitework::career::test {
 
 // The game on the fixture build list of tests/career/fixtures, with a data folder of its own.
 class MissionTest : public sitework::test::HostedGame {
@@ -45,4 +45,4 @@ protected:
     int cash() { return world().settings().getInt("Cash"); }
 };
 
-} // namespace career::test
+} // namespace sitework::career::test

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace sitework {
+
 // A headless program over the result fixtures, with a data folder of its own: the boot scene with the ads and
 // the sound, then the mission.
 class MissionHost : public sitework::test::HostedGame {
@@ -52,3 +54,5 @@ protected:
     std::string text(const std::string& path) { return object(path).getComponent<sw::Text>()->text(); }
     std::string activeScene() { return world().scenes().activeScene()->name(); }
 };
+
+} // namespace sitework

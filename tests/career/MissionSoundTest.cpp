@@ -2,7 +2,7 @@
 #include "progress/SoundManager.h"
 #include "tests/career/MissionFixture.h"
 
-namespace career::test {
+namespace sitework::career::test {
 namespace {
 
 class MissionSound : public MissionTest {
@@ -73,4 +73,4 @@ TEST_F(MissionSound, ARestartKeepsTheFirstSoundManagerAndRestartsTheMusic) {
 }
 
 } // namespace
-} // namespace career::test
+} // namespace sitework::career::test

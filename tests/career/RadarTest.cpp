@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace career::test {
+namespace sitework::career::test {
 namespace {
 
 class Radar : public MissionTest {
@@ -109,4 +109,4 @@ TEST_F(Radar, ADestinationWithoutARadarMarksNothing) {
 }
 
 } // namespace
-} // namespace career::test
+} // namespace sitework::career::test

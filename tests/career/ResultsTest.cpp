@@ -4,6 +4,7 @@
 
 #include <vector>
 
+namespace sitework {
 namespace {
 
 // --- the count-up ----------------------------------------------------------------------------------------
@@ -227,3 +228,4 @@ TEST_F(Results, VehicleVideoNotifiesAfterUnlockingAndSelecting) {
 }
 
 } // namespace
+} // namespace sitework

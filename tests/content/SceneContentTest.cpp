@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+namespace sitework {
 namespace {
 
 const std::filesystem::path contentDir = std::filesystem::path(SITEWORK_SOURCE_DIR) / "content";
@@ -245,3 +246,4 @@ TEST(SceneContentTest, EveryParkedVehicleOfFreeModeCanBeReachedOnFoot) {
 }
 
 } // namespace
+} // namespace sitework

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-namespace crane::test {
+namespace sitework::crane::test {
 namespace {
 
 const std::filesystem::path fixtures = std::filesystem::path(SITEWORK_SOURCE_DIR) / "tests/crane/fixtures";
@@ -50,4 +50,4 @@ TEST(CraneContentCheck, DataTheRigsAndObjectivesCannotWorkWithIsReportedByFileOb
 }
 
 } // namespace
-} // namespace crane::test
+} // namespace sitework::crane::test

@@ -24,7 +24,7 @@
 
 #include <gtest/gtest.h>
 
-namespace crane::test {
+namespace sitework::crane::test {
 namespace {
 
 // The crane fixture's mission, begun: the controller runs and the clock counts.
@@ -241,4 +241,4 @@ TEST_F(ObjectivesTest, SmallHelpersShowTheirObjects) {
 }
 
 } // namespace
-} // namespace crane::test
+} // namespace sitework::crane::test

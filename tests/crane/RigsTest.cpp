@@ -1,11 +1,11 @@
+#include "freemode/CraneScriptFreeMode.h"
+#include "freemode/ForkLifterFreeMode.h"
 #include "machines/SliderHandler.h"
 #include "missions/crane/ChainHandler.h"
 #include "missions/crane/CraneHuk.h"
 #include "missions/crane/CraneHydrolicScript.h"
 #include "missions/crane/CraneScript.h"
-#include "missions/crane/CraneScriptFreeMode.h"
 #include "missions/crane/ForkLifter.h"
-#include "missions/crane/ForkLifterFreeMode.h"
 #include "missions/crane/ForkLifterPro.h"
 #include "missions/crane/PendulamCrane.h"
 #include "missions/crane/ProCraneScript.h"
@@ -18,7 +18,7 @@
 
 #include <gtest/gtest.h>
 
-namespace crane::test {
+namespace sitework::crane::test {
 namespace {
 
 float* publishedSlider(int n) {
@@ -279,4 +279,4 @@ TEST_F(RigsTest, AChainRunsWithGameTimeTimesTheVehiclesSpeed) {
 }
 
 } // namespace
-} // namespace crane::test
+} // namespace sitework::crane::test

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+namespace sitework {
 namespace {
 
 const std::filesystem::path fixtures = std::filesystem::path(SITEWORK_SOURCE_DIR) / "tests/ground/fixtures";
@@ -52,3 +53,4 @@ TEST(GroundContentCheck, DataTheGroundWorkCannotUseIsReportedByFileObjectAndFiel
 }
 
 } // namespace
+} // namespace sitework

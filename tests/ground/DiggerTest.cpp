@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace ground::test {
+namespace sitework::ground::test {
 namespace {
 
 // The career excavator of the digging fixture, begun, with both of its sliders at rest.
@@ -63,4 +63,4 @@ TEST_F(DiggerTest, TheBoomRestsAtMinusTwelveAndRisesToMinusSixtyOnSliderEight) {
 }
 
 } // namespace
-} // namespace ground::test
+} // namespace sitework::ground::test

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace ground::test {
+namespace sitework::ground::test {
 namespace {
 
 // A carrier that only notes its full bars.
@@ -148,4 +148,4 @@ TEST_F(ParkZoneTest, WithoutAZoneTheBarDrainsToZeroAndStays) {
 }
 
 } // namespace
-} // namespace ground::test
+} // namespace sitework::ground::test

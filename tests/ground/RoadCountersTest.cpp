@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace ground::test {
+namespace sitework::ground::test {
 namespace {
 
 // The road fixture with one mission group switched on and the mission begun.
@@ -169,4 +169,4 @@ TEST_F(RoadTest, ACoinPaysIntoTheStoredCashAndPlaysItsSoundOnce) {
 }
 
 } // namespace
-} // namespace ground::test
+} // namespace sitework::ground::test

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+namespace sitework {
 namespace {
 
 const std::filesystem::path fixtures = std::filesystem::path(SITEWORK_SOURCE_DIR) / "tests/machines/fixtures";
@@ -39,3 +40,4 @@ TEST(MachinesContentCheck, DataTheMachinesCannotWorkWithIsReportedByFileObjectAn
 }
 
 } // namespace
+} // namespace sitework

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace machines::test {
+namespace sitework::machines::test {
 namespace {
 
 class RigTest : public sitework::test::HostedGame {
@@ -169,4 +169,4 @@ TEST_F(RigTest, TheDrillSoundRunsWithTheNeedle) {
 }
 
 } // namespace
-} // namespace machines::test
+} // namespace sitework::machines::test

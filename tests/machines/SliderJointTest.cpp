@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace machines::test {
+namespace sitework::machines::test {
 namespace {
 
 class SliderJointTest : public sitework::test::HostedGame {
@@ -135,4 +135,4 @@ TEST_F(SliderJointTest, SliderNumbersOutsideTheThirteenReadZero) {
 }
 
 } // namespace
-} // namespace machines::test
+} // namespace sitework::machines::test

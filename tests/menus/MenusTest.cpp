@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+namespace sitework {
 namespace {
 
 // The menu fixtures, loaded through the game as a player would reach them.
@@ -239,3 +240,4 @@ TEST(MenusCheck, FixtureScenesAreClean) {
 }
 
 } // namespace
+} // namespace sitework

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+namespace sitework {
 namespace {
 
 struct PremiumFlag {
@@ -85,3 +86,4 @@ TEST(PrefsManger, SetVehicleStatusOutsideTheGarageWritesNothing) {
 }
 
 } // namespace
+} // namespace sitework

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+namespace sitework {
 namespace {
 
 TEST(ProgressKeys, ComposedKeysAreConcatenatedWithoutLeadingZeros) {
@@ -62,3 +63,4 @@ TEST(ProgressKeys, CheckedLevelKeepsMissionNumbersAndNamesAnythingElse) {
 }
 
 } // namespace
+} // namespace sitework

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+namespace sitework {
 namespace {
 
 // The router with no screen loaded, as after a scene change: only what needs no screen can pay.
@@ -74,3 +75,4 @@ TEST_F(RewardRouter, SkippedScreenRewardIsLoggedNotThrown) {
 }
 
 } // namespace
+} // namespace sitework

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSource.h"
 #include "tests/HostedGame.h"
 
+namespace sitework {
 namespace {
 
 // The game on the build list of tests/progress/fixtures.
@@ -68,3 +69,4 @@ TEST_F(SoundManagerTest, AGoneSoundManagerIsLookedUpAgain) {
 }
 
 } // namespace
+} // namespace sitework

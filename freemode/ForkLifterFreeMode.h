@@ -8,6 +8,8 @@ class GameObject;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The forklift in free mode: slider 7 moves the fork carriage up and down its mast, nothing else.
 class ForkLifterFreeMode : public sw::Component {
 public:
@@ -21,3 +23,5 @@ public:
     void start() override;
     void update() override;
 };
+
+} // namespace sitework

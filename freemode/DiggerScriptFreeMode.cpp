@@ -1,11 +1,12 @@
-#include "missions/ground/DiggerScriptFreeMode.h"
+#include "freemode/DiggerScriptFreeMode.h"
 
 #include "freemode/GamePlayScriptFreeMode.h"
-#include "machines/MachinePanels.h"
 #include "machines/SliderJoint.h"
 #include "missions/ground/DiggerScript.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
+
+namespace sitework {
 
 sw::Ref<DiggerScriptFreeMode> DiggerScriptFreeMode::instance;
 
@@ -25,7 +26,7 @@ void DiggerScriptFreeMode::registerType(sw::TypeRegistry& registry) {
 
 void DiggerScriptFreeMode::start() {
     instance = this;
-    MachinePanels::showFreeMode(&GamePlayScriptFreeMode::DiggerControls);
+    GamePlayScriptFreeMode::ShowControls(&GamePlayScriptFreeMode::DiggerControls);
 }
 
 // In free mode the boom turns in its own frame and keeps its yaw and roll.
@@ -36,3 +37,5 @@ void DiggerScriptFreeMode::update() {
     boom.step(truckBackSide, deltaTime);
     DiggerScript::stepBucket(TruckGate, min, max, deltaTime);
 }
+
+} // namespace sitework

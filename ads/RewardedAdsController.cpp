@@ -1,4 +1,4 @@
-#include "progress/RewardedAdsController.h"
+#include "ads/RewardedAdsController.h"
 
 #include "ads/AdsMediatorManager.h"
 #include "ads/AppOpenAdManager.h"
@@ -6,6 +6,8 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 #include "progress/Data_Orn.h"
+
+namespace sitework {
 
 sw::Ref<RewardedAdsController> RewardedAdsController::Instance;
 
@@ -63,3 +65,5 @@ void RewardedAdsController::secondServiceResult(sw::World& world, sw::PlacementA
         return;
     }
 }
+
+} // namespace sitework

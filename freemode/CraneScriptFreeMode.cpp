@@ -1,10 +1,11 @@
-#include "missions/crane/CraneScriptFreeMode.h"
+#include "freemode/CraneScriptFreeMode.h"
 
 #include "freemode/GamePlayScriptFreeMode.h"
-#include "machines/MachinePanels.h"
 #include "missions/crane/CraneArms.h"
 #include "missions/crane/ProCraneScript.h"
 #include "platform/World.h"
+
+namespace sitework {
 
 float CraneScriptFreeMode::sliderValue = 0.0f;
 
@@ -19,10 +20,12 @@ void CraneScriptFreeMode::registerType(sw::TypeRegistry& registry) {
 
 void CraneScriptFreeMode::start() {
     sliderValue = 0.0f;
-    MachinePanels::showFreeMode(&GamePlayScriptFreeMode::CraneControls);
+    GamePlayScriptFreeMode::ShowControls(&GamePlayScriptFreeMode::CraneControls);
 }
 
 void CraneScriptFreeMode::update() {
     ProCraneScript::stepArms(CraneCenter, Arm1, Arm2, CraneHand, -50, sliderValue, smoothVal,
                              world().time().deltaTime());
 }
+
+} // namespace sitework

@@ -1,12 +1,13 @@
-#include "missions/ground/TuckScriptFreeMode.h"
+#include "freemode/TuckScriptFreeMode.h"
 
 #include "freemode/GamePlayScriptFreeMode.h"
-#include "machines/MachinePanels.h"
 #include "machines/SliderJoint.h"
 #include "missions/ground/TuckScript.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
+
+namespace sitework {
 
 void TuckScriptFreeMode::registerType(sw::TypeRegistry& registry) {
     registry.add<TuckScriptFreeMode>("TuckScriptFreeMode")
@@ -22,9 +23,11 @@ void TuckScriptFreeMode::registerType(sw::TypeRegistry& registry) {
 }
 
 void TuckScriptFreeMode::start() {
-    MachinePanels::showFreeMode(&GamePlayScriptFreeMode::TruckControls);
+    GamePlayScriptFreeMode::ShowControls(&GamePlayScriptFreeMode::TruckControls);
 }
 
 void TuckScriptFreeMode::update() {
     TuckScript::stepBodyAndGate(truckBackSide, TruckGate, min, max, world().time().deltaTime());
 }
+
+} // namespace sitework

@@ -9,6 +9,8 @@ class TypeRegistry;
 class World;
 } // namespace sw
 
+namespace sitework {
+
 // Where the screens ask for a rewarded video: the ad mediator's first, else the second service's.
 class RewardedAdsController : public sw::Component {
 public:
@@ -29,3 +31,5 @@ public:
 private:
     void showSecondService();
 };
+
+} // namespace sitework

@@ -8,6 +8,8 @@ class GameObject;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The crane in free mode: the Pro crane's joints, with a first arm that stops at -50, and no park zone.
 class CraneScriptFreeMode : public sw::Component {
 public:
@@ -24,3 +26,5 @@ public:
     void start() override;
     void update() override;
 };
+
+} // namespace sitework

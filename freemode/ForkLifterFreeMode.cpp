@@ -1,10 +1,11 @@
-#include "missions/crane/ForkLifterFreeMode.h"
+#include "freemode/ForkLifterFreeMode.h"
 
 #include "freemode/GamePlayScriptFreeMode.h"
-#include "machines/MachinePanels.h"
 #include "machines/SliderJoint.h"
 #include "missions/crane/ForkLifterPro.h"
 #include "platform/World.h"
+
+namespace sitework {
 
 void ForkLifterFreeMode::registerType(sw::TypeRegistry& registry) {
     registry.add<ForkLifterFreeMode>("ForkLifterFreeMode")
@@ -18,7 +19,7 @@ void ForkLifterFreeMode::registerType(sw::TypeRegistry& registry) {
 }
 
 void ForkLifterFreeMode::start() {
-    MachinePanels::showFreeMode(&GamePlayScriptFreeMode::LifterControls);
+    GamePlayScriptFreeMode::ShowControls(&GamePlayScriptFreeMode::LifterControls);
 }
 
 void ForkLifterFreeMode::update() {
@@ -30,3 +31,5 @@ void ForkLifterFreeMode::update() {
                             .form = JointForm::HeightKeep};
     forks.step(FrontLifter, world().time().deltaTime());
 }
+
+} // namespace sitework

@@ -8,6 +8,8 @@ class GameObject;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // The excavator in free mode: boom and bucket under sliders 8 and 9, no park zone and no finishing spot.
 class DiggerScriptFreeMode : public sw::Component {
 public:
@@ -24,3 +26,5 @@ public:
     void start() override;
     void update() override;
 };
+
+} // namespace sitework

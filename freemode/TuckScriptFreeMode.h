@@ -9,6 +9,8 @@ class Rigidbody;
 class TypeRegistry;
 } // namespace sw
 
+namespace sitework {
+
 // A dump truck in free mode: body and gate under sliders 1 and 2, no park zone.
 class TuckScriptFreeMode : public sw::Component {
 public:
@@ -23,3 +25,5 @@ public:
     void start() override;
     void update() override;
 };
+
+} // namespace sitework
