@@ -9,7 +9,7 @@ FUZZ_TARGETS = fuzz_scene_loader fuzz_scenario fuzz_settings_store
 # precompiled header. `make build-bench` always compiles file by file, so benchmark figures stay comparable.
 UNITY ?= ON
 
-.PHONY: deps run test bench bench-window build build-app build-test build-bench build-fuzz fuzz fuzz-smoke soak clean
+.PHONY: deps run test web serve web-test bench bench-window build build-app build-test build-bench build-fuzz fuzz fuzz-smoke soak clean
 
 deps:
 	@scripts/install-deps.sh
@@ -41,6 +41,27 @@ build-test: deps
 test: build-test
 	cd build-test && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) fuzz-smoke
+	$(MAKE) web-test
+
+# The browser build (Emscripten, WebAssembly): the page, sitework.js, .wasm and .data in build-web/. Its libraries
+# are built once from Debian's source packages into ~/.cache/sitework-web (scripts/web-deps.sh).
+# Emscripten's tools need Debian's node-acorn, which a node that is not Debian's own does not look for.
+web: export NODE_PATH := /usr/share/nodejs
+web: deps
+	@deps=$$(scripts/web-deps.sh | tail -n 1) && \
+		emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DSITEWORK_WEB=ON -DSITEWORK_WEB_DEPS=$$deps \
+			-DSITEWORK_UNITY=$(UNITY) >/dev/null
+	cmake --build build-web -j $(JOBS) --target sitework
+
+# The page on http://127.0.0.1:$(WEB_PORT)/ (this machine only).
+WEB_PORT ?= 8080
+serve: web
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build-web
+
+# The browser build's tests: the scenarios under Node, the window scripts and a played smoke test in headless
+# Chromium.
+web-test: web build-test
+	web/test/run.sh build-web build-test/app/sitework $(JOBS)
 
 build-bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSITEWORK_BENCH=ON
@@ -71,4 +92,4 @@ soak: build
 	scripts/soak.sh build/app/sitework
 
 clean:
-	rm -rf build build-test build-bench build-fuzz
+	rm -rf build build-test build-bench build-fuzz build-web

@@ -1,6 +1,7 @@
 // The career's autopilots played headless one after another, each from a fresh install in a new program, as
 // `make run` plays them: the game time they cover against the wall time they take. The counter
-// `x_real_time` is how many times faster than real time the career runs on one core (the goal is 1000).
+// `x_real_time` is how many times faster than real time the career runs on one core (the goal is 1000);
+// `frame_us` is the wall time of a frame, the scene loads included.
 #include "app/GameHost.h"
 #include "app/ScenarioCommands.h"
 #include "app/ScenarioParser.h"
@@ -36,9 +37,14 @@ std::vector<fs::path> careerAutopilots() {
     return files;
 }
 
-// Plays one autopilot from a fresh install; the game time it covered, or nothing after a failure (the
-// benchmark is then skipped with the error).
-std::optional<double> playMission(benchmark::State& state, const sitework::ScenarioCommands& commands,
+struct Played {
+    double gameTime = 0.0;
+    double frames = 0.0;
+};
+
+// Plays one autopilot from a fresh install; the game time and frames it covered, or nothing after a failure
+// (the benchmark is then skipped with the error).
+std::optional<Played> playMission(benchmark::State& state, const sitework::ScenarioCommands& commands,
                                   const sitework::Scenario& scenario) {
     fs::remove_all(dataDir());
     std::ostringstream sink;
@@ -52,12 +58,19 @@ std::optional<double> playMission(benchmark::State& state, const sitework::Scena
         state.SkipWithError(("autopilot failed: " + scenario.file.string()).c_str());
         return std::nullopt;
     }
-    const double gameTime = host.world().time().time();
+    const Played played{host.world().time().time(), static_cast<double>(host.world().time().frameCount())};
     if (!host.quit()) {
         state.SkipWithError("the settings could not be saved at quit");
         return std::nullopt;
     }
-    return gameTime;
+    return played;
+}
+
+void count(benchmark::State& state, const Played& total) {
+    state.counters["x_real_time"] = benchmark::Counter(total.gameTime, benchmark::Counter::kIsRate);
+    // The wall time over the frames, in microseconds: 1e6 / (frames per second).
+    state.counters["frame_us"] =
+        benchmark::Counter(total.frames * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_CareerAutopilots(benchmark::State& state) {
@@ -67,19 +80,20 @@ void BM_CareerAutopilots(benchmark::State& state) {
     for (const fs::path& file : careerAutopilots()) {
         scenarios.push_back(parser.parseFile(file));
     }
-    double gameTime = 0.0;
+    Played total;
     for (auto _ : state) {
         for (const sitework::Scenario& scenario : scenarios) {
-            const std::optional<double> played = playMission(state, commands, scenario);
+            const std::optional<Played> played = playMission(state, commands, scenario);
             if (!played) {
                 return;
             }
-            gameTime += *played;
+            total.gameTime += played->gameTime;
+            total.frames += played->frames;
         }
     }
     fs::remove_all(dataDir());
     state.counters["missions"] = static_cast<double>(scenarios.size());
-    state.counters["x_real_time"] = benchmark::Counter(gameTime, benchmark::Counter::kIsRate);
+    count(state, total);
 }
 
 // One mission at a time, so the slow ones show: the argument is the autopilot's place in file order.
@@ -93,16 +107,17 @@ void BM_CareerMission(benchmark::State& state) {
     const sitework::ScenarioCommands commands = sitework::ScenarioCommands::standard();
     const sitework::Scenario scenario = sitework::ScenarioParser(commands).parseFile(files[index]);
     state.SetLabel(scenario.file.filename().string());
-    double gameTime = 0.0;
+    Played total;
     for (auto _ : state) {
-        const std::optional<double> played = playMission(state, commands, scenario);
+        const std::optional<Played> played = playMission(state, commands, scenario);
         if (!played) {
             return;
         }
-        gameTime += *played;
+        total.gameTime += played->gameTime;
+        total.frames += played->frames;
     }
     fs::remove_all(dataDir());
-    state.counters["x_real_time"] = benchmark::Counter(gameTime, benchmark::Counter::kIsRate);
+    count(state, total);
 }
 
 } // namespace

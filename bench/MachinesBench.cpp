@@ -43,7 +43,7 @@ struct Site {
     void addTruck(float x, bool parked, sw::Image& bar) {
         sw::GameObject& truck = world->createObject("Truck");
         truck.transform().setPosition({x, 1, 0});
-        truck.addComponent<sw::Rigidbody>().isKinematic = true;
+        truck.addComponent<sw::Rigidbody>().setIsKinematic(true);
         truck.addComponent<sw::BoxCollider>().setSize({2, 1, 4});
         sw::GameObject& body = world->createObject("Body", &truck.transform());
         sw::GameObject& gate = world->createObject("Gate", &body.transform());

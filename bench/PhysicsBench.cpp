@@ -8,7 +8,6 @@
 #include "platform/physics/WheelCollider.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cmath>
 
 namespace {
@@ -63,7 +62,8 @@ std::vector<Rigidbody*> buildSite(World& world, int count) {
 }
 
 // Either a whole frame holding exactly one physics step (the engine's loops over every behaviour included),
-// or the physics step alone.
+// or the physics step alone, on a resting site far bigger than a mission's: Bullet's own step walks every
+// body, so the cost grows with the site.
 template <bool wholeFrame>
 void restingSite(benchmark::State& state) {
     bench::Engine engine;
@@ -101,57 +101,6 @@ void frameWithOnePhysicsStep(benchmark::State& state) {
 BENCHMARK(physicsStep)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(frameWithOnePhysicsStep)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
-// A resting site of 1,000 colliders and one of 10,000, stepped in turn in the same run (the step alone, or a
-// frame holding one step); "ratio" is the big site's time over the small one's, 10 when the cost is linear.
-template <bool wholeFrame>
-void restingSiteScaling(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
-    struct Site {
-        bench::Engine engine;
-        Clock::duration spent{};
-    };
-    Site sites[2];
-    const int counts[2] = {1000, 10000};
-    for (int i = 0; i < 2; ++i) {
-        World& world = *sites[i].engine.world;
-        world.time().setFrameTime(Time::fixedStep);
-        buildSite(world, counts[i]);
-        for (int f = 0; f < 200; ++f) {
-            world.frame();
-        }
-    }
-    auto advance = [](World& world) {
-        if (wholeFrame) {
-            world.frame();
-        } else {
-            world.physics().step(Time::fixedStep);
-        }
-    };
-    // Each site in turn for a run of steps, the first untimed, so neither is timed with a cache the other
-    // has just filled.
-    constexpr int run = 10;
-    for (auto _ : state) {
-        for (Site& site : sites) {
-            World& world = *site.engine.world;
-            advance(world);
-            const auto begin = Clock::now();
-            for (int i = 0; i < run; ++i) {
-                advance(world);
-            }
-            site.spent += Clock::now() - begin;
-        }
-    }
-
-    const double iterations = static_cast<double>(state.iterations()) * run;
-    state.counters["small_us"] =
-        std::chrono::duration<double, std::micro>(sites[0].spent).count() / iterations;
-    state.counters["big_us"] = std::chrono::duration<double, std::micro>(sites[1].spent).count() / iterations;
-    state.counters["ratio"] =
-        static_cast<double>(sites[1].spent.count()) / static_cast<double>(sites[0].spent.count());
-}
-BENCHMARK(restingSiteScaling<false>)->Name("physicsStepScaling")->Unit(benchmark::kMicrosecond);
-BENCHMARK(restingSiteScaling<true>)->Name("frameWithOnePhysicsStepScaling")->Unit(benchmark::kMicrosecond);
-
 // A working site: 20 trucks driving in circles, 20 loads swinging from crane hooks, 200 pieces resting on the
 // ground and 50 trigger zones, half of them across the trucks' rings.
 void buildWorkingSite(World& world) {
@@ -160,7 +109,7 @@ void buildWorkingSite(World& world) {
         const Vec3 at{40.0f * static_cast<float>(i % 5), 0.7f, 40.0f * static_cast<float>(i / 5)};
         GameObject& truck = box(world, at, true, false, {2.4f, 1.5f, 6.0f});
         truck.getComponent<BoxCollider>()->setCenter({0, 0.75f, 0});
-        truck.getComponent<Rigidbody>()->mass = 4000.0f;
+        truck.getComponent<Rigidbody>()->setMass(4000.0f);
         auto& controller = truck.addComponent<VehicleController>();
         controller.throttle = true;
         controller.right = true;
@@ -177,9 +126,9 @@ void buildWorkingSite(World& world) {
         const Vec3 top{40.0f * static_cast<float>(i % 5) + 20.0f, 12,
                        200.0f + 10.0f * static_cast<float>(i / 5)};
         GameObject& hook = box(world, top, true, false, {0.3f, 0.3f, 0.3f});
-        hook.getComponent<Rigidbody>()->isKinematic = true;
+        hook.getComponent<Rigidbody>()->setIsKinematic(true);
         GameObject& load = box(world, top + Vec3{1.0f, -3, 0}, true, false, {0.3f, 3, 0.3f});
-        load.getComponent<Rigidbody>()->mass = 500.0f;
+        load.getComponent<Rigidbody>()->setMass(500.0f);
         auto& joint = load.addComponent<HingeJoint>();
         joint.anchor = {0, 3, 0};
         joint.axis = Vec3::forward();

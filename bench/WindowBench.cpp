@@ -123,7 +123,7 @@ void siteFrameInWindow(benchmark::State& state) {
 }
 BENCHMARK(siteFrameInWindow)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-const char* const bareVertex = R"(
+const char* const bareVertex = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 3) in mat4 model;
@@ -135,7 +135,7 @@ void main() {
     shade = color.rgb * (0.45 + 0.55 * max(dot(normal, normalize(vec3(0.4, 0.8, -0.45))), 0.0));
 }
 )";
-const char* const bareFragment = R"(
+const char* const bareFragment = R"(#version 330 core
 flat in vec3 shade;
 out vec4 fragment;
 void main() { fragment = vec4(shade, 1.0); }

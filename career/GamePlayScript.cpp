@@ -138,7 +138,11 @@ void GamePlayScript::registerType(sw::TypeRegistry& registry) {
         .field("count", &GamePlayScript::count)
         .field("currentDisplayScore", &GamePlayScript::currentDisplayScore)
         .field("currentDisplayTime", &GamePlayScript::currentDisplayTime)
-        .field("currentTotal", &GamePlayScript::currentTotal);
+        .field("currentTotal", &GamePlayScript::currentTotal)
+        .field("FailReasonText", &GamePlayScript::FailReasonText)
+        .field("TimeUpReason", &GamePlayScript::TimeUpReason)
+        .field("FinishLineReason", &GamePlayScript::FinishLineReason)
+        .field("WaterReason", &GamePlayScript::WaterReason);
 
     // Mission operations.
     type.op("ShowGameComplete", &GamePlayScript::ShowGameComplete)
@@ -223,9 +227,12 @@ void GamePlayScript::start() {
     setText(levelText, "Level" + std::to_string(currentLevel));
     currentLevel -= 1;
     currentTime = timeLimit(currentLevel);
+    timeGiven_ = currentTime;
 
     world().time().setScale(0.0f);
-    setText(TotalCashText, std::to_string(settings.getInt(ProgressKeys::Cash)));
+    startCash_ = settings.getInt(ProgressKeys::Cash);
+    cashSpent_ = 0;
+    setText(TotalCashText, std::to_string(startCash_));
     isgameover = false;
     // A finish line crossed in an earlier mission must not disarm this one's.
     pointScript::over = false;
@@ -244,7 +251,7 @@ void GamePlayScript::update() {
         return;
     }
     if (currentTime <= 0.0f) {
-        ShowGameOver();
+        FailMission(FailCause::TimeUp);
         GameComplete = true;
         return;
     }
@@ -271,6 +278,7 @@ void GamePlayScript::ShowGameComplete() {
 
     totalCoins = static_cast<int>(currentTime) + completionBonus;
     sw::SettingsStore& settings = world().settings();
+    logResult();
     settings.setInt(ProgressKeys::Cash, settings.getInt(ProgressKeys::Cash) + totalCoins);
     ProgressKeys::advanceLevels(settings);
     world().services().analytics().progression(sw::Analytics::Progression::Complete, levelName());
@@ -287,6 +295,21 @@ void GamePlayScript::ShowGameOver() {
     setActive(Controls, false);
     invoke("ShowAdGameOver", 1.0f);
     world().services().analytics().progression(sw::Analytics::Progression::Fail, levelName());
+}
+
+void GamePlayScript::FailMission(FailCause cause) {
+    switch (cause) {
+    case FailCause::TimeUp:
+        setText(FailReasonText, TimeUpReason);
+        break;
+    case FailCause::FinishLine:
+        setText(FailReasonText, FinishLineReason);
+        break;
+    case FailCause::Water:
+        setText(FailReasonText, WaterReason);
+        break;
+    }
+    ShowGameOver();
 }
 
 // --- counters and bars ---------------------------------------------------------------------------
@@ -557,7 +580,9 @@ void GamePlayScript::Add10Minutes() {
     }
     settings.setInt(ProgressKeys::Cash, cash - TimeUpScript::price);
     setText(CashText, std::to_string(cash - TimeUpScript::price));
+    cashSpent_ += TimeUpScript::price;
     currentTime += TimeUpScript::extraSeconds;
+    timeGiven_ += TimeUpScript::extraSeconds;
     setActive(TimeUpDialouge, false);
     lessTime = false;
 }
@@ -578,6 +603,7 @@ void GamePlayScript::ShowRewardedAd() {
 // Clearing `lessTime` brings the dialog back the next time the clock falls to the warning.
 void GamePlayScript::Add10MintsOnVideo() {
     currentTime += TimeUpScript::extraSeconds;
+    timeGiven_ += TimeUpScript::extraSeconds;
     setActive(TimeUpDialouge, false);
     lessTime = false;
 }
@@ -588,7 +614,7 @@ void GamePlayScript::ShowTimeUpDialouge() {
 
 void GamePlayScript::ShowTimeUpGameOver() {
     setActive(TimeUpDialouge, false);
-    ShowGameOver();
+    FailMission(FailCause::TimeUp);
 }
 
 void GamePlayScript::FillerFun(float val) {
@@ -667,6 +693,19 @@ float GamePlayScript::timeLimit(int index) {
                         " entries, mission " + std::to_string(index + 1) + " needs " +
                         std::to_string(index + 1) + "; playing with the time of mission 1");
     return LevelTime.empty() ? 0.0f : LevelTime.front();
+}
+
+// What the run measured, read by the career's autopilot run: the whole seconds used of the limit, the reward,
+// the cash the coins paid on the way (what the balance gained, and what bought time cost) and the new
+// balance.
+void GamePlayScript::logResult() {
+    const int cash = world().settings().getInt(ProgressKeys::Cash);
+    const int used = static_cast<int>(timeGiven_) - static_cast<int>(currentTime);
+    const int coins = cash - startCash_ + cashSpent_;
+    world().log().info("Mission " + std::to_string(currentLevel + 1) + ": " + std::to_string(used) +
+                       " s of " + std::to_string(static_cast<int>(timeGiven_)) + " s, reward " +
+                       std::to_string(totalCoins) + ", " + std::to_string(coins) + " coins, cash " +
+                       std::to_string(cash + totalCoins));
 }
 
 std::string GamePlayScript::levelName() const {

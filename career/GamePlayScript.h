@@ -105,6 +105,14 @@ public:
     float currentDisplayScore = 0.0f;
     float currentDisplayTime = 0.0f;
     float currentTotal = 0.0f;
+    // The fail dialog's line that says why the mission was lost, and what it says for each cause.
+    sw::Ref<sw::Text> FailReasonText;
+    std::string TimeUpReason;
+    std::string FinishLineReason;
+    std::string WaterReason;
+
+    // Why a mission was lost.
+    enum class FailCause { TimeUp, FinishLine, Water };
 
     static void registerType(sw::TypeRegistry& registry);
 
@@ -116,6 +124,8 @@ public:
     // --- mission end -----------------------------------------------------------------------------
     void ShowGameComplete();
     void ShowGameOver();
+    // Ends the mission as lost, the fail dialog saying why.
+    void FailMission(FailCause cause);
 
     // --- counters and bars filled by the mission components --------------------------------------
     void CheckTrainBar();
@@ -180,6 +190,12 @@ private:
     sw::Routine clearTextLater();
     float timeLimit(int index);
     std::string levelName() const;
+    void logResult();
+
+    // What the mission gave and took, for the line a finished mission logs.
+    float timeGiven_ = 0.0f;
+    int startCash_ = 0;
+    int cashSpent_ = 0;
 
     // --- results, continuation, pause and time extension: private state --------------------------
     static constexpr float bonusCountRate = 1200.0f;

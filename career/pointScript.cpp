@@ -42,7 +42,7 @@ void pointScript::onTriggerEnter(sw::Collider& other) {
     }
     over = true;
     if (GamePlayScript* controller = GamePlayScript::instance.get()) {
-        controller->ShowGameOver();
+        controller->FailMission(GamePlayScript::FailCause::FinishLine);
     }
 }
 

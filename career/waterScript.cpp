@@ -20,7 +20,7 @@ void waterScript::onTriggerEnter(sw::Collider& other) {
         volume->setEnabled(false);
     }
     if (GamePlayScript* controller = GamePlayScript::instance.get()) {
-        controller->ShowGameOver();
+        controller->FailMission(GamePlayScript::FailCause::Water);
     }
     world().log().info("Game Failed");
 }

@@ -91,7 +91,7 @@ void FreeModeScript::switchToCandidate() {
     MachinePanels::setShown(Cam1, false);
     MachinePanels::setShown(Cam2, true);
     if (sw::FollowCamera* camera = Cam2 ? Cam2->getComponent<sw::FollowCamera>() : nullptr) {
-        camera->target = controller;
+        camera->target = vehicle;
     }
     GamePlayScriptFreeMode::GameStart = true;
     if (vehicle.name() == "Forklift") {

@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/physics/VehicleController.h"
 #include "platform/render/Camera.h"
+#include "platform/render/FollowCamera.h"
 #include "platform/services/CameraShake.h"
 
 #include <algorithm>
@@ -34,6 +35,12 @@ std::optional<Pose> followTarget(const DrawList& scene) {
         }
     }
     return std::nullopt;
+}
+
+// A camera the engine itself points at a machine keeps the engine's pose.
+bool followsInEngine(const Camera& camera) {
+    const FollowCamera* follow = camera.getComponent<FollowCamera>();
+    return follow && follow->enabled() && follow->target;
 }
 
 bool fillsWindow(const Camera& camera) {
@@ -106,7 +113,7 @@ std::vector<CameraView> CameraView::collect(const DrawList& scene, int windowWid
     std::optional<Pose> follow = followTarget(scene);
     for (const Camera* camera : cameras) {
         Pose pose = drawnPose(camera->gameObject().transform());
-        if (follow && fillsWindow(*camera)) {
+        if (follow && fillsWindow(*camera) && !followsInEngine(*camera)) {
             pose = *std::exchange(follow, std::nullopt);
             // The follow view replaces the camera's own turn, so it carries the shake itself.
             if (const auto* shake = camera->gameObject().getComponent<CameraShake>();

@@ -1,7 +1,9 @@
 #include "frontend/FrontEnd.h"
 
+#include "frontend/GlProfile.h"
 #include "frontend/KeyNames.h"
 #include "frontend/Screenshot.h"
+#include "platform/render/FollowCamera.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
@@ -30,9 +32,9 @@ FrontEnd::FrontEnd(FrontEndOptions options)
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         throw FrontEndError(sdlError("cannot start SDL video"));
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, gl::majorVersion);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gl::minorVersion);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gl::profile);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     window_ = SDL_CreateWindow("Sitework", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
@@ -59,7 +61,7 @@ FrontEnd::FrontEnd(FrontEndOptions options)
     io.IniFilename = nullptr;
     fonts_.load(*io.Fonts, options_.fontFile);
     ImGui_ImplSDL2_InitForOpenGL(window_, context_);
-    ImGui_ImplOpenGL3_Init("#version 330 core");
+    ImGui_ImplOpenGL3_Init(gl::imguiVersionLine);
 
     scene_ = std::make_unique<SceneRenderer>();
     sound_ = std::make_unique<SoundPlayer>(options_.soundsDir);
@@ -77,9 +79,13 @@ FrontEnd::~FrontEnd() {
 }
 
 bool FrontEnd::displayPresent() {
+#if SITEWORK_WEB
+    return true; // the page's canvas
+#else
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (wayland && *wayland);
+#endif
 }
 
 void FrontEnd::showAds(HeadlessAdService& ads, HeadlessPlacementAdService& placements) {
@@ -100,6 +106,20 @@ void FrontEnd::advance(float seconds) {
         ads_->advance(seconds);
     }
 }
+
+namespace {
+
+constexpr float orbitDegreesPerPixel = 0.4f;
+
+// The wheel zooms and a right-drag orbits the engine's follow camera, where one follows something.
+void steerFollowCamera(World& world, float zoomSteps, float orbitDegrees) {
+    if (FollowCamera* camera = world.findObjectOfType<FollowCamera>()) {
+        camera->Zoom(zoomSteps);
+        camera->Orbit(orbitDegrees);
+    }
+}
+
+} // namespace
 
 bool FrontEnd::pumpEvents(World& world) {
     SDL_Event event;
@@ -128,6 +148,12 @@ bool FrontEnd::pumpEvents(World& world) {
             break;
         case SDL_MOUSEMOTION:
             mouse_.at = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+            if (mouse_.orbiting) {
+                steerFollowCamera(world, 0.0f, static_cast<float>(event.motion.xrel) * orbitDegreesPerPixel);
+            }
+            break;
+        case SDL_MOUSEWHEEL:
+            steerFollowCamera(world, static_cast<float>(event.wheel.y), 0.0f);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -135,6 +161,8 @@ bool FrontEnd::pumpEvents(World& world) {
                 mouse_.at = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
                 mouse_.down = event.type == SDL_MOUSEBUTTONDOWN;
                 mouse_.pressed = mouse_.pressed || mouse_.down;
+            } else if (event.button.button == SDL_BUTTON_RIGHT) {
+                mouse_.orbiting = event.type == SDL_MOUSEBUTTONDOWN;
             }
             break;
         default:

@@ -92,7 +92,8 @@ private:
     struct Mouse {
         Vec2 at{-1e6f, -1e6f};
         bool down = false;
-        bool pressed = false; // went down since the last draw: held for at least one frame
+        bool pressed = false;  // went down since the last draw: held for at least one frame
+        bool orbiting = false; // the right button is held: a drag turns the follow camera round
     };
 
     void handleWindowEvent(const SDL_WindowEvent& event, World& world);

@@ -1,5 +1,7 @@
 #include "frontend/ShaderProgram.h"
 
+#include "frontend/GlProfile.h"
+
 #include <epoxy/gl.h>
 #include <stdexcept>
 #include <vector>
@@ -20,8 +22,9 @@ std::string infoLog(unsigned object, bool isProgram) {
 
 unsigned compile(GLenum kind, const std::string& source) {
     const unsigned shader = glCreateShader(kind);
-    const char* const texts[] = {ShaderProgram::versionLine, source.c_str()};
-    glShaderSource(shader, 2, texts, nullptr);
+    const std::string versioned = gl::withVersionLine(source);
+    const char* text = versioned.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     int ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

@@ -4,12 +4,9 @@
 
 namespace sw {
 
-// A linked GLSL program; compile and link errors throw with the driver's message. The sources are bodies
-// without a version line: the program puts `versionLine` in front.
+// A linked GLSL program; compile and link errors throw with the driver's message.
 class ShaderProgram {
 public:
-    static constexpr const char* versionLine = "#version 330 core\n";
-
     ShaderProgram(const std::string& vertexSource, const std::string& fragmentSource);
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;

@@ -2,7 +2,7 @@
 
 namespace sw::shaders {
 
-const char* const litVertex = R"(
+const char* const litVertex = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
@@ -36,7 +36,7 @@ void main() {
 }
 )";
 
-const char* const litFragment = R"(
+const char* const litFragment = R"(#version 330 core
 precision highp float;
 precision highp sampler2DShadow;
 in vec3 worldPosition;
@@ -160,7 +160,7 @@ void main() {
 }
 )";
 
-const char* const vertexLitVertex = R"(
+const char* const vertexLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
@@ -203,7 +203,7 @@ void main() {
 }
 )";
 
-const char* const vertexLitFragment = R"(
+const char* const vertexLitFragment = R"(#version 330 core
 precision highp float;
 in vec3 shade;
 in vec3 worldPosition;
@@ -222,7 +222,7 @@ void main() {
 }
 )";
 
-const char* const shadowVertex = R"(
+const char* const shadowVertex = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 3) in mat4 model;
 uniform mat4 lightMatrix;
@@ -231,7 +231,7 @@ void main() {
 }
 )";
 
-const char* const shadowFragment = R"(
+const char* const shadowFragment = R"(#version 330 core
 precision highp float;
 out vec4 fragment;
 void main() {
@@ -239,7 +239,7 @@ void main() {
 }
 )";
 
-const char* const skyVertex = R"(
+const char* const skyVertex = R"(#version 330 core
 out vec2 ndc;
 void main() {
     // One triangle over the whole view.
@@ -248,7 +248,7 @@ void main() {
 }
 )";
 
-const char* const skyFragment = R"(
+const char* const skyFragment = R"(#version 330 core
 precision highp float;
 in vec2 ndc;
 uniform mat4 inverseViewProjection;
@@ -268,7 +268,7 @@ void main() {
 }
 )";
 
-const char* const spriteVertex = R"(
+const char* const spriteVertex = R"(#version 330 core
 layout(location = 0) in vec2 corner;
 layout(location = 1) in vec4 centreSize;
 layout(location = 2) in vec4 color;
@@ -287,7 +287,7 @@ void main() {
 }
 )";
 
-const char* const spriteFragment = R"(
+const char* const spriteFragment = R"(#version 330 core
 precision highp float;
 in vec2 local;
 in vec4 tint;

@@ -2,8 +2,8 @@
 
 namespace sw::shaders {
 
-// GLSL bodies valid both as "#version 330 core" and as "#version 300 es"; ShaderProgram puts the line in
-// front, so the browser build changes nothing else.
+// GLSL written for "#version 330 core" and valid as "#version 300 es" too: the browser build swaps the
+// version line (gl::withVersionLine) and changes nothing else.
 
 // Meshes lit by the sun (with its shadow map), the sky and the ground, with surface detail and fog.
 extern const char* const litVertex;

@@ -89,9 +89,6 @@ struct TypeInfo {
     // What is wrong with a component's designer data beyond a single field, one line per problem; the content
     // check runs it on every loaded component of the type. Empty when the type has nothing to check.
     std::function<std::vector<std::string>(const Component&)> validate;
-    // Told after a designer field of a component was written (scene data, a template copy, the scenario
-    // runner), for types whose fields are not read again on their own. Empty for most types.
-    std::function<void(Component&)> fieldsWritten;
 
     const FieldInfo* field(std::string_view name) const;
     // An operation may have several forms of one name, one per argument kind. The first form of the name:
@@ -105,11 +102,6 @@ struct TypeInfo {
     std::string argsOf(std::string_view name) const;
     const StaticInfo* staticVar(std::string_view name) const;
     const StaticOperationInfo* staticOperation(std::string_view name) const;
-    void written(Component& component) const {
-        if (fieldsWritten) {
-            fieldsWritten(component);
-        }
-    }
 };
 
 template <class T>
@@ -159,18 +151,39 @@ public:
     template <class M>
     TypeBuilder& field(std::string name, M T::*member) {
         using Codec = FieldCodec<M>;
-        const TypeInfo& type = info_;
         info_.fields.push_back(FieldInfo{
             std::move(name), Codec::kind(),
-            [member, &type](Component& c, const nlohmann::json& value, const RefResolver& refs) {
+            [member](Component& c, const nlohmann::json& value, const RefResolver& refs) {
                 Codec::read(value, static_cast<T&>(c).*member, refs);
-                type.written(c);
             },
             [member](const Component& c) { return Codec::write(static_cast<const T&>(c).*member); },
-            [member, &type](const Component& from, Component& to, const RefRemap& remap) {
+            [member](const Component& from, Component& to, const RefRemap& remap) {
                 Codec::copy(static_cast<const T&>(from).*member, static_cast<T&>(to).*member, remap);
-                type.written(to);
             }});
+        return *this;
+    }
+
+    // A field behind a getter and a setter (of T or a base of it): scene data, template copies and the
+    // scenario runner write it through the setter, as code does.
+    template <class V, class B>
+    TypeBuilder& field(std::string name, V (B::*get)() const, void (B::*set)(V)) {
+        static_assert(std::is_base_of_v<B, T>, "the getter and setter are of the type or a base of it");
+        using Codec = FieldCodec<V>;
+        info_.fields.push_back(
+            FieldInfo{std::move(name), Codec::kind(),
+                      [get, set](Component& c, const nlohmann::json& value, const RefResolver& refs) {
+                          T& component = static_cast<T&>(c);
+                          V read = (component.*get)();
+                          Codec::read(value, read, refs);
+                          (component.*set)(read);
+                      },
+                      [get](const Component& c) { return Codec::write((static_cast<const T&>(c).*get)()); },
+                      [get, set](const Component& from, Component& to, const RefRemap& remap) {
+                          T& component = static_cast<T&>(to);
+                          V copied = (component.*get)();
+                          Codec::copy((static_cast<const T&>(from).*get)(), copied, remap);
+                          (component.*set)(copied);
+                      }});
         return *this;
     }
 
@@ -238,11 +251,6 @@ public:
     template <class V>
     TypeBuilder& resetOnRestart(V* variable) {
         info_.restartResets.push_back([variable, initial = *variable] { *variable = initial; });
-        return *this;
-    }
-
-    TypeBuilder& onFieldsWritten(void (T::*fn)()) {
-        info_.fieldsWritten = [fn](Component& c) { (static_cast<T&>(c).*fn)(); };
         return *this;
     }
 

@@ -464,8 +464,10 @@ lay("GamePlay", [
     ("Canvas/StoneFillerBg/Stonefiller", dict(colour=[0.6, 0.45, 0.25, 1])),
     ("Canvas/HealthbarObj", dict(rect=at("tr", -20, -188, 240, 16))),
     ("Canvas/HealthbarObj/healthbar", dict(colour=RED)),
-    # The tap to begin is the whole screen, under every other widget, and shows nothing.
-    ("Canvas/TapToBegin", dict(rect=span(0, 0, 1, 1), colour=[0, 0, 0, 0])),
+    # The tap to begin comes with the objective's OK: the whole screen, over every other widget, a dimmed world
+    # and the prompt.
+    ("Canvas/TapToBegin", dict(rect=span(0, 0, 1, 1), colour=[0, 0, 0, 0.35], label="Tap to begin",
+                               look=style(56, HEADING))),
     ("Canvas/Controls", dict(rect=span(0, 0, 1, 1))),
     (C + "CarControls", dict(rect=at("br", -20, 20, 480, 260))),
     (C + "CarControls/Left", dict(rect=at("bl", 0, 0, 90, 110), label="<", colour=GREY)),
@@ -499,6 +501,9 @@ lay("GamePlay", [
     ("Canvas/FailDialog/Home", dict(rect=row(0, 2), label="Home", colour=GREY)),
     ("Canvas/FailDialog/Restart", dict(rect=row(1, 2), label="Restart", colour=GREEN)),
     ("Canvas/FailDialog/Skip", dict(rect=at("bc", 0, 110, 300, 64), label="Skip it (video)", colour=PURPLE)),
+    # Why the mission was lost, under the title.
+    ("Canvas/FailDialog", dict(children={"Reason": dict(rect=at("tc", 0, -70, 520, 40), text="",
+                                                          look=style(24, HINT))})),
     # The vehicle-by-video offer: a corner button under the mission text, there for the whole mission.
     ("Canvas/WatchVideoPanel", dict(rect=at("tl", 20, -120, 300, 60))),
     ("Canvas/WatchVideoPanel/SandThrower", dict(rect=span(0, 0, 1, 1), label="Free sand thrower (video)",
@@ -536,6 +541,7 @@ lay("GamePlay", [
     ("Canvas/ContractPanel/Sign", dict(rect=row(0, 1, w=200), label="Sign", colour=GREEN)),
     # The head-up texts and bars lie under the dialogs.
 ], owners={"Level21": ["Canvas/WaterBar"], "Level22": ["Canvas/ConcreteBar"]},  # Level28 builds from Level22
+   last=["Canvas/TapToBegin"],
    early=[("Canvas/" + name, after) for name, after in (
     ("objText", "TotalCashText"), ("helpText", "objText"), ("CountObjectPanel", "helpText"),
     ("filler", "CountObjectPanel"), ("WaterBar", "filler"), ("ConcreteBar", "WaterBar"),

@@ -6,9 +6,16 @@
 #include "app/ScenarioRunner.h"
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <thread>
+
+#if SITEWORK_WEB
+#include <algorithm>
+#include <emscripten.h>
+#include <iostream>
+#endif
 
 namespace sitework {
 
@@ -40,6 +47,67 @@ bool loadStartScene(GameHost& host, std::string scene, SessionRecorder* recordin
     return true;
 }
 
+// A played game's parts, made and kept together.
+struct PlayedGame {
+    PlayedGame(GameHostOptions hostOptions, sw::FrontEndOptions windowOptions)
+        : host(std::move(hostOptions))
+        , window(std::move(windowOptions))
+        , session(host, window) {}
+
+    GameHost host;
+    sw::FrontEnd window;
+    PlaySession session;
+    std::optional<SessionRecorder> recording;
+};
+
+#if SITEWORK_WEB
+// The browser calls once a display refresh; the game steps 60 frames of real time a second whatever the
+// display's rate.
+struct PageLoop {
+    static constexpr double period = 1000.0 / 60.0; // ms
+
+    explicit PageLoop(std::unique_ptr<PlayedGame> played)
+        : game(std::move(played)) {}
+
+    void refresh() {
+        const double now = emscripten_get_now();
+        owed = std::min(owed + (last < 0 ? period : now - last), 2 * period);
+        last = now;
+        // A little early is on time: a 60 Hz display's refreshes jitter around the period.
+        if (owed < 0.75 * period) {
+            return;
+        }
+        owed = std::max(owed - period, 0.0);
+        if (!game->session.frame()) {
+            startAgain();
+        }
+    }
+
+    // A page cannot close itself: the game's quit saves the progress and starts again at the first scene, as
+    // a relaunch of the program would.
+    void startAgain() {
+        try {
+            game->host.restart();
+        } catch (const std::exception& e) {
+            std::cerr << "sitework: " << e.what() << '\n';
+        }
+        game->host.services().os().clearQuitRequest();
+        loadStartScene(game->host, "", game->recording ? &*game->recording : nullptr, std::cerr);
+        game->session.reopen();
+    }
+
+    std::unique_ptr<PlayedGame> game;
+    double last = -1;
+    double owed = 0;
+};
+
+// The browser paces the frames from now on and never returns here: the page's loop owns the game.
+void playInPage(std::unique_ptr<PlayedGame> game) {
+    auto loop = std::make_unique<PageLoop>(std::move(game));
+    emscripten_set_main_loop_arg([](void* page) { static_cast<PageLoop*>(page)->refresh(); }, loop.release(),
+                                 0, true);
+}
+#else
 // Paced to 60 frames a second; the game itself always steps a fixed frame time.
 void playUntilClosed(PlaySession& session) {
     using Clock = std::chrono::steady_clock;
@@ -53,6 +121,7 @@ void playUntilClosed(PlaySession& session) {
         }
     }
 }
+#endif
 
 int playScript(PlaySession& session, const PlayOptions& options, std::ostream& out, std::ostream& err) {
     const ScenarioCommands commands = windowCommands(session);
@@ -93,13 +162,13 @@ int PlaySession::launch(const PlayOptions& options, std::ostream& out, std::ostr
         hostOptions.dataDir = options.dataDir;
         hostOptions.contentDir = options.contentDir;
         hostOptions.errors = &err;
-        GameHost host(hostOptions);
         sw::FrontEndOptions windowOptions;
         windowOptions.soundsDir = options.contentDir / "sounds";
         windowOptions.vsync = options.frames == 0;
-        sw::FrontEnd window(windowOptions);
-        PlaySession session(host, window);
-        std::optional<SessionRecorder> recording;
+        auto game = std::make_unique<PlayedGame>(hostOptions, windowOptions);
+        GameHost& host = game->host;
+        PlaySession& session = game->session;
+        std::optional<SessionRecorder>& recording = game->recording;
         if (!options.record.empty()) {
             recording.emplace(options.record, host, err);
             session.record(&*recording);
@@ -116,7 +185,12 @@ int PlaySession::launch(const PlayOptions& options, std::ostream& out, std::ostr
         if (options.frames > 0) {
             session.frames(options.frames);
         } else if (options.script.empty()) {
+#if SITEWORK_WEB
+            playInPage(std::move(game));
+            return 0;
+#else
             playUntilClosed(session);
+#endif
         }
         if (!options.screenshot.empty()) {
             session.screenshot(options.screenshot);

@@ -43,6 +43,8 @@ public:
     bool windowEvent(const std::string& name);
     // Until the window is closed or the game asks to quit.
     bool open() const { return open_; }
+    // Plays on after the game's quit, where the program cannot end (a page).
+    void reopen() { open_ = true; }
 
     // Every input the window hands to the game is written to the recording as well; nullptr stops it.
     void record(SessionRecorder* recording);

@@ -189,6 +189,21 @@ ScenarioCommands windowCommands(PlaySession& session) {
                  {P::integer("X"), P::integer("Y"), P::integer("R"), P::integer("G"), P::integer("B"),
                   P::integer("TOLERANCE").orNothing()},
                  [s](ScenarioRunner& r, const ScenarioStep& step) { expectPixel(r, *s, step); });
+    // Where a widget is drawn, in window pixels: for a driver outside the game that plays it by real input.
+    commands.add("print-rect", {P::word("PATH")}, [s](ScenarioRunner& r, const ScenarioStep& step) {
+        const sw::ScreenRect& rect = onScreen(r, *s, step.text(0));
+        r.out() << fmt::format("rect {} {} {} {} {}\n", step.text(0), rect.x, rect.y, rect.width,
+                               rect.height);
+    });
+    commands.add("print-ad-rect", {P::word("BUTTON")}, [s](ScenarioRunner& r, const ScenarioStep& step) {
+        sw::AdStandIn* ads = s->window().ads();
+        const std::optional<sw::ScreenRect> rect = ads ? ads->buttonRect(step.text(0)) : std::nullopt;
+        if (!rect) {
+            r.fail("no ad button \"" + step.text(0) + "\" on screen");
+        }
+        r.out() << fmt::format("rect ad:{} {} {} {} {}\n", step.text(0), rect->x, rect->y, rect->width,
+                               rect->height);
+    });
     commands.add("click-ad", {P::word("BUTTON")},
                  [s](ScenarioRunner& r, const ScenarioStep& step) { clickAd(r, *s, step.text(0)); });
     commands.add("expect-ad", {P::text("TITLE")},

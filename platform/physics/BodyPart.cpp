@@ -62,8 +62,7 @@ BodyPart::BodyPart(Rigidbody& owner, BulletWorld& bullet, ChangeQueue<BodyPart>&
     info.m_friction = bodyFriction;
     info.m_linearSleepingThreshold = sleepSpeed;
     info.m_angularSleepingThreshold = sleepSpeed;
-    std::pmr::polymorphic_allocator<btRigidBody> memory(&bullet.bodyMemory());
-    body = {memory.new_object<btRigidBody>(info), BodyDelete{&bullet.bodyMemory()}};
+    body = std::make_unique<btRigidBody>(info);
     body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     role.parts = &solids;
     role.body = &owner;
@@ -74,10 +73,6 @@ BodyPart::BodyPart(Rigidbody& owner, BulletWorld& bullet, ChangeQueue<BodyPart>&
     body->setInterpolationWorldTransform(toBt(written_));
     owner.transform().addListener(*this);
     markChanged();
-}
-
-void BodyPart::BodyDelete::operator()(btRigidBody* body) const {
-    std::pmr::polymorphic_allocator<btRigidBody>(memory).delete_object(body);
 }
 
 BodyPart::~BodyPart() {
@@ -92,15 +87,15 @@ bool BodyPart::needsVisit() const {
     return body->isActive() || kinematic || turned || !triggers.empty() || drives();
 }
 
-void BodyPart::prepare(Vec3 gravity, float step, float sweep) {
-    if (shapeStale || !(owner.centerOfMassOffset == massOffset_)) {
+void BodyPart::prepare(Vec3 gravity, float step) {
+    if (shapeStale || !(owner.centerOfMassOffset() == massOffset_)) {
         rebuildShape();
     } else if (posesStale) {
         updateChildPoses();
     }
     posesStale = false;
-    applySettings(gravity, step);
-    pullPose(sweep);
+    const bool modeChanged = applySettings(gravity, step);
+    pullPose(modeChanged);
     stepFrom = body->getWorldTransform();
     applyPending();
     role.linearVelocity = fromBt(body->getLinearVelocity());
@@ -135,7 +130,7 @@ void BodyPart::rebuildShape() {
     } else {
         centerOfMass = solids.empty() ? Vec3{} : plain / static_cast<float>(solids.size());
     }
-    massOffset_ = owner.centerOfMassOffset;
+    massOffset_ = owner.centerOfMassOffset();
     centerOfMass += massOffset_;
     auto next = std::make_unique<btCompoundShape>(true, static_cast<int>(solids.size()));
     const Pose toFrame{-centerOfMass, Quat::identity()};
@@ -158,7 +153,7 @@ void BodyPart::rebuildShape() {
     if (wasInWorld) {
         addToWorld();
     }
-    bullet.wake(*body);
+    body->activate(true);
     shapeStale = false;
     ++frameVersion;
 }
@@ -188,17 +183,17 @@ void BodyPart::updateChildPoses() {
         return;
     }
     compound->recalculateLocalAabb();
-    bullet.wake(*body);
+    body->activate(true);
     if (inWorld_) {
         bullet.world().updateSingleAabb(body.get());
     }
 }
 
-void BodyPart::applySettings(Vec3 gravity, float step) {
-    const Settings wanted{owner.mass, owner.isKinematic, owner.useGravity ? gravity : Vec3{},
-                          owner.drag, owner.angularDrag, owner.constraints};
+bool BodyPart::applySettings(Vec3 gravity, float step) {
+    const Settings wanted{owner.mass(), owner.isKinematic(), owner.useGravity() ? gravity : Vec3{},
+                          owner.drag(), owner.angularDrag(), owner.constraints()};
     if (applied_ && *applied_ == wanted) {
-        return;
+        return false;
     }
     if (!wanted.kinematic && !isPositiveFinite(wanted.mass)) {
         owner.world().log().error(owner.gameObject().path() + ": Rigidbody mass must be positive; using " +
@@ -226,7 +221,8 @@ void BodyPart::applySettings(Vec3 gravity, float step) {
         vehicleStale = true;
         addToWorld();
     }
-    bullet.wake(*body);
+    body->activate(true);
+    return modeChanged;
 }
 
 void BodyPart::applyMass() {
@@ -236,7 +232,7 @@ void BodyPart::applyMass() {
                                 btCollisionObject::CF_KINEMATIC_OBJECT);
         body->setLinearVelocity(btVector3(0, 0, 0));
         body->setAngularVelocity(btVector3(0, 0, 0));
-        bullet.forceState(*body, DISABLE_DEACTIVATION);
+        body->forceActivationState(DISABLE_DEACTIVATION);
         body->updateInertiaTensor();
         return;
     }
@@ -253,11 +249,11 @@ void BodyPart::applyMass() {
     body->setMassProps(mass, inertia);
     body->updateInertiaTensor();
     if (!vehicle_ && body->getActivationState() == DISABLE_DEACTIVATION) {
-        bullet.forceState(*body, ACTIVE_TAG);
+        body->forceActivationState(ACTIVE_TAG);
     }
 }
 
-void BodyPart::pullPose(float sweep) {
+void BodyPart::pullPose(bool place) {
     moved = false;
     Transform& transform = owner.transform();
     const bool moveOrder = owner.moveTo_ || owner.turnTo_;
@@ -272,18 +268,18 @@ void BodyPart::pullPose(float sweep) {
     }
     const Pose now = worldPose(transform);
     if (applied_->kinematic) {
-        // Bullet works out the kinematic body's velocity from how far it moved. A pose set by a script during
-        // a frame is reached at an even pace over the steps until the next frame, so a hook swings its load
-        // the same at any frame rate; a move order is carried out at once.
-        const Pose at = objectPose();
-        const Pose next = moveOrder ? now
-                                    : Pose{lerp(at.position, now.position, sweep),
-                                           slerp(at.rotation, now.rotation, sweep).normalized()};
-        moved = !(next == at);
+        // The step's contacts and triggers see the body where its script put it. Bullet gives it the speed of
+        // the distance it moved since the last step; a body just made kinematic (as a machine snapped into
+        // place is) or new is placed there without one.
+        moved = !(now == objectPose());
         if (moved) {
             bullet.wakeTouching(*body); // what rests on it goes with it
         }
-        body->setWorldTransform(toBt(frameOf(next)));
+        const btTransform frame = toBt(frameOf(now));
+        body->setWorldTransform(frame);
+        if (place) {
+            body->setInterpolationWorldTransform(frame);
+        }
         written_ = now;
         return;
     }
@@ -294,7 +290,7 @@ void BodyPart::pullPose(float sweep) {
     const btTransform frame = toBt(frameOf(now));
     body->setWorldTransform(frame);
     body->setInterpolationWorldTransform(frame);
-    bullet.wake(*body);
+    body->activate(true);
     written_ = now;
 }
 
@@ -306,11 +302,11 @@ void BodyPart::applyPending() {
     }
     if (force != Vec3{}) {
         body->applyCentralForce(toBt(force));
-        bullet.wake(*body);
+        body->activate(true);
     }
     if (change != Vec3{}) {
         body->setLinearVelocity(body->getLinearVelocity() + toBt(change) * body->getLinearFactor());
-        bullet.wake(*body);
+        body->activate(true);
     }
 }
 
@@ -454,7 +450,7 @@ void BodyPart::buildVehicle() {
         info.m_wheelsSuspensionForce = 0.0f; // Bullet leaves it unset until the wheel first touches down
     }
     // A vehicle stays awake: its wheels hold it up from one step to the next.
-    bullet.forceState(*body, DISABLE_DEACTIVATION);
+    body->forceActivationState(DISABLE_DEACTIVATION);
     vehicleStale = false;
 }
 
@@ -468,7 +464,7 @@ void BodyPart::dropVehicle() {
         body->setGravity(toBt(applied_->gravity)); // Bullet pulls it again
     }
     if (applied_ && !applied_->kinematic) {
-        bullet.forceState(*body, ACTIVE_TAG);
+        body->forceActivationState(ACTIVE_TAG);
     }
 }
 

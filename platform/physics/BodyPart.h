@@ -10,7 +10,6 @@
 #include <btBulletDynamicsCommon.h>
 #include <cstdint>
 #include <memory>
-#include <memory_resource>
 #include <optional>
 #include <vector>
 
@@ -40,9 +39,9 @@ public:
     // triggers or wheels, or fell asleep or woke in the last step (one more visit settles what it read then).
     bool needsVisit() const;
 
-    // Before Bullet steps: shape, settings, pose and pending forces brought up to date; a kinematic body goes
-    // the `sweep` share of the way to its transform's pose.
-    void prepare(Vec3 gravity, float step, float sweep);
+    // Before Bullet steps: shape, settings, pose and pending forces brought up to date; a kinematic body is
+    // where its transform says, for this step's contacts and triggers.
+    void prepare(Vec3 gravity, float step);
     // The compound built again from `solids`, at once.
     void rebuildShape();
     // A solid collider leaves: the compound is built again without it at the next step (or never, when the
@@ -73,12 +72,7 @@ public:
     std::size_t slot = 0;            // in the physics' list of bodies
     std::uint64_t serial = 0;        // unique to this stay in the physics
     std::unique_ptr<btCompoundShape> compound;
-    // Made in the world's body memory, and given back to it.
-    struct BodyDelete {
-        std::pmr::memory_resource* memory;
-        void operator()(btRigidBody* body) const;
-    };
-    std::unique_ptr<btRigidBody, BodyDelete> body;
+    std::unique_ptr<btRigidBody> body;
     Vec3 centerOfMass;
     std::uint64_t frameVersion = 0; // bumps whenever the centre of mass is worked out again
     bool moved = false;             // kinematic, and its transform moved it this step
@@ -104,9 +98,10 @@ private:
     };
 
     void updateChildPoses();
-    void applySettings(Vec3 gravity, float step);
+    // Whether the body's mode changed (or it is new): then a kinematic body is placed without a speed.
+    bool applySettings(Vec3 gravity, float step);
     void applyMass();
-    void pullPose(float sweep);
+    void pullPose(bool place);
     void applyPending();
     void buildVehicle();
     void holdParked();

@@ -5,24 +5,24 @@
 namespace sw {
 
 void BoxCollider::setSize(Vec3 value) {
-    size = value;
+    size_ = value;
     fieldsChanged();
 }
 
 ShapeSpec BoxCollider::shape() const {
     ShapeSpec spec;
     spec.kind = ShapeSpec::Kind::Box;
-    spec.size = size;
-    spec.center = center;
+    spec.size = size_;
+    spec.center = center();
     return spec;
 }
 
 void BoxCollider::registerType(TypeRegistry& registry) {
     addColliderFields(registry.add<BoxCollider>("BoxCollider"))
-        .field("size", &BoxCollider::size)
+        .field("size", &BoxCollider::size, &BoxCollider::setSize)
         .validate([](const BoxCollider& box) {
             std::vector<std::string> problems;
-            if (!(box.size.x > 0 && box.size.y > 0 && box.size.z > 0)) {
+            if (!(box.size_.x > 0 && box.size_.y > 0 && box.size_.z > 0)) {
                 problems.push_back("size must be positive on every axis");
             }
             return problems;

@@ -7,13 +7,15 @@ namespace sw {
 // A box: crates, truck beds, walls, park zones.
 class BoxCollider : public Collider {
 public:
-    Vec3 size = Vec3::one(); // full extents, in the object's units
-
+    Vec3 size() const { return size_; } // full extents, in the object's units
     void setSize(Vec3 value);
 
     ShapeSpec shape() const override;
 
     static void registerType(TypeRegistry& registry);
+
+private:
+    Vec3 size_ = Vec3::one();
 };
 
 } // namespace sw

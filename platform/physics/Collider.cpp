@@ -14,12 +14,12 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 void Collider::setIsTrigger(bool trigger) {
-    isTrigger = trigger;
+    isTrigger_ = trigger;
     fieldsChanged();
 }
 
 void Collider::setCenter(Vec3 offset) {
-    center = offset;
+    center_ = offset;
     fieldsChanged();
 }
 

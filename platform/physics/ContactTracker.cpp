@@ -21,7 +21,6 @@ const BulletOwner* ownerOf(const btCollisionObject* object) {
 } // namespace
 
 void ContactTracker::collect(btCollisionDispatcher& dispatcher,
-                             const std::vector<btPersistentManifold*>& awake,
                              const std::vector<TriggerPairs::Pair>& candidates, bool sleepersKept) {
     wholeSet_ = !sleepersKept;
     if (!sleepersKept) {
@@ -38,7 +37,7 @@ void ContactTracker::collect(btCollisionDispatcher& dispatcher,
     }
     records_.clear();
     raw_.clear();
-    readContacts(awake.data(), static_cast<int>(awake.size()), false);
+    readContacts(dispatcher.getInternalManifoldPointer(), dispatcher.getNumManifolds(), false);
     readTriggers(candidates);
     sortRecords(current_, points_);
 }

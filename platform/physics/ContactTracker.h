@@ -30,13 +30,12 @@ public:
     // How close two colliders count as touching, in metres.
     static constexpr float touchDistance = 0.005f;
 
-    // Solid pairs from Bullet's contact points (`awake`: the manifolds of the step's awake islands); pairs
-    // with a trigger from the broadphase's candidates, decided by whether their shapes overlap.
-    // `sleepersKept`: no body fell asleep or woke and no collider or body joined or left since the last step,
-    // so the pairs of sleeping objects are the ones read then, and are reused rather than read and sorted
-    // again.
-    void collect(btCollisionDispatcher& dispatcher, const std::vector<btPersistentManifold*>& awake,
-                 const std::vector<TriggerPairs::Pair>& candidates, bool sleepersKept);
+    // Solid pairs from Bullet's contact points; pairs with a trigger from the broadphase's candidates,
+    // decided by whether their shapes overlap. `sleepersKept`: no body fell asleep or woke and no collider or
+    // body joined or left since the last step, so the pairs of sleeping objects are the ones read then, and
+    // are reused rather than read and sorted again.
+    void collect(btCollisionDispatcher& dispatcher, const std::vector<TriggerPairs::Pair>& candidates,
+                 bool sleepersKept);
     void deliver();
     // The collider that joined with `serial` has left.
     void forget(std::uint64_t serial) { left_.push_back(serial); }

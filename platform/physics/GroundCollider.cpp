@@ -7,7 +7,7 @@ namespace sw {
 ShapeSpec GroundCollider::shape() const {
     ShapeSpec spec;
     spec.kind = ShapeSpec::Kind::Plane;
-    spec.center = center;
+    spec.center = center();
     return spec;
 }
 

@@ -75,10 +75,6 @@ void Physics::setGravity(Vec3 gravity) {
 }
 
 void Physics::step(float seconds) {
-    // Scripts set poses for the time of the frame; a kinematic body gets there as this frame's steps catch up
-    // with it.
-    const double left = world_.time().time() - static_cast<double>(steps_) * seconds;
-    const float sweep = left > seconds ? static_cast<float>(seconds / left) : 1.0f;
     ++steps_;
     prepareColliders();
     riders_.clear();
@@ -87,7 +83,7 @@ void Physics::step(float seconds) {
     // are visited.
     const std::vector<BodyPart*>& visits = bodyChanges_.take();
     for (BodyPart* part : visits) {
-        part->prepare(gravity_, seconds, sweep);
+        part->prepare(gravity_, seconds);
         if (!part->triggers.empty()) {
             riders_.push_back(&part->owner);
         }
@@ -118,26 +114,21 @@ void Physics::step(float seconds) {
     }
     placeRidingTriggers();
     bullet_->refreshContacts();
-    contacts_->collect(bullet_->dispatcher(), bullet_->awakeManifolds(), bullet_->triggerPairs(),
-                       !sleepersChanged);
+    contacts_->collect(bullet_->dispatcher(), bullet_->triggerPairs(), !sleepersChanged);
     contacts_->deliver();
 }
 
 const std::vector<BodyPart*>& Physics::steppedBodies(const std::vector<BodyPart*>& visited) {
     // What was asleep and unchanged as the step began and is awake now was woken by Bullet, in an island with
-    // a body that was awake: the solver was handed it.
+    // a body that was awake.
     stepped_.assign(visited.begin(), visited.end());
     for (BodyPart* part : visited) {
         part->seenAt = steps_;
     }
     const std::size_t before = stepped_.size();
-    for (btCollisionObject* object : bullet_->solved()) {
-        const auto* owner = static_cast<const BulletOwner*>(object->getUserPointer());
-        if (!btRigidBody::upcast(object) || !owner || !owner->body || !owner->body->part_) {
-            continue;
-        }
-        BodyPart& part = *owner->body->part_;
-        if (part.seenAt != steps_) {
+    for (Rigidbody* body : bodies_) {
+        BodyPart& part = *body->part_;
+        if (part.seenAt != steps_ && part.body->isActive()) {
             part.seenAt = steps_;
             stepped_.push_back(&part);
         }
@@ -318,7 +309,7 @@ void Physics::look(Collider& collider, bool everything) {
     // A transform chain whose change counts stood still still has the same transforms above it, so it still
     // belongs to the same body.
     bool moved = part.watch.changed(transform);
-    if (everything || moved || !part.resolved || part.trigger != collider.isTrigger) {
+    if (everything || moved || !part.resolved || part.trigger != collider.isTrigger()) {
         resolve(collider, everything);
         moved = part.watch.changed(transform) || moved; // attached afresh: placed afresh
     }
@@ -340,12 +331,12 @@ void Physics::look(Collider& collider, bool everything) {
 bool Physics::unsettled(const Collider& collider) {
     const ColliderPart& part = *collider.part_;
     // A solid's new shape waits for its body's compound; a shape that cannot be built stays unsettled.
-    return !part.resolved || part.trigger != collider.isTrigger || !(collider.shape() == part.spec);
+    return !part.resolved || part.trigger != collider.isTrigger() || !(collider.shape() == part.spec);
 }
 
 void Physics::resolve(Collider& collider, bool everything) {
     ColliderPart& part = *collider.part_;
-    const bool same = part.resolved && part.trigger == collider.isTrigger;
+    const bool same = part.resolved && part.trigger == collider.isTrigger();
     if (!everything && same && sameAncestors(collider.transform(), part.ancestors)) {
         return;
     }
@@ -376,7 +367,7 @@ void Physics::attach(Collider& collider, Rigidbody* body) {
     ColliderPart& part = *collider.part_;
     part.watch.forget(); // placed afresh
     part.body = body;
-    part.trigger = collider.isTrigger;
+    part.trigger = collider.isTrigger();
     part.resolved = true;
     part.ancestors = ancestorsOf(collider.transform());
     if (body) {
@@ -535,9 +526,9 @@ void Physics::syncJoints(float seconds) {
         if (joint->useMotor) {
             hinge.enableAngularMotor(true, joint->targetVelocity * degToRad,
                                      std::max(joint->motorForce, 0.0f) * seconds);
-            bullet_->wake(*body->part_->body);
+            body->part_->body->activate(true);
         } else {
-            dampSwing(hinge, body->angularDrag, seconds);
+            dampSwing(hinge, body->angularDrag(), seconds);
         }
     }
 }
@@ -614,8 +605,8 @@ void Physics::dampSwing(btHingeConstraint& hinge, float drag, float seconds) {
 }
 
 void Physics::wake(btHingeConstraint& hinge) {
-    bullet_->wake(hinge.getRigidBodyA(), false);
-    bullet_->wake(hinge.getRigidBodyB(), false);
+    hinge.getRigidBodyA().activate();
+    hinge.getRigidBodyB().activate();
 }
 
 void Physics::dropJoint(HingeJoint& joint) {

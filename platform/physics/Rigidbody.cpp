@@ -15,37 +15,37 @@ Rigidbody::Rigidbody() = default;
 Rigidbody::~Rigidbody() = default;
 
 void Rigidbody::setMass(float kilograms) {
-    mass = kilograms;
+    mass_ = kilograms;
     fieldsChanged();
 }
 
 void Rigidbody::setDrag(float share) {
-    drag = share;
+    drag_ = share;
     fieldsChanged();
 }
 
 void Rigidbody::setAngularDrag(float share) {
-    angularDrag = share;
+    angularDrag_ = share;
     fieldsChanged();
 }
 
 void Rigidbody::setCenterOfMassOffset(Vec3 offset) {
-    centerOfMassOffset = offset;
+    centerOfMassOffset_ = offset;
     fieldsChanged();
 }
 
 void Rigidbody::setUseGravity(bool use) {
-    useGravity = use;
+    useGravity_ = use;
     fieldsChanged();
 }
 
 void Rigidbody::setIsKinematic(bool kinematic) {
-    isKinematic = kinematic;
+    isKinematic_ = kinematic;
     fieldsChanged();
 }
 
 void Rigidbody::setConstraints(RigidbodyConstraints frozen) {
-    constraints = frozen;
+    constraints_ = frozen;
     fieldsChanged();
 }
 
@@ -60,7 +60,7 @@ Vec3 Rigidbody::velocity() const {
 }
 
 void Rigidbody::setVelocity(Vec3 velocity) {
-    if (!part_ || isKinematic) {
+    if (!part_ || isKinematic_) {
         return;
     }
     if (!isFinite(velocity)) {
@@ -68,7 +68,7 @@ void Rigidbody::setVelocity(Vec3 velocity) {
         return;
     }
     part_->body->setLinearVelocity(toBt(velocity) * part_->body->getLinearFactor());
-    part_->bullet.wake(*part_->body);
+    part_->body->activate(true);
     part_->markChanged();
 }
 
@@ -77,7 +77,7 @@ Vec3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::setAngularVelocity(Vec3 velocity) {
-    if (!part_ || isKinematic) {
+    if (!part_ || isKinematic_) {
         return;
     }
     if (!isFinite(velocity)) {
@@ -85,12 +85,12 @@ void Rigidbody::setAngularVelocity(Vec3 velocity) {
         return;
     }
     part_->body->setAngularVelocity(toBt(velocity) * part_->body->getAngularFactor());
-    part_->bullet.wake(*part_->body);
+    part_->body->activate(true);
     part_->markChanged();
 }
 
 void Rigidbody::addForce(Vec3 force, ForceMode mode) {
-    if (!part_ || isKinematic) {
+    if (!part_ || isKinematic_) {
         return;
     }
     if (!isFinite(force)) {
@@ -102,10 +102,10 @@ void Rigidbody::addForce(Vec3 force, ForceMode mode) {
         pendingForce_ += force;
         break;
     case ForceMode::Acceleration:
-        pendingForce_ += force * mass;
+        pendingForce_ += force * mass_;
         break;
     case ForceMode::Impulse:
-        pendingVelocityChange_ += mass > 0 ? force / mass : Vec3{};
+        pendingVelocityChange_ += mass_ > 0 ? force / mass_ : Vec3{};
         break;
     case ForceMode::VelocityChange:
         pendingVelocityChange_ += force;
@@ -131,7 +131,7 @@ Vec3 Rigidbody::worldCenterOfMass() const {
 }
 
 Pose Rigidbody::drawnPose() const {
-    if (!part_ || isKinematic) {
+    if (!part_ || isKinematic_) {
         return worldPose(transform());
     }
     const float share = world().physics().drawShare();
@@ -144,12 +144,12 @@ bool Rigidbody::isSleeping() const {
     if (part_) {
         part_->bullet.wakeAroundGone(); // what just left under it has woken it
     }
-    return part_ && !isKinematic && part_->body->getActivationState() == ISLAND_SLEEPING;
+    return part_ && !isKinematic_ && part_->body->getActivationState() == ISLAND_SLEEPING;
 }
 
 void Rigidbody::wakeUp() {
     if (part_) {
-        part_->bullet.wake(*part_->body);
+        part_->body->activate(true);
         part_->markChanged();
     }
 }
@@ -158,7 +158,7 @@ void Rigidbody::sleep() {
     if (part_) {
         part_->bullet.wakeAroundGone(); // woken by what left before, then put to sleep
     }
-    if (part_ && !isKinematic && part_->body->getActivationState() != DISABLE_DEACTIVATION) {
+    if (part_ && !isKinematic_ && part_->body->getActivationState() != DISABLE_DEACTIVATION) {
         part_->body->setLinearVelocity(btVector3(0, 0, 0));
         part_->body->setAngularVelocity(btVector3(0, 0, 0));
         part_->body->setActivationState(ISLAND_SLEEPING);
@@ -176,22 +176,21 @@ void Rigidbody::onDisable() {
 
 void Rigidbody::registerType(TypeRegistry& registry) {
     registry.add<Rigidbody>("Rigidbody")
-        .field("mass", &Rigidbody::mass)
-        .field("drag", &Rigidbody::drag)
-        .field("angularDrag", &Rigidbody::angularDrag)
-        .field("centerOfMassOffset", &Rigidbody::centerOfMassOffset)
-        .field("useGravity", &Rigidbody::useGravity)
-        .field("isKinematic", &Rigidbody::isKinematic)
-        .field("constraints", &Rigidbody::constraints)
-        .onFieldsWritten(&Rigidbody::fieldsChanged)
+        .field("mass", &Rigidbody::mass, &Rigidbody::setMass)
+        .field("drag", &Rigidbody::drag, &Rigidbody::setDrag)
+        .field("angularDrag", &Rigidbody::angularDrag, &Rigidbody::setAngularDrag)
+        .field("centerOfMassOffset", &Rigidbody::centerOfMassOffset, &Rigidbody::setCenterOfMassOffset)
+        .field("useGravity", &Rigidbody::useGravity, &Rigidbody::setUseGravity)
+        .field("isKinematic", &Rigidbody::isKinematic, &Rigidbody::setIsKinematic)
+        .field("constraints", &Rigidbody::constraints, &Rigidbody::setConstraints)
         .op("wakeUp", &Rigidbody::wakeUp)
         .op("sleep", &Rigidbody::sleep)
         .validate([](const Rigidbody& body) {
             std::vector<std::string> problems;
-            if (!(body.mass > 0)) {
+            if (!(body.mass_ > 0)) {
                 problems.push_back("mass must be positive");
             }
-            if (!(body.drag >= 0) || !(body.angularDrag >= 0)) {
+            if (!(body.drag_ >= 0) || !(body.angularDrag_ >= 0)) {
                 problems.push_back("drag and angularDrag must not be negative");
             }
             return problems;

@@ -22,8 +22,9 @@ enum class ForceMode {
 
 // A body the physics moves: it falls, slides and tumbles under gravity and contacts, or, kinematic, follows
 // its transform and pushes others aside. The colliders on its object and below it make up its shape; its
-// centre of mass is their middle, moved by centerOfMassOffset. Field changes take effect at the next physics
-// step: code writes the fields through the setters, and the registry tells of the writes it makes.
+// centre of mass is their middle, moved by centerOfMassOffset. The designer fields are set through the
+// setters (scene data, template copies and scenarios too); a change takes effect at the next physics step,
+// on a sleeping body as well.
 class Rigidbody : public Component {
 public:
     Rigidbody();
@@ -31,24 +32,22 @@ public:
     Rigidbody& operator=(const Rigidbody&) = delete;
     ~Rigidbody() override;
 
-    float mass = 1.0f;        // kilograms
-    float drag = 0.0f;        // share of the speed lost per second, roughly
-    float angularDrag = 0.5f; // the same for turning, and for swinging on a hinge: a hanging load settles
-    Vec3 centerOfMassOffset;  // from the middle of its colliders, in its object's axes: low keeps a truck
-                              // upright
-    bool useGravity = true;
-    bool isKinematic = false;
-    RigidbodyConstraints constraints = RigidbodyConstraints::None;
-
+    float mass() const { return mass_; } // kilograms
     void setMass(float kilograms);
+    float drag() const { return drag_; } // share of the speed lost per second, roughly
     void setDrag(float share);
+    // The same for turning, and for swinging on a hinge: a hanging load settles.
+    float angularDrag() const { return angularDrag_; }
     void setAngularDrag(float share);
+    // From the middle of its colliders, in its object's axes: low keeps a truck upright.
+    Vec3 centerOfMassOffset() const { return centerOfMassOffset_; }
     void setCenterOfMassOffset(Vec3 offset);
+    bool useGravity() const { return useGravity_; }
     void setUseGravity(bool use);
+    bool isKinematic() const { return isKinematic_; }
     void setIsKinematic(bool kinematic);
+    RigidbodyConstraints constraints() const { return constraints_; }
     void setConstraints(RigidbodyConstraints frozen);
-    // A field was written directly: the next physics step looks at this body again, even asleep.
-    void fieldsChanged();
 
     // Metres per second; zero while the body is not in the physics.
     Vec3 velocity() const;
@@ -58,8 +57,8 @@ public:
     void setAngularVelocity(Vec3 velocity);
     float speed() const { return velocity().length(); }
     void addForce(Vec3 force, ForceMode mode = ForceMode::Force);
-    // Moves (or turns) the body there at the next step; a kinematic body sweeps there, pushing what is in the
-    // way.
+    // Moves (or turns) the body there at the next step; a kinematic body gets the speed of the move, pushing
+    // what is in the way.
     void movePosition(Vec3 position);
     void moveRotation(Quat rotation);
     Vec3 worldCenterOfMass() const;
@@ -81,6 +80,16 @@ private:
     friend class BodyPart;
 
     bool inPhysics() const { return part_ != nullptr; }
+    // The next physics step looks at this body again, even asleep.
+    void fieldsChanged();
+
+    float mass_ = 1.0f;
+    float drag_ = 0.0f;
+    float angularDrag_ = 0.5f;
+    Vec3 centerOfMassOffset_;
+    bool useGravity_ = true;
+    bool isKinematic_ = false;
+    RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
 
     std::unique_ptr<BodyPart> part_;
     // Handed to Bullet at the next step, once the body's mode there is up to date.

@@ -7,13 +7,15 @@ namespace sw {
 // A ball: boulders, lumps, round pickups.
 class SphereCollider : public Collider {
 public:
-    float radius = 0.5f;
-
+    float radius() const { return radius_; }
     void setRadius(float value);
 
     ShapeSpec shape() const override;
 
     static void registerType(TypeRegistry& registry);
+
+private:
+    float radius_ = 0.5f;
 };
 
 } // namespace sw

@@ -214,15 +214,15 @@ std::pair<float, float> VehicleController::power(const Controls& controls, const
     if (standing) {
         return {0.0f, brakeForce}; // parked: held, on a slope too
     }
-    return {0.0f, std::max(rollingResistance, 0.0f) * body.mass * gravity + std::max(engineBraking, 0.0f)};
+    return {0.0f, std::max(rollingResistance, 0.0f) * body.mass() * gravity + std::max(engineBraking, 0.0f)};
 }
 
 float VehicleController::stoppingSpeed(const Rigidbody& body, float metres) const {
-    if (metres <= 0 || !(body.mass > 0)) {
+    if (metres <= 0 || !(body.mass() > 0)) {
         return 0.0f;
     }
     // The brakes' deceleration, no more than the tyres' grip allows.
-    const float braking = std::min(brakeForce / body.mass, gravity) * plannedBraking;
+    const float braking = std::min(brakeForce / body.mass(), gravity) * plannedBraking;
     return std::sqrt(2.0f * braking * metres) * kmhPerMetrePerSecond;
 }
 

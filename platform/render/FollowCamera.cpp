@@ -1,28 +1,79 @@
 #include "platform/render/FollowCamera.h"
 
 #include "platform/physics/VehicleController.h"
+#include "platform/render/CameraAnchor.h"
 #include "platform/TypeRegistry.h"
+#include "platform/World.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace sw {
 
+namespace {
+
+constexpr float zoomStep = 0.9f; // one wheel step in brings the camera to 90 % of its distance
+
+const GameObject& aimOf(const GameObject& target) {
+    const VehicleController* vehicle = target.getComponent<VehicleController>();
+    return vehicle ? vehicle->cameraTarget() : target;
+}
+
+} // namespace
+
 void FollowCamera::lateUpdate() {
-    const VehicleController* vehicle = target.get();
-    if (!vehicle) {
+    if (followsAnchors && !(target && target->activeInHierarchy())) {
+        takeLatestAnchor();
+    }
+    const GameObject* followed = target.get();
+    if (!followed) {
         return;
     }
-    const Transform& aim = vehicle->cameraTarget().transform();
+    const CameraAnchor* anchor = followed->getComponent<CameraAnchor>();
+    const float back = (anchor ? anchor->distance : distance) * zoom_;
+    const float up = (anchor ? anchor->height : height) * zoom_;
+    const float look = anchor ? anchor->lookHeight : 0.0f;
+    const float round = (anchor ? anchor->yaw : 0.0f) + orbit_;
+
+    const Transform& aim = aimOf(*followed).transform();
     Vec3 behind = aim.forward();
     behind.y = 0.0f;
-    behind = behind.normalized();
-    transform().setPosition(aim.position() - behind * distance + Vec3::up() * height);
-    transform().lookAt(aim);
+    behind = dot(behind, behind) > 1e-6f ? behind.normalized() : Vec3::forward();
+    behind = Quat::angleAxis(round, Vec3::up()) * behind;
+    const Vec3 lookAt = aim.position() + Vec3::up() * look;
+    transform().setPosition(lookAt - behind * back + Vec3::up() * up);
+    transform().lookAt(lookAt);
+}
+
+void FollowCamera::Zoom(float steps) {
+    zoom_ = std::clamp(zoom_ * std::pow(zoomStep, steps), minZoom, maxZoom);
+}
+
+void FollowCamera::Orbit(float degrees) {
+    orbit_ = std::fmod(orbit_ + degrees, 360.0f);
+}
+
+// The anchor that came on last is the machine the player has just been given.
+void FollowCamera::takeLatestAnchor() {
+    const CameraAnchor* latest = nullptr;
+    for (const CameraAnchor* anchor : world().findObjectsOfType<CameraAnchor>()) {
+        if (anchor->enabled() && (!latest || anchor->enabledFrame() >= latest->enabledFrame())) {
+            latest = anchor;
+        }
+    }
+    target = latest ? &latest->gameObject() : nullptr;
 }
 
 void FollowCamera::registerType(TypeRegistry& registry) {
     registry.add<FollowCamera>("FollowCamera")
         .field("target", &FollowCamera::target)
         .field("distance", &FollowCamera::distance)
-        .field("height", &FollowCamera::height);
+        .field("height", &FollowCamera::height)
+        .field("followsAnchors", &FollowCamera::followsAnchors)
+        .field("minZoom", &FollowCamera::minZoom)
+        .field("maxZoom", &FollowCamera::maxZoom)
+        .op("Zoom", &FollowCamera::Zoom)
+        .op("Orbit", &FollowCamera::Orbit);
 }
 
 } // namespace sw

@@ -5,20 +5,37 @@
 
 namespace sw {
 
+class CameraAnchor;
+class GameObject;
 class TypeRegistry;
-class VehicleController;
 
-// The vehicle controller's chase camera: after every frame it sits behind and above the vehicle it follows,
-// looking at the vehicle's camera target.
+// A chase camera: after every frame it sits behind and above what it follows, looking at it (a vehicle's
+// camera target where it has one). The followed object's CameraAnchor says where to stand; the player zooms
+// and orbits from there.
 class FollowCamera : public Component {
 public:
-    Ref<VehicleController> target; // the vehicle followed; none: the camera stays where it is
-    float distance = 8.0f;         // metres behind
-    float height = 3.0f;           // metres above
+    Ref<GameObject> target;      // what it follows; none: the camera stays where it is
+    float distance = 8.0f;       // metres behind, where the target has no anchor
+    float height = 3.0f;         // metres above, likewise
+    bool followsAnchors = false; // takes the last CameraAnchor that came on when the target is gone or off
+    float minZoom = 0.4f;        // the player's zoom: a factor on the distance and height
+    float maxZoom = 2.5f;
 
     void lateUpdate() override;
 
+    // The player's view: wheel steps in (positive) or out, and degrees round the target.
+    void Zoom(float steps);
+    void Orbit(float degrees);
+    float zoom() const { return zoom_; }
+    float orbit() const { return orbit_; }
+
     static void registerType(TypeRegistry& registry);
+
+private:
+    void takeLatestAnchor();
+
+    float zoom_ = 1.0f;
+    float orbit_ = 0.0f;
 };
 
 } // namespace sw

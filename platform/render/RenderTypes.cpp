@@ -3,6 +3,7 @@
 #include "platform/render/Animator.h"
 #include "platform/render/Cable.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CameraAnchor.h"
 #include "platform/render/FollowCamera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
@@ -13,6 +14,7 @@ namespace sw {
 
 void registerRenderTypes(TypeRegistry& registry) {
     Camera::registerType(registry);
+    CameraAnchor::registerType(registry);
     FollowCamera::registerType(registry);
     Renderer::registerType(registry);
     Animator::registerType(registry);

@@ -26,6 +26,8 @@ public:
     // Driver side.
     void setApplicationIdentifier(std::string identifier) { applicationIdentifier_ = std::move(identifier); }
     bool quitRequested() const { return quitRequested_; }
+    // The quit was carried out where the program goes on (a page starting the game again).
+    void clearQuitRequest() { quitRequested_ = false; }
 
 private:
     ServiceLog& log_;

@@ -263,7 +263,7 @@ TEST_F(RigsTest, TheHookAndThePistonsScrubTheirAnimationsEveryFrameWithinZeroToO
 TEST_F(RigsTest, AChainRunsWithGameTimeTimesTheVehiclesSpeed) {
     sw::GameObject& vehicle = object("Vehicle");
     auto& body = vehicle.addComponent<sw::Rigidbody>();
-    body.useGravity = false;
+    body.setUseGravity(false);
     auto& controller = vehicle.addComponent<sw::VehicleController>();
     sw::GameObject& chain = object("Chain", &vehicle);
     auto& look = chain.addComponent<sw::Renderer>();

@@ -21,7 +21,7 @@ struct DrawnPoseTest : ::testing::Test {
     void SetUp() override {
         body.addComponent<SphereCollider>();
         rigidbody = &body.addComponent<Rigidbody>();
-        rigidbody->useGravity = false;
+        rigidbody->setUseGravity(false);
         arm.transform().setLocalPosition({2, 0, 0});
         hand.transform().setLocalPosition({0, 1, 0});
         hand.transform().setLocalRotation(Quat::euler(0, 30, 0));
@@ -56,7 +56,7 @@ TEST_F(DrawnPoseTest, PartsOfAMovingBodyGoWithTheBodysDrawnPose) {
 }
 
 TEST_F(DrawnPoseTest, WhatNoMovingBodyCarriesStandsAtItsTransform) {
-    rigidbody->isKinematic = true;
+    rigidbody->setIsKinematic(true);
     engine.frames(2);
     body.transform().setPosition({1, 2, 3});
     engine.frames(1);

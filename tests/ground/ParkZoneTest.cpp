@@ -48,7 +48,7 @@ protected:
         bar->setFillAmount(0.0f);
         machine = &world().createObject("Machine");
         machine->transform().setPosition({10, 0, 0});
-        machine->addComponent<sw::Rigidbody>().isKinematic = true;
+        machine->addComponent<sw::Rigidbody>().setIsKinematic(true);
         auto& trigger = machine->addComponent<sw::BoxCollider>();
         trigger.setIsTrigger(true);
         carrier = &machine->addComponent<ProbeCarrier>(rule);

@@ -141,8 +141,8 @@ TEST_F(RoadTest, ABedWithoutACounterSaysSoOnceAndCountsNothing) {
     bed.addComponent<IncreaseSand>();
     sw::GameObject& spout = world().createObject("Spout");
     spout.setTag("Dest");
-    spout.addComponent<sw::Rigidbody>().isKinematic = true;
-    spout.getComponent<sw::Rigidbody>()->useGravity = false;
+    spout.addComponent<sw::Rigidbody>().setIsKinematic(true);
+    spout.getComponent<sw::Rigidbody>()->setUseGravity(false);
     spout.addComponent<sw::BoxCollider>().setIsTrigger(true);
     for (int pass = 0; pass < 3; ++pass) {
         spout.transform().setPosition({0, 0, 10});

@@ -23,7 +23,7 @@ inline Machine vehicle(World& world, const std::string& name, Vec3 at, float yaw
     object.transform().setPosition(at);
     object.transform().setRotation(Quat::euler(0, yaw, 0));
     auto& body = object.addComponent<Rigidbody>();
-    body.mass = mass;
+    body.setMass(mass);
     auto& chassis = object.addComponent<BoxCollider>();
     chassis.setSize(size);
     chassis.setCenter({0, size.y * 0.5f, 0});

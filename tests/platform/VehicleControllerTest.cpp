@@ -30,7 +30,7 @@ protected:
         truck = &world().createObject("Truck");
         truck->transform().setPosition({0, 1.0f, 0});
         body = &truck->addComponent<Rigidbody>();
-        body->mass = 1200.0f;
+        body->setMass(1200.0f);
         auto& chassis = truck->addComponent<BoxCollider>();
         chassis.setSize({1.8f, 0.8f, 4.0f});
         chassis.setCenter({0, 0.3f, 0});
@@ -250,7 +250,7 @@ TEST(VehicleTuning, ALowCentreOfMassKeepsATruckUprightAtFullLock) {
         Engine engine;
         engine.world->createObject("Ground").addComponent<GroundCollider>();
         Machine t = truck(*engine.world, {0, 0.7f, 0});
-        t.body->centerOfMassOffset = offset;
+        t.body->setCenterOfMassOffset(offset);
         t.controller->throttle = true;
         engine.frames(240);
         t.controller->right = true;
