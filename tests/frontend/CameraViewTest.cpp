@@ -21,7 +21,7 @@ struct CameraViewTest : ::testing::Test {
     CameraShake* shake = nullptr;
 
     void SetUp() override {
-        truck.addComponent<Rigidbody>().isKinematic = true;
+        truck.addComponent<Rigidbody>().setIsKinematic(true);
         truck.addComponent<VehicleController>().followCameraTarget = &truck;
         camera.addComponent<Camera>();
         shake = &camera.addComponent<CameraShake>();
