@@ -72,8 +72,8 @@ bench: build-bench
 
 # The window's frame cost against the headless frame and a bare instanced draw, under Xvfb and Mesa.
 bench-window: build-bench
-	ALSOFT_DRIVERS=null xvfb-run -a -s "-screen 0 1280x720x24" build-bench/bench/sitework_bench \
-		--benchmark_filter='site|bare|demo'
+	ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" build-bench/bench/sitework_bench \
+		--benchmark_filter='site|bare|demo|missionFrame'
 
 # libFuzzer needs clang; the targets are built with AddressSanitizer and UndefinedBehaviorSanitizer.
 build-fuzz: deps

@@ -1,11 +1,23 @@
 // The window front end's cost per frame: the game of 5,000 boxes with a HUD drawn in the window, the same
 // game headless, and the floor to measure against: a bare instanced draw of the same boxes with the same HUD.
+// Then the heaviest real mission (17: a hundred plants round the site, the machine with its exhaust and dust)
+// at each quality level, against the same frame drawn flat as the window drew it before it had light and
+// shadow: its `ratio` counters are the level's frame over the flat one, measured in the same run.
 // The window benchmarks need a display: make bench-window runs them under Xvfb with Mesa's software OpenGL.
 #include "app/GameHost.h"
+#include "app/ScenarioCommands.h"
+#include "app/ScenarioParser.h"
+#include "app/ScenarioRunner.h"
 #include "bench/BenchEngine.h"
+#include "frontend/DrawList.h"
+#include "frontend/DrawnPose.h"
+#include "frontend/FontSet.h"
 #include "frontend/FrontEnd.h"
+#include "frontend/GlmMath.h"
 #include "frontend/MeshLibrary.h"
 #include "frontend/ShaderProgram.h"
+#include "frontend/WidgetOverlay.h"
+#include "platform/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/TypeRegistry.h"
@@ -15,12 +27,18 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
+#include <array>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <epoxy/gl.h>
+#include <filesystem>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 #include <memory>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -134,18 +152,19 @@ void bareInstancedDraw(benchmark::State& state) {
     sw::MeshLibrary meshes;
     std::vector<float> instances;
     for (int i = 0; i < boxes; ++i) {
-        const sw::Matrix4 pose = sw::Matrix4::pose(boxPosition(i), sw::Quat::identity(), {1, 1, 1});
+        const glm::mat4 pose = sw::poseMatrix(boxPosition(i), sw::Quat::identity(), {1, 1, 1});
         const sw::Color c = boxColor(i);
-        instances.insert(instances.end(), pose.m.begin(), pose.m.end());
-        instances.insert(instances.end(), {c.r, c.g, c.b, c.a, 0, 0, 0});
+        instances.insert(instances.end(), glm::value_ptr(pose), glm::value_ptr(pose) + 16);
+        instances.insert(instances.end(), {c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0, 0, 0.7f, 0});
     }
     glBindBuffer(GL_ARRAY_BUFFER, meshes.instanceBuffer());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(float)), instances.data(),
                  GL_STATIC_DRAW);
     const int w = window->width(), h = window->height();
-    const sw::Matrix4 viewProjection =
-        sw::Matrix4::perspective(60.0f, static_cast<float>(w) / static_cast<float>(h), 0.3f, 1000.0f) *
-        sw::Matrix4::view(cameraAt, sw::Quat::euler(cameraTurn));
+    const glm::mat4 viewProjection =
+        glm::perspectiveLH_NO(glm::radians(60.0f), static_cast<float>(w) / static_cast<float>(h), 0.3f,
+                              1000.0f) *
+        sw::viewMatrix(cameraAt, sw::Quat::euler(cameraTurn));
     for (auto _ : state) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
@@ -156,7 +175,7 @@ void bareInstancedDraw(benchmark::State& state) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glEnable(GL_DEPTH_TEST);
         program.use();
-        glUniformMatrix4fv(program.uniform("viewProjection"), 1, GL_FALSE, viewProjection.m.data());
+        glUniformMatrix4fv(program.uniform("viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
         meshes.draw(sw::PrimitiveMesh::Box, boxes);
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplSDL2_NewFrame();
@@ -197,5 +216,140 @@ void demoFrameInWindow(benchmark::State& state) {
     glFinish();
 }
 BENCHMARK(demoFrameInWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Mission 17 a second and a half under way, its machine driving, as a player sees it.
+std::unique_ptr<sitework::GameHost> missionUnderWay(benchmark::State& state) {
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "sitework-window-bench";
+    std::filesystem::remove_all(data);
+    sitework::GameHostOptions options;
+    options.dataDir = data;
+    options.contentDir = std::filesystem::path(SITEWORK_SOURCE_DIR) / "content";
+    auto host = std::make_unique<sitework::GameHost>(options);
+    const sitework::ScenarioCommands commands = sitework::ScenarioCommands::standard();
+    const sitework::Scenario start = sitework::ScenarioParser(commands).parse(R"(setting-int C_Level 17
+setting-int FreeVehicle 1
+load GamePlay
+frames 1
+click Canvas/ObjectiveDialog/OK
+click Canvas/TapToBegin
+press Canvas/Controls/CarControls/Race
+seconds 1.5
+)",
+                                                                              "mission17");
+    std::ostringstream sink;
+    if (sitework::ScenarioRunner(*host, commands, {sink, sink}).run(start) !=
+        sitework::ScenarioOutcome::Passed) {
+        state.SkipWithError(("mission 17 does not start: " + sink.str()).c_str());
+        return nullptr;
+    }
+    return host;
+}
+
+// Milliseconds of a frame drawn flat, as the window drew before: every renderer in its colour under one sun,
+// one instanced draw per shape, then the widgets. Filled by missionFrameFlat, read by the levels' ratio
+// counters.
+double flatMilliseconds = 0.0;
+
+void drawFlat(const sw::DrawList& scene, const sw::CameraView& view, const sw::ShaderProgram& program,
+              const sw::MeshLibrary& meshes,
+              std::array<std::vector<float>, sw::MeshLibrary::meshCount>& batches) {
+    for (auto& batch : batches) {
+        batch.clear();
+    }
+    for (const sw::Renderer* renderer : scene.renderers) {
+        const sw::Transform& t = renderer->gameObject().transform();
+        const sw::Pose drawn = sw::drawnPose(t);
+        const glm::mat4 pose = sw::poseMatrix(drawn.position, drawn.rotation, t.lossyScale());
+        const sw::Color c = renderer->material().color();
+        auto& batch = batches[static_cast<std::size_t>(renderer->mesh())];
+        batch.insert(batch.end(), glm::value_ptr(pose), glm::value_ptr(pose) + 16);
+        batch.insert(batch.end(), {c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0, 0, 0.7f, 0});
+    }
+    // The open ground the window drew under everything (its old grid of lines left out).
+    const glm::mat4 ground = sw::poseMatrix({0, -0.02f, 0}, sw::Quat::identity(), {20, 1, 20});
+    auto& planes = batches[static_cast<std::size_t>(sw::PrimitiveMesh::Plane)];
+    planes.insert(planes.end(), glm::value_ptr(ground), glm::value_ptr(ground) + 16);
+    planes.insert(planes.end(), {0.47f, 0.44f, 0.38f, 1, 0, 0, 0, 0, 0, 0, 0.7f, 0});
+    glViewport(view.x, 0, view.width, view.height);
+    glClearColor(view.background.r, view.background.g, view.background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    program.use();
+    const glm::mat4 viewProjection = view.projection * view.view;
+    glUniformMatrix4fv(program.uniform("viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    glBindBuffer(GL_ARRAY_BUFFER, meshes.instanceBuffer());
+    for (std::size_t mesh = 0; mesh < batches.size(); ++mesh) {
+        if (batches[mesh].empty()) {
+            continue;
+        }
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batches[mesh].size() * sizeof(float)),
+                     batches[mesh].data(), GL_STREAM_DRAW);
+        meshes.draw(static_cast<sw::PrimitiveMesh>(mesh),
+                    static_cast<int>(batches[mesh].size() / sw::MeshLibrary::instanceFloats));
+    }
+}
+
+void missionFrameFlat(benchmark::State& state) {
+    std::unique_ptr<sw::FrontEnd> window = openWindow(state);
+    std::unique_ptr<sitework::GameHost> host = window ? missionUnderWay(state) : nullptr;
+    if (!host) {
+        return;
+    }
+    sw::World& world = host->world();
+    const sw::ShaderProgram program(bareVertex, bareFragment);
+    const sw::MeshLibrary meshes;
+    std::array<std::vector<float>, sw::MeshLibrary::meshCount> batches;
+    sw::DrawList scene;
+    sw::FontSet fonts;
+    fonts.load(*ImGui::GetIO().Fonts, sw::FrontEndOptions{}.fontFile);
+    sw::WidgetOverlay widgets;
+    const int w = window->width(), h = window->height();
+    const auto started = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        window->pumpEvents(world);
+        world.frame();
+        scene.gather(world);
+        drawFlat(scene, sw::CameraView::collect(scene, w, h).front(), program, meshes, batches);
+        ImGui_ImplOpenGL3_NewFrame();
+        ImGui_ImplSDL2_NewFrame();
+        ImGui::NewFrame();
+        widgets.draw(scene.canvases, w, h, fonts);
+        ImGui::Render();
+        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+        window->present();
+    }
+    glFinish();
+    flatMilliseconds =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count() /
+        static_cast<double>(state.iterations());
+}
+BENCHMARK(missionFrameFlat)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The same frame at quality level 0 (Low), 2 (Mid) and 4 (High): `ratio` is its wall time over the flat
+// frame's, `draw_calls` what it issued, `particles` what it drew.
+void missionFrameAtQuality(benchmark::State& state) {
+    std::unique_ptr<sw::FrontEnd> window = openWindow(state);
+    std::unique_ptr<sitework::GameHost> host = window ? missionUnderWay(state) : nullptr;
+    if (!host) {
+        return;
+    }
+    sw::World& world = host->world();
+    world.setQualityLevel(static_cast<int>(state.range(0)));
+    const auto started = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        window->pumpEvents(world);
+        world.frame();
+        window->draw(world);
+        window->present();
+    }
+    glFinish();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count() /
+        static_cast<double>(state.iterations());
+    state.counters["ratio"] = flatMilliseconds > 0.0 ? ms / flatMilliseconds : 0.0;
+    state.counters["draw_calls"] = window->drawCalls();
+    state.counters["particles"] = static_cast<double>(window->particles());
+}
+BENCHMARK(missionFrameAtQuality)->Arg(0)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 } // namespace

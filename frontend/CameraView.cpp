@@ -6,9 +6,11 @@
 #include "platform/physics/VehicleController.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FollowCamera.h"
+#include "platform/services/CameraShake.h"
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace sw {
 
@@ -65,16 +67,24 @@ CameraView makeView(const Camera* camera, Pose pose, int windowWidth, int window
     view.y = windowHeight - bottom - view.height;
     const float aspect =
         view.height > 0 ? static_cast<float>(view.width) / static_cast<float>(view.height) : 1.0f;
-    view.view = Matrix4::view(pose.position, pose.rotation);
+    view.view = viewMatrix(pose.position, pose.rotation);
+    view.eye = pose.position;
     if (!camera) {
-        view.projection = Matrix4::perspective(60.0f, aspect, 0.3f, 1000.0f);
+        view.projection =
+            glm::perspectiveLH_NO(glm::radians(view.fieldOfView), aspect, view.nearPlane, 1000.0f);
         view.background = Color{0.55f, 0.7f, 0.85f, 1.0f};
         return view;
     }
     const float near = camera->nearClipPlane(), far = std::max(camera->farClipPlane(), near + 0.01f);
-    view.projection = camera->orthographic()
-                          ? Matrix4::orthographic(camera->orthographicSize(), aspect, near, far)
-                          : Matrix4::perspective(camera->fieldOfView(), aspect, near, far);
+    view.perspective = !camera->orthographic();
+    view.fieldOfView = camera->fieldOfView();
+    view.nearPlane = near;
+    if (view.perspective) {
+        view.projection = glm::perspectiveLH_NO(glm::radians(view.fieldOfView), aspect, near, far);
+    } else {
+        const float h = camera->orthographicSize(), w = h * aspect;
+        view.projection = glm::orthoLH_NO(-w, w, -h, h, near, far);
+    }
     view.background = camera->backgroundColor();
     return view;
 }
@@ -82,11 +92,11 @@ CameraView makeView(const Camera* camera, Pose pose, int windowWidth, int window
 } // namespace
 
 std::optional<Vec2> CameraView::project(Vec3 world) const {
-    const auto clip = (projection * view).apply(world);
-    if (clip[3] <= 1e-6f) {
+    const glm::vec4 clip = projection * view * glm::vec4(toGlm(world), 1.0f);
+    if (clip.w <= 1e-6f) {
         return std::nullopt;
     }
-    const float ndcX = clip[0] / clip[3], ndcY = clip[1] / clip[3];
+    const float ndcX = clip.x / clip.w, ndcY = clip.y / clip.w;
     return Vec2{static_cast<float>(x) + (ndcX + 1.0f) * 0.5f * static_cast<float>(width),
                 static_cast<float>(y) + (1.0f - ndcY) * 0.5f * static_cast<float>(height)};
 }
@@ -112,6 +122,11 @@ std::vector<CameraView> CameraView::collect(const DrawList& scene, int windowWid
         Pose pose = drawnPose(camera->gameObject().transform());
         if (follow && fillsWindow(*camera) && !followsInEngine(*camera)) {
             pose = *std::exchange(follow, std::nullopt);
+            // The follow view replaces the camera's own turn, so it carries the shake itself.
+            if (const auto* shake = camera->gameObject().getComponent<CameraShake>();
+                shake && shake->isActiveAndEnabled()) {
+                pose.rotation = pose.rotation * shake->tilt();
+            }
         }
         views.push_back(makeView(camera, pose, windowWidth, windowHeight));
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frontend/Matrix4.h"
+#include "frontend/GlmMath.h"
 #include "platform/render/Color.h"
 
 #include <optional>
@@ -22,9 +22,13 @@ struct Orbit {
 struct CameraView {
     const Camera* camera = nullptr; // null: the overview of a scene that has no camera
     int x = 0, y = 0, width = 0, height = 0;
-    Matrix4 view;
-    Matrix4 projection;
+    glm::mat4 view{1.0f};
+    glm::mat4 projection{1.0f};
     Color background;
+    Vec3 eye;                  // where the camera stands
+    bool perspective = true;   // false: an orthographic map view
+    float fieldOfView = 60.0f; // vertical, degrees
+    float nearPlane = 0.3f;
 
     // The window pixel a world point shows at, or nothing when it lies behind the camera.
     std::optional<Vec2> project(Vec3 world) const;

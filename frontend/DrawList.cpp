@@ -2,8 +2,11 @@
 
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/VehicleController.h"
+#include "platform/render/Cable.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/World.h"
 
@@ -28,6 +31,9 @@ void DrawList::gather(const World& world) {
     vehicles.clear();
     canvases.clear();
     sounds.clear();
+    particles.clear();
+    trails.clear();
+    cables.clear();
     for (const auto& object : world.objects()) {
         if (object->destroying() || !object->activeInHierarchy()) {
             continue;
@@ -38,7 +44,8 @@ void DrawList::gather(const World& world) {
                 continue;
             }
             take(component, renderers) || take(component, cameras) || take(component, vehicles) ||
-                take(component, canvases) || take(component, sounds);
+                take(component, canvases) || take(component, sounds) || take(component, particles) ||
+                take(component, trails) || take(component, cables);
         }
     }
 }

@@ -5,9 +5,12 @@
 namespace sw {
 
 class AudioSource;
+class Cable;
 class Camera;
 class Canvas;
+class ParticleSystem;
 class Renderer;
+class TrailRenderer;
 class VehicleController;
 class World;
 
@@ -19,6 +22,9 @@ struct DrawList {
     std::vector<const VehicleController*> vehicles;
     std::vector<Canvas*> canvases;
     std::vector<AudioSource*> sounds;
+    std::vector<const ParticleSystem*> particles;
+    std::vector<const TrailRenderer*> trails;
+    std::vector<const Cable*> cables;
 
     // Enabled components of objects active in the hierarchy.
     void gather(const World& world);

@@ -348,11 +348,14 @@ void FrontEnd::handleWindowEvent(const SDL_WindowEvent& event, World& world) {
 void FrontEnd::draw(World& world) {
     const int w = width(), h = height();
     drawList_.gather(world);
-    scene_->collect(drawList_.renderers, world.registry().layers());
+    scene_->setQuality(RenderQuality::forLevel(world.qualityLevel()));
+    scene_->collect(drawList_, world.registry().layers(), world.time().deltaTime());
+    scene_->beginFrame(w, h);
     const std::vector<CameraView> views = CameraView::collect(drawList_, w, h, orbit_);
     for (const CameraView& view : views) {
         scene_->draw(view, h);
     }
+    scene_->endFrame();
     glViewport(0, 0, w, h);
 
     ImGui_ImplOpenGL3_NewFrame();

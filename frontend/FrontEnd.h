@@ -108,6 +108,9 @@ public:
     int width() const;
     int height() const;
     const WidgetOverlay& widgets() const { return widgets_; }
+    // What the last draw cost the graphics card: its draw calls, and the particles it drew.
+    int drawCalls() const { return scene_->drawCalls(); }
+    std::size_t particles() const { return scene_->effects().particles(); }
     const SoundPlayer& sound() const { return *sound_; }
     // Nothing until showAds.
     AdStandIn* ads() { return ads_ ? &*ads_ : nullptr; }

@@ -13,6 +13,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-dev         # the window: video, input
     libepoxy-dev        # OpenGL function loading
+    libglm-dev          # the renderer's matrices and vectors
     libimgui-dev        # on-screen widgets (its SDL2 and OpenGL3 backends build from its example sources)
     libstb-dev          # PNG screenshots, Ogg Vorbis decoding of the sound clips
     libopenal-dev       # the window's sound: OpenAL Soft

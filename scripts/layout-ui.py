@@ -371,6 +371,13 @@ for n in range(1, 31):
     # The lock dims the whole tile; its word stands along the tile's bottom, clear of the number.
     levels.append((b + "/Lock", dict(colour=[0, 0, 0, 0.55], drop=["Text"], children={
         "Caption": dict(rect=at("bc", 0, 10, 220, 34), text="locked", look=style(22, HINT))})))
+# The garage names each vehicle on show: a canvas of its own under each model, shown while the model is.
+GARAGE_NAMES = ["Crane", "Blower truck", "Dump truck", "Road roller", "Concrete mixer", "Sand thrower",
+                "Demolition crane", "Nose crane", "Stone cutter", "Water tanker", "Hook crane", "Pour crane",
+                "Drill rig", "Blade blower"]
+name_tags = [("Garage/Models/Vehicle%d" % i, dict(children={"NameTag": dict(
+    rect=at("tc", 0, -24, 560, 64), label=name, look=style(44, HEADING))})) for i, name in enumerate(GARAGE_NAMES)]
+
 lay("LevelSelection", [
     ("Canvas/Loading", dict(rect=span(0, 0, 1, 1), colour=[0, 0, 0, 0.8], label="Loading...", look=style(40))),
     ("Canvas/LoadingOnBack", dict(rect=span(0, 0, 1, 1), colour=[0, 0, 0, 0.8], label="Loading...",
@@ -390,6 +397,7 @@ lay("LevelSelection", [
     ("Canvas/MainPanel/FreeMode", dict(rect=at("tr", -100, -20, 220, 64), label="Free mode", colour=PURPLE)),
     # The garage's own panel: laid out for the garage screen.
     ("Garage/UI/Cash", dict(rect=at("tr", -20, -20, 240, 56), colour=STRIP, look=style(28, GOLD))),
+    *name_tags,
     ("Garage/UI/Price", dict(rect=at("bc", 0, 120, 300, 50), look=style(34, GOLD))),
     ("Garage/UI/Acc", dict(rect=at("tl", 20, -100, 300, 26), colour=GREEN, text="Acceleration", look=style(18, align="Left"))),
     ("Garage/UI/Handling", dict(rect=at("tl", 20, -132, 300, 26), colour=BLUE, text="Handling", look=style(18, align="Left"))),
@@ -413,7 +421,7 @@ lay("LevelSelection", [
     ("Garage/UI/BuyDialog/No", dict(rect=row(1, 2), label="No", colour=GREY)),
     ("Garage/UI/NotEnoughCash", dict(rect=dialog(520, 260), colour=PANEL, title="Not enough cash")),
     ("Garage/UI/NotEnoughCash/Ok", dict(rect=row(0, 1, w=200), label="OK", colour=GREEN)),
-], canvases=["Garage/UI"], first="Garage")  # the garage's panel lies under the mission list
+], canvases=["Garage/UI"] + [where + "/NameTag" for where, _ in name_tags], first="Garage")  # the garage's panel lies under the mission list
 
 # ---------------------------------------------------------------- a mission's screen
 def bar_caption(words):

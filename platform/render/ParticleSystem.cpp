@@ -47,6 +47,15 @@ void ParticleSystem::registerType(TypeRegistry& registry) {
         .field("loop", &ParticleSystem::loop_)
         .field("duration", &ParticleSystem::duration_)
         .field("emission", &ParticleSystem::emission_)
+        .field("startColor", &ParticleSystem::startColor)
+        .field("startSize", &ParticleSystem::startSize)
+        .field("endSize", &ParticleSystem::endSize)
+        .field("startSpeed", &ParticleSystem::startSpeed)
+        .field("startLifetime", &ParticleSystem::startLifetime)
+        .field("rateOverTime", &ParticleSystem::rateOverTime)
+        .field("rateOverDistance", &ParticleSystem::rateOverDistance)
+        .field("gravityModifier", &ParticleSystem::gravityModifier)
+        .field("spread", &ParticleSystem::spread)
         .op("Play", &ParticleSystem::play)
         .op("Stop", &ParticleSystem::stop);
 }

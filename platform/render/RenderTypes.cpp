@@ -1,6 +1,7 @@
 #include "platform/render/RenderTypes.h"
 
 #include "platform/render/Animator.h"
+#include "platform/render/Cable.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraAnchor.h"
 #include "platform/render/FollowCamera.h"
@@ -19,6 +20,7 @@ void registerRenderTypes(TypeRegistry& registry) {
     Animator::registerType(registry);
     ParticleSystem::registerType(registry);
     TrailRenderer::registerType(registry);
+    Cable::registerType(registry);
 }
 
 } // namespace sw

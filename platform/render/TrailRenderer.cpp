@@ -21,11 +21,21 @@ void TrailRenderer::lateUpdate() {
     }
 }
 
+float TrailRenderer::age(std::size_t index) const {
+    if (time_ <= 0.0f) {
+        return 1.0f;
+    }
+    const double lived = world().time().time() - points_.at(index).born;
+    return std::clamp(static_cast<float>(lived / time_), 0.0f, 1.0f);
+}
+
 void TrailRenderer::registerType(TypeRegistry& registry) {
     registry.add<TrailRenderer>("TrailRenderer")
         .field("emitting", &TrailRenderer::emitting_)
         .field("time", &TrailRenderer::time_)
         .field("minVertexDistance", &TrailRenderer::minVertexDistance_)
+        .field("width", &TrailRenderer::width)
+        .field("color", &TrailRenderer::color)
         .op("Clear", &TrailRenderer::clear);
 }
 

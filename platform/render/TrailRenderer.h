@@ -2,6 +2,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/render/Color.h"
 
 #include <cstddef>
 #include <vector>
@@ -15,6 +16,10 @@ class TypeRegistry;
 // after `time` seconds of game time.
 class TrailRenderer : public Component {
 public:
+    // The look: a ribbon this wide, in this colour, fading towards its oldest point.
+    float width = 0.6f;
+    Color color{0.3f, 0.22f, 0.14f, 0.85f};
+
     bool emitting() const { return emitting_; }
     void setEmitting(bool emitting) { emitting_ = emitting; }
     float time() const { return time_; }
@@ -24,6 +29,8 @@ public:
     void clear() { points_.clear(); }
     std::size_t positionCount() const { return points_.size(); }
     Vec3 position(std::size_t index) const { return points_.at(index).position; }
+    // 0 for a point just laid, 1 for one about to fade.
+    float age(std::size_t index) const;
 
     void lateUpdate() override;
 

@@ -19,6 +19,8 @@ public:
     // Adds to the stress, which stays within 0..1.
     void addStress(float amount);
     float stress() const { return stress_; }
+    // The tilt it adds to the camera now; a view that places the camera itself adds it too.
+    Quat tilt() const { return tilt_; }
 
     void update() override;
     void onDisable() override;

@@ -163,6 +163,42 @@ TEST_F(RenderTest, RendererMaterialIsItsOwnAndScrollsItsTexture) {
     EXPECT_EQ(renderer.material().name(), "Chain");
 }
 
+TEST_F(RenderTest, MaterialLooksAreReadCheckedAndWrittenBack) {
+    Renderer& renderer = world.createObject("Lamp").addComponent<Renderer>();
+    EXPECT_EQ(renderer.material().roughness(), Material::defaultRoughness);
+    EXPECT_EQ(renderer.material().emission(), Color::black());
+    read(renderer, "material",
+         {{"name", "Lamp"}, {"roughness", 0.1}, {"emission", {1, 0.9, 0.6}}, {"surface", "Gravel"}});
+    EXPECT_EQ(renderer.material().roughness(), 0.1f);
+    EXPECT_EQ(renderer.material().emission(), (Color{1, 0.9f, 0.6f, 1}));
+    EXPECT_EQ(renderer.material().surface(), Surface::Gravel);
+
+    const Material written = renderer.material();
+    read(renderer, "material", FieldCodec<Material>::write(written));
+    EXPECT_EQ(renderer.material(), written) << "what is written reads back the same";
+
+    for (const json& bad :
+         {json{{"name", "x"}, {"roughness", 1.5}}, json{{"name", "x"}, {"roughness", -0.1}},
+          json{{"name", "x"}, {"surface", "Mud"}}, json{{"name", "x"}, {"emission", "red"}}}) {
+        EXPECT_THROW(read(renderer, "material", bad), FieldError) << bad;
+    }
+    EXPECT_EQ(renderer.material(), written) << "a bad material leaves the last good one";
+}
+
+TEST_F(RenderTest, MaterialNamedLikeASurfaceShowsItUnlessTheDataSaysOtherwise) {
+    const std::pair<const char*, Surface> cases[] = {{"Concrete", Surface::Concrete},
+                                                     {"Sand", Surface::Sand},
+                                                     {"Asphalt", Surface::Asphalt},
+                                                     {"Steel", Surface::None},
+                                                     {"concrete", Surface::None}};
+    for (const auto& [name, surface] : cases) {
+        EXPECT_EQ(Material(name).surface(), surface) << name;
+    }
+    Renderer& renderer = world.createObject("Road").addComponent<Renderer>();
+    read(renderer, "material", {{"name", "Concrete"}, {"surface", "None"}});
+    EXPECT_EQ(renderer.material().surface(), Surface::None);
+}
+
 TEST_F(RenderTest, RendererDrawsABuiltInShapeNamedInSceneData) {
     Renderer& renderer = world.createObject("Drum").addComponent<Renderer>();
     EXPECT_EQ(renderer.mesh(), PrimitiveMesh::Box);
@@ -170,11 +206,16 @@ TEST_F(RenderTest, RendererDrawsABuiltInShapeNamedInSceneData) {
                                      {"Capsule", PrimitiveMesh::Capsule},
                                      {"Cylinder", PrimitiveMesh::Cylinder},
                                      {"Plane", PrimitiveMesh::Plane},
+                                     {"Wedge", PrimitiveMesh::Wedge},
+                                     {"Cone", PrimitiveMesh::Cone},
+                                     {"Torus", PrimitiveMesh::Torus},
+                                     {"RoundedBox", PrimitiveMesh::RoundedBox},
+                                     {"TrackLoop", PrimitiveMesh::TrackLoop},
                                      {"Box", PrimitiveMesh::Box}}) {
         read(renderer, "mesh", name);
         EXPECT_EQ(renderer.mesh(), mesh) << name;
     }
-    EXPECT_THROW(read(renderer, "mesh", "Cone"), FieldError);
+    EXPECT_THROW(read(renderer, "mesh", "Pyramid"), FieldError);
     EXPECT_THROW(read(renderer, "mesh", 1), FieldError);
     EXPECT_EQ(renderer.mesh(), PrimitiveMesh::Box);
 }
