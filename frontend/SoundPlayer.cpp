@@ -1,6 +1,5 @@
 #include "frontend/SoundPlayer.h"
 
-#include "frontend/Matrix4.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/GameObject.h"
 #include "platform/physics/VehicleController.h"
@@ -51,12 +50,13 @@ VehicleController* vehicleOf(const GameObject& object) {
 
 } // namespace
 
-Listener Listener::fromView(const Matrix4& view) {
-    // The view's rows are the camera's axes in the world; its last column the position turned by them.
-    const Vec3 right{view.at(0, 0), view.at(0, 1), view.at(0, 2)};
-    const Vec3 up{view.at(1, 0), view.at(1, 1), view.at(1, 2)};
-    const Vec3 forward{view.at(2, 0), view.at(2, 1), view.at(2, 2)};
-    const Vec3 moved{view.at(0, 3), view.at(1, 3), view.at(2, 3)};
+Listener Listener::fromView(const glm::mat4& view) {
+    // The view's rows are the camera's axes in the world; its last column the position turned by them (glm
+    // indexes a column first).
+    const Vec3 right{view[0][0], view[1][0], view[2][0]};
+    const Vec3 up{view[0][1], view[1][1], view[2][1]};
+    const Vec3 forward{view[0][2], view[1][2], view[2][2]};
+    const Vec3 moved{view[3][0], view[3][1], view[3][2]};
     return {-(right * moved.x + up * moved.y + forward * moved.z), forward, up};
 }
 

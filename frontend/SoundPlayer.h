@@ -8,6 +8,7 @@
 #include <AL/al.h>
 #include <cstdint>
 #include <filesystem>
+#include <glm/glm.hpp>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,7 +18,6 @@ namespace sw {
 class AudioSource;
 class VehicleController;
 class World;
-struct Matrix4;
 
 // Where the player hears from: the camera drawn over the whole window.
 struct Listener {
@@ -26,7 +26,7 @@ struct Listener {
     Vec3 up = Vec3::up();
 
     // The pose of the camera a view matrix sees from.
-    static Listener fromView(const Matrix4& view);
+    static Listener fromView(const glm::mat4& view);
 };
 
 // Plays what the audio sources say through OpenAL: each source an OpenAL source with its clip while it plays
