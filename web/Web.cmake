@@ -18,6 +18,10 @@ add_link_options(-fexceptions)
 # headers must come before Emscripten's own SDL 1 <SDL.h>.
 include_directories(BEFORE SYSTEM ${PROJECT_SOURCE_DIR}/web/compat ${deps}/include/SDL2)
 include_directories(SYSTEM ${deps}/include)
+# glm is header-only: Debian's own headers, by their folder alone (never /usr/include as a whole).
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/web-include)
+file(CREATE_LINK /usr/include/glm ${PROJECT_BINARY_DIR}/web-include/glm SYMBOLIC)
+include_directories(SYSTEM ${PROJECT_BINARY_DIR}/web-include)
 
 function(sitework_web_library name)
     add_library(${name} INTERFACE IMPORTED GLOBAL)
