@@ -20,7 +20,13 @@ function run(command, args, env = {}) {
 }
 
 const webRun = (scenario) => run('node', ['--no-experimental-fetch', runner, buildWeb, 'run', scenario]);
-const careerLines = (output) => output.split('\n').filter((line) => line.startsWith('Mission ')).join('\n');
+// The line each won mission logs, as scripts/career-autopilot.sh prints it.
+const careerLines = (output) =>
+  output
+    .split('\n')
+    .map((line) => line.replace(/^log: (?=Mission \d+: )/, ''))
+    .filter((line) => /^Mission \d+: /.test(line))
+    .join('\n');
 
 const scenarios = projectFiles(['tests', 'content'], ['.scenario']);
 const played = await pool(scenarios, width, async (scenario) => {
