@@ -439,10 +439,13 @@ CAPTIONS = {"Slider1": "Tip body", "Slider2": "Tail gate", "Slider3": "Arm", "Sl
 sliders = []
 for group, names, y0 in (("TruckControls", ["Slider1", "Slider2"], 0), ("DiggerControls", ["Slider8", "Slider9"], 0),
                          ("CraneControls", ["Slider3", "Slider4", "Slider5", "Slider6"], 0),
-                         ("MoreSliders", ["Slider7", "Slider10", "Slider11", "Slider12", "Slider13"], 110)):
+                         # The hook crane: slew, luff and jib in its panel, the hook's own slider above them.
+                         ("PendulamCrane", ["Slider12", "Slider10", "Slider11"], 0), ("HukSlider", ["Slider13"], 132),
+                         ("MoreSliders", ["Slider7"], 110)):
     sliders.append((C + group, dict(rect=at("bl", 24, ABOVE_BANNER + y0, 440, 44 * len(names)))))
     for i, name in enumerate(names):
-        caption = dict(rect=at("cl", -130, 0, 120, 36), text=CAPTIONS[name], look=style(20, HINT, "Right"))
+        words = "Jib" if group == "PendulamCrane" and name == "Slider11" else CAPTIONS[name]  # it telescopes
+        caption = dict(rect=at("cl", -130, 0, 120, 36), text=words, look=style(20, HINT, "Right"))
         sliders.append((C + group + "/" + name, dict(rect=at("tl", 130, -44 * i, 300, 36),
                                                      children={"Caption": caption})))
 lay("GamePlay", [
