@@ -439,8 +439,8 @@ CAPTIONS = {"Slider1": "Tip body", "Slider2": "Tail gate", "Slider3": "Arm", "Sl
 sliders = []
 for group, names, y0 in (("TruckControls", ["Slider1", "Slider2"], 0), ("DiggerControls", ["Slider8", "Slider9"], 0),
                          ("CraneControls", ["Slider3", "Slider4", "Slider5", "Slider6"], 0),
-                         # The hook crane: slew, luff and jib in its panel, the hook's own slider above them.
-                         ("PendulamCrane", ["Slider12", "Slider10", "Slider11"], 0), ("HukSlider", ["Slider13"], 132),
+                         # The hook crane: luff, jib and slew in its panel, the hook's own slider above them.
+                         ("PendulamCrane", ["Slider10", "Slider11", "Slider12"], 0), ("HukSlider", ["Slider13"], 132),
                          ("MoreSliders", ["Slider7"], 110)):
     sliders.append((C + group, dict(rect=at("bl", 24, ABOVE_BANNER + y0, 440, 44 * len(names)))))
     for i, name in enumerate(names):
