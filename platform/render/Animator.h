@@ -47,7 +47,7 @@ private:
     std::string entryState_;
     std::map<std::string, bool> bools_;
     std::map<int, Layer> layers_; // the layers played so far
-    std::vector<Vec3> positions_;  // the clip: local positions from time 0 to time 1
+    std::vector<Vec3> positions_; // the clip: local positions from time 0 to time 1
 };
 
 } // namespace sw

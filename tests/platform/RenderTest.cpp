@@ -83,7 +83,7 @@ TEST_F(RenderTest, AnimatorClipPutsItsObjectWhereTheClipStandsAtTheTimePlayed) {
     const struct {
         float time;
         Vec3 where;
-    } cases[] = {{0, {0, -1, 0}}, {0.25f, {0, -2, 0}}, {0.5f, {0, -3, 0}}, {0.75f, {0, -7, 1}},
+    } cases[] = {{0, {0, -1, 0}},  {0.25f, {0, -2, 0}}, {0.5f, {0, -3, 0}}, {0.75f, {0, -7, 1}},
                  {1, {0, -11, 2}}, {1.5f, {0, -11, 2}}, {-0.5f, {0, -1, 0}}};
     for (const auto& c : cases) {
         rope.play("Lower", 0, c.time);
