@@ -203,8 +203,8 @@ Vertices roundedBox() {
 }
 
 // A crawler's track: a band round a stadium in the y-z plane, 1 long (z), 1 high (y) and 1 wide (x), its
-// round ends a sixth of its length each and its band 0.12 thick. The texture runs along the band, so a
-// scrolled texture offset makes the track run.
+// round ends a sixth of its length each and its band 0.12 thick. The texture's u runs along the band, so the
+// rigs' scrolled x offset makes the track run.
 Vertices trackLoop() {
     constexpr int endSteps = 10;
     constexpr float end = 1.0f / 6.0f, half = 0.5f, thickness = 0.12f;
@@ -231,7 +231,7 @@ Vertices trackLoop() {
     auto vertex = [&](std::size_t i, float x, float inset, Vec3 normal) {
         const Step& s = loop[i];
         const Vec2 p = s.at - s.normal * inset;
-        return Vertex{{x, p.y, p.x}, normal, {x + 0.5f, along[i] * 3.0f}};
+        return Vertex{{x, p.y, p.x}, normal, {along[i] * 3.0f, x + 0.5f}};
     };
     for (std::size_t i = 0; i + 1 < loop.size(); ++i) {
         const Vec3 n0{0, loop[i].normal.y, loop[i].normal.x},

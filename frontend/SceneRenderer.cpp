@@ -26,13 +26,14 @@ constexpr float groundSize = 40.0f;
 // Flatter than this (in metres, its thinnest side) a thing is a layer of ground: it throws no shadow.
 constexpr float flatLayer = 0.05f;
 
-void appendInstance(std::vector<float>& out, const glm::mat4& pose, const Material& material) {
+void appendInstance(std::vector<float>& out, const glm::mat4& pose, const Material& material,
+                    PrimitiveMesh mesh) {
     const float* m = glm::value_ptr(pose);
     out.insert(out.end(), m, m + 16);
     const Color c = material.color();
     const Vec2 offset = material.mainTextureOffset();
-    // A material whose texture has moved is a crawler track: it shows the stripes that make it run.
-    const bool striped = offset.x != 0.0f || offset.y != 0.0f;
+    // A track shows its links standing still as well; on another shape a texture that has moved is a track.
+    const bool striped = mesh == PrimitiveMesh::TrackLoop || offset.x != 0.0f || offset.y != 0.0f;
     const Color e = material.emission();
     out.insert(out.end(), {c.r, c.g, c.b, c.a, offset.x, offset.y, striped ? 1.0f : 0.0f, e.r, e.g, e.b,
                            material.roughness(), static_cast<float>(material.surface())});
@@ -99,14 +100,15 @@ void SceneRenderer::collect(const DrawList& scene, const LayerTable& layers, flo
         const Pose drawn = drawnPose(t);
         const Vec3 scale = t.lossyScale();
         scratch_.clear();
-        appendInstance(scratch_, poseMatrix(drawn.position, drawn.rotation, scale), renderer->material());
+        appendInstance(scratch_, poseMatrix(drawn.position, drawn.rotation, scale), renderer->material(),
+                       renderer->mesh());
         add(renderer->mesh(), scratch_.data(), renderer->gameObject().layer(),
             !isFlat(scale, renderer->mesh()));
     }
     for (const Cable* cable : scene.cables) {
         if (const auto pose = cablePose(*cable)) {
             scratch_.clear();
-            appendInstance(scratch_, *pose, cable->material);
+            appendInstance(scratch_, *pose, cable->material, PrimitiveMesh::Cylinder);
             add(PrimitiveMesh::Cylinder, scratch_.data(), cable->gameObject().layer(), true);
         }
     }
@@ -265,8 +267,9 @@ void SceneRenderer::draw(const CameraView& view, int windowHeight) {
         Material earth("Ground", Color{0.47f, 0.44f, 0.38f, 1.0f});
         earth.setRoughness(1.0f);
         earth.setSurface(Surface::Dirt);
-        appendInstance(
-            scratch_, poseMatrix({0.0f, -0.02f, 0.0f}, Quat::identity(), {groundSize, 1, groundSize}), earth);
+        appendInstance(scratch_,
+                       poseMatrix({0.0f, -0.02f, 0.0f}, Quat::identity(), {groundSize, 1, groundSize}), earth,
+                       PrimitiveMesh::Plane);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)),
                      scratch_.data(), GL_STREAM_DRAW);
         meshes_.draw(PrimitiveMesh::Plane, 1);

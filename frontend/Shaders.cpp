@@ -142,7 +142,7 @@ void main() {
         float footprint = max(length(dFdx(p)), length(dFdy(p)));
         albedo *= max(surfaceDetail(kind, p, footprint), 0.2);
     }
-    if (striped > 0.5 && fract(surfaceUv.y * 4.0) < 0.5) {
+    if (striped > 0.5 && fract(surfaceUv.x * 4.0) < 0.5) {
         albedo *= 0.45;
     }
     float lit = sunShadow();
@@ -215,7 +215,7 @@ uniform vec3 eye;
 uniform float fogDensity;
 out vec4 fragment;
 void main() {
-    float stripe = striped > 0.5 && fract(surfaceUv.y * 4.0) < 0.5 ? 0.7 : 1.0;
+    float stripe = striped > 0.5 && fract(surfaceUv.x * 4.0) < 0.5 ? 0.7 : 1.0;
     // The haze per pixel, as a big plane's corners are far; mixed in the output's colours, which is near enough.
     float distance = length(eye - worldPosition) * fogDensity;
     fragment = vec4(mix(shade * stripe, haze, 1.0 - exp(-distance * distance)), alpha);

@@ -530,6 +530,11 @@ lay("GamePlay", [
     ("Canvas/WatchVideoPanel", dict(rect=at("tl", 20, -120, 300, 60))),
     ("Canvas/WatchVideoPanel/SandThrower", dict(rect=span(0, 0, 1, 1), label="Free sand thrower (video)",
                                                 colour=PURPLE)),
+    # Over the completion dialog once the last mission is won, between the video offer and the cash.
+    ("Canvas/GameFinishPanel", dict(rect=at("c", 0, 242, 620, 100), colour=[0.12, 0.4, 0.22, 1],
+                                    title="Career complete!", children={
+        "Message": dict(rect=at("bc", 0, 8, 590, 34), text="All 30 missions done. Free mode is waiting!",
+                        look=style(24, HINT))})),
     ("Canvas/RateDialouge", dict(rect=dialog(560, 260), colour=PANEL, title="Enjoying the game?")),
     ("Canvas/RateDialouge/Like", dict(rect=row(0, 2, y=100), label="Rate us", colour=GREEN)),
     ("Canvas/RateDialouge/Later", dict(rect=row(1, 2, y=100), label="Later", colour=GREY)),
