@@ -2,6 +2,7 @@
 
 #include "platform/physics/VehicleController.h"
 #include "platform/render/CameraAnchor.h"
+#include "platform/services/CameraShake.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
@@ -43,6 +44,10 @@ void FollowCamera::lateUpdate() {
     const Vec3 lookAt = aim.position() + Vec3::up() * look;
     transform().setPosition(lookAt - behind * back + Vec3::up() * up);
     transform().lookAt(lookAt);
+    // The shake tilts what the follow set: the same tilt it takes back before its next one.
+    if (const CameraShake* shake = getComponent<CameraShake>(); shake && shake->isActiveAndEnabled()) {
+        transform().setLocalRotation((transform().localRotation() * shake->tilt()).normalized());
+    }
 }
 
 void FollowCamera::Zoom(float steps) {
