@@ -3,6 +3,7 @@
 #include "platform/Transform.h"
 #include "tests/HostedGame.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -115,7 +116,10 @@ TEST_P(PremiumMachinesTest, PremiumPullsAwayAndRunsFasterByItsGarageRatings) {
     seconds(1.0f);
     const float standardStart = at("Standard") - standardFrom, premiumStart = at("Premium") - premiumFrom;
     ASSERT_GT(standardStart, 1.0f) << "the standard machine drives";
-    EXPECT_NEAR(premiumStart / standardStart, pullsAway, 0.1f * pullsAway)
+    // No tyre holds much more than 1 g: a premium rated past that pulls away at its grip.
+    const float standardAcceleration = 2.0f * standardStart; // m/s² over that second
+    const float expected = std::min(pullsAway, 9.81f / standardAcceleration);
+    EXPECT_NEAR(premiumStart / standardStart, expected, 0.1f * expected)
         << standardStart << " m against " << premiumStart << " m in the first second";
 
     // Held on, each settles at its top speed, which goes with the power.
@@ -126,7 +130,7 @@ TEST_P(PremiumMachinesTest, PremiumPullsAwayAndRunsFasterByItsGarageRatings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DrivingKinds, PremiumMachinesTest,
-                         testing::Values(Kind{"BlowerTruck", 1}, Kind{"RoadRoller", 3},
+                         testing::Values(Kind{"DumpTruck", 2}, Kind{"BlowerTruck", 1}, Kind{"RoadRoller", 3},
                                          Kind{"ConcreteMachine", 4}, Kind{"SandThrower", 5},
                                          Kind{"WaterTanker", 9}, Kind{"BladeBlower", 13}, Kind{"Crane", 0},
                                          Kind{"HookCrane", 10}, Kind{"DrillMachine", 12}),
