@@ -9,7 +9,7 @@ FUZZ_TARGETS = fuzz_scene_loader fuzz_scenario fuzz_settings_store fuzz_settings
 # precompiled header. `make build-bench` always compiles file by file, so benchmark figures stay comparable.
 UNITY ?= ON
 
-.PHONY: deps run test web serve web-test bench bench-window build build-app build-test build-bench build-fuzz fuzz fuzz-smoke soak clean
+.PHONY: deps run test web serve web-test bench bench-window build build-app build-test build-bench build-fuzz fuzz fuzz-smoke soak screenshots clean
 
 deps:
 	@scripts/install-deps.sh
@@ -37,6 +37,10 @@ run: build-app
 build-test: deps
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DSITEWORK_SANITIZE=ON -DSITEWORK_UNITY=$(UNITY)
 	cmake --build build-test -j $(JOBS)
+
+# The README's pictures of the game, redrawn by their window scripts into docs/screenshots/.
+screenshots: build-app
+	scripts/screenshots.sh build/app/sitework
 
 test: build-test
 	cd build-test && ctest --output-on-failure -j $(JOBS)

@@ -97,6 +97,34 @@ std::unique_ptr<sw::FrontEnd> openWindow(benchmark::State& state) {
     return std::make_unique<sw::FrontEnd>(options);
 }
 
+// The game's frame as the window plays it, for as long as the benchmark runs.
+void playInWindow(benchmark::State& state, sw::FrontEnd& window, sw::World& world) {
+    for (auto _ : state) {
+        window.pumpEvents(world);
+        world.frame();
+        window.draw(world);
+        window.present();
+    }
+    glFinish();
+}
+
+// One instance of a mesh as the bare shader reads it: the pose, then the colour and an unlit material.
+void addInstance(std::vector<float>& instances, const glm::mat4& pose, sw::Color c) {
+    instances.insert(instances.end(), glm::value_ptr(pose), glm::value_ptr(pose) + 16);
+    instances.insert(instances.end(), {c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0, 0, 0.7f, 0});
+}
+
+// An ImGui frame around `widgets`, drawn over what is on the screen.
+template <class Widgets>
+void drawImGui(const Widgets& widgets) {
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    widgets();
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
 void siteFrameHeadless(benchmark::State& state) {
     sw::bench::Engine engine;
     buildSite(*engine.world);
@@ -113,13 +141,7 @@ void siteFrameInWindow(benchmark::State& state) {
     }
     sw::bench::Engine engine;
     buildSite(*engine.world);
-    for (auto _ : state) {
-        window->pumpEvents(*engine.world);
-        engine.world->frame();
-        window->draw(*engine.world);
-        window->present();
-    }
-    glFinish();
+    playInWindow(state, *window, *engine.world);
 }
 BENCHMARK(siteFrameInWindow)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
@@ -152,10 +174,7 @@ void bareInstancedDraw(benchmark::State& state) {
     sw::MeshLibrary meshes;
     std::vector<float> instances;
     for (int i = 0; i < boxes; ++i) {
-        const glm::mat4 pose = sw::poseMatrix(boxPosition(i), sw::Quat::identity(), {1, 1, 1});
-        const sw::Color c = boxColor(i);
-        instances.insert(instances.end(), glm::value_ptr(pose), glm::value_ptr(pose) + 16);
-        instances.insert(instances.end(), {c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0, 0, 0.7f, 0});
+        addInstance(instances, sw::poseMatrix(boxPosition(i), sw::Quat::identity(), {1, 1, 1}), boxColor(i));
     }
     glBindBuffer(GL_ARRAY_BUFFER, meshes.instanceBuffer());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(float)), instances.data(),
@@ -177,17 +196,14 @@ void bareInstancedDraw(benchmark::State& state) {
         program.use();
         glUniformMatrix4fv(program.uniform("viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
         meshes.draw(sw::PrimitiveMesh::Box, boxes);
-        ImGui_ImplOpenGL3_NewFrame();
-        ImGui_ImplSDL2_NewFrame();
-        ImGui::NewFrame();
-        ImGui::SetNextWindowPos(ImVec2(20, 20));
-        ImGui::Begin("hud", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize);
-        ImGui::Text("01:40");
-        ImGui::ProgressBar(0.6f, ImVec2(300, 30));
-        ImGui::Button("Pause", ImVec2(160, 50));
-        ImGui::End();
-        ImGui::Render();
-        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+        drawImGui([] {
+            ImGui::SetNextWindowPos(ImVec2(20, 20));
+            ImGui::Begin("hud", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize);
+            ImGui::Text("01:40");
+            ImGui::ProgressBar(0.6f, ImVec2(300, 30));
+            ImGui::Button("Pause", ImVec2(160, 50));
+            ImGui::End();
+        });
         window->present();
     }
     glFinish();
@@ -207,13 +223,7 @@ void demoFrameInWindow(benchmark::State& state) {
     sw::World world(registry, settings, services);
     world.scenes().loadSceneFile(SITEWORK_SOURCE_DIR "/content/demo/Demo.json");
     world.scenes().processRequests();
-    for (auto _ : state) {
-        window->pumpEvents(world);
-        world.frame();
-        window->draw(world);
-        window->present();
-    }
-    glFinish();
+    playInWindow(state, *window, world);
 }
 BENCHMARK(demoFrameInWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
@@ -260,16 +270,12 @@ void drawFlat(const sw::DrawList& scene, const sw::CameraView& view, const sw::S
         const sw::Transform& t = renderer->gameObject().transform();
         const sw::Pose drawn = sw::drawnPose(t);
         const glm::mat4 pose = sw::poseMatrix(drawn.position, drawn.rotation, t.lossyScale());
-        const sw::Color c = renderer->material().color();
-        auto& batch = batches[static_cast<std::size_t>(renderer->mesh())];
-        batch.insert(batch.end(), glm::value_ptr(pose), glm::value_ptr(pose) + 16);
-        batch.insert(batch.end(), {c.r, c.g, c.b, c.a, 0, 0, 0, 0, 0, 0, 0.7f, 0});
+        addInstance(batches[static_cast<std::size_t>(renderer->mesh())], pose, renderer->material().color());
     }
     // The open ground the window drew under everything (its old grid of lines left out).
     const glm::mat4 ground = sw::poseMatrix({0, -0.02f, 0}, sw::Quat::identity(), {20, 1, 20});
-    auto& planes = batches[static_cast<std::size_t>(sw::PrimitiveMesh::Plane)];
-    planes.insert(planes.end(), glm::value_ptr(ground), glm::value_ptr(ground) + 16);
-    planes.insert(planes.end(), {0.47f, 0.44f, 0.38f, 1, 0, 0, 0, 0, 0, 0, 0.7f, 0});
+    addInstance(batches[static_cast<std::size_t>(sw::PrimitiveMesh::Plane)], ground,
+                {0.47f, 0.44f, 0.38f, 1});
     glViewport(view.x, 0, view.width, view.height);
     glClearColor(view.background.r, view.background.g, view.background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -310,12 +316,7 @@ void missionFrameFlat(benchmark::State& state) {
         world.frame();
         scene.gather(world);
         drawFlat(scene, sw::CameraView::collect(scene, w, h).front(), program, meshes, batches);
-        ImGui_ImplOpenGL3_NewFrame();
-        ImGui_ImplSDL2_NewFrame();
-        ImGui::NewFrame();
-        widgets.draw(scene.canvases, w, h, fonts);
-        ImGui::Render();
-        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+        drawImGui([&] { widgets.draw(scene.canvases, w, h, fonts, {}); }); // no pointer: nothing is touched
         window->present();
     }
     glFinish();
@@ -336,13 +337,7 @@ void missionFrameAtQuality(benchmark::State& state) {
     sw::World& world = host->world();
     world.setQualityLevel(static_cast<int>(state.range(0)));
     const auto started = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        window->pumpEvents(world);
-        world.frame();
-        window->draw(world);
-        window->present();
-    }
-    glFinish();
+    playInWindow(state, *window, world);
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count() /
         static_cast<double>(state.iterations());

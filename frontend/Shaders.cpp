@@ -1,68 +1,69 @@
 #include "frontend/Shaders.h"
 
+#include <initializer_list>
+#include <string_view>
+
 namespace sw::shaders {
 
-const char* const litVertex = R"(#version 330 core
-layout(location = 0) in vec3 position;
+namespace {
+
+std::string glsl(std::initializer_list<std::string_view> parts) {
+    std::string source;
+    for (const std::string_view part : parts) {
+        source += part;
+    }
+    return source;
+}
+
+// The first line of every shader; the browser build swaps it for its own.
+constexpr std::string_view vertexHead = "#version 330 core\n";
+constexpr std::string_view fragmentHead = "#version 330 core\nprecision highp float;\n";
+
+// A mesh instance: its vertex, its pose and its material.
+constexpr std::string_view meshInputs = R"(layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
 layout(location = 3) in mat4 model;
 layout(location = 7) in vec4 color;
 layout(location = 8) in vec3 textureOffset;
 layout(location = 9) in vec4 emissionRoughness;
-layout(location = 10) in float surfaceKind;
-uniform mat4 viewProjection;
-uniform mat4 lightMatrix;
-out vec3 worldPosition;
-out vec3 worldNormal;
-out vec4 lightPosition;
-out vec2 surfaceUv;
-flat out vec4 baseColor;
-flat out vec4 emission;
-flat out float striped;
-flat out float surface;
-void main() {
-    vec4 world = model * vec4(position, 1.0);
-    worldPosition = world.xyz;
-    worldNormal = normalize(transpose(inverse(mat3(model))) * normal);
-    // Pushed off the surface along its normal, so a face does not shadow itself.
-    lightPosition = lightMatrix * vec4(world.xyz + worldNormal * 0.06, 1.0);
-    surfaceUv = uv + textureOffset.xy;
-    baseColor = color;
-    emission = emissionRoughness;
-    striped = textureOffset.z;
-    surface = surfaceKind;
-    gl_Position = viewProjection * world;
+)";
+
+// Colours in the data are sRGB; light adds up in linear light.
+constexpr std::string_view colourSpace =
+    R"(vec3 toLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+vec3 toDisplay(vec3 c) { return pow(c, vec3(1.0 / 2.2)); }
+)";
+
+// Distance haze, exponential-squared: thin near, closing in towards the horizon.
+constexpr std::string_view fog = R"(uniform vec3 eye;
+uniform vec3 fogColor;
+uniform float fogDensity;
+float hazeAt(vec3 position) {
+    float distance = length(eye - position) * fogDensity;
+    return 1.0 - exp(-distance * distance);
 }
 )";
 
-const char* const litFragment = R"(#version 330 core
-precision highp float;
-precision highp sampler2DShadow;
-in vec3 worldPosition;
-in vec3 worldNormal;
-in vec4 lightPosition;
-in vec2 surfaceUv;
-flat in vec4 baseColor;
-flat in vec4 emission;
-flat in float striped;
-flat in float surface;
-uniform vec3 sunDirection;
+// The sun (diffuse, and a Blinn highlight by roughness) over the sky's and the ground's ambient, in linear
+// light; `shadow` is the share of the sun that reaches the point. Uses the fog's `eye`.
+constexpr std::string_view sunLight = R"(uniform vec3 sunDirection;
 uniform vec3 sunColor;
 uniform vec3 skyLight;
 uniform vec3 groundLight;
-uniform vec3 eye;
-uniform vec3 fogColor;
-uniform float fogDensity;
-uniform int shadows; // 0 none, else the filtered taps a pixel: 1 or 4
-uniform float shadowTexel;
-uniform sampler2DShadow shadowMap;
-uniform int detail;
-out vec4 fragment;
+vec3 sunLit(vec3 albedo, vec3 n, vec3 position, float roughness, float shadow) {
+    float facing = max(dot(n, sunDirection), 0.0);
+    vec3 toEye = normalize(eye - position);
+    float shininess = exp2(10.0 * (1.0 - roughness) + 1.0);
+    float gloss = (1.0 - roughness) * (1.0 - roughness);
+    float specular = facing > 0.0 ? pow(max(dot(n, normalize(sunDirection + toEye)), 0.0), shininess) * gloss : 0.0;
+    vec3 ambient = mix(groundLight, skyLight, n.y * 0.5 + 0.5);
+    return albedo * (ambient + sunColor * facing * shadow) + sunColor * specular * shadow;
+}
+)";
 
-vec3 toLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
-
-float hash(vec2 p) {
+// Procedural detail of asphalt, dirt, sand, gravel, grass and concrete, filtered by the pixel's footprint.
+constexpr std::string_view surfaceDetail = R"(float hash(vec2 p) {
     p = fract(p * vec2(123.34, 456.21));
     p += dot(p, p + 45.32);
     return fract(p.x * p.y);
@@ -110,6 +111,51 @@ float surfaceDetail(int kind, vec2 p, float footprint) {
     return 1.0;
 }
 
+)";
+
+} // namespace
+
+const std::string litVertex = glsl({vertexHead, meshInputs, R"(layout(location = 10) in float surfaceKind;
+uniform mat4 viewProjection;
+uniform mat4 lightMatrix;
+out vec3 worldPosition;
+out vec3 worldNormal;
+out vec4 lightPosition;
+out vec2 surfaceUv;
+flat out vec4 baseColor;
+flat out vec4 emission;
+flat out float striped;
+flat out float surface;
+void main() {
+    vec4 world = model * vec4(position, 1.0);
+    worldPosition = world.xyz;
+    worldNormal = normalize(transpose(inverse(mat3(model))) * normal);
+    // Pushed off the surface along its normal, so a face does not shadow itself.
+    lightPosition = lightMatrix * vec4(world.xyz + worldNormal * 0.06, 1.0);
+    surfaceUv = uv + textureOffset.xy;
+    baseColor = color;
+    emission = emissionRoughness;
+    striped = textureOffset.z;
+    surface = surfaceKind;
+    gl_Position = viewProjection * world;
+}
+)"});
+
+const std::string litFragment = glsl({fragmentHead, "precision highp sampler2DShadow;\n", colourSpace, fog,
+                                      sunLight, surfaceDetail, R"(in vec3 worldPosition;
+in vec3 worldNormal;
+in vec4 lightPosition;
+in vec2 surfaceUv;
+flat in vec4 baseColor;
+flat in vec4 emission;
+flat in float striped;
+flat in float surface;
+uniform int shadows; // 0 none, else the filtered taps a pixel: 1 or 4
+uniform float shadowTexel;
+uniform sampler2DShadow shadowMap;
+uniform int detail;
+out vec4 fragment;
+
 float sunShadow() {
     if (shadows == 0) {
         return 1.0;
@@ -145,112 +191,71 @@ void main() {
     if (striped > 0.5 && fract(surfaceUv.x * 4.0) < 0.5) {
         albedo *= 0.45;
     }
-    float lit = sunShadow();
-    float facing = max(dot(n, sunDirection), 0.0);
-    vec3 toEye = normalize(eye - worldPosition);
-    float roughness = emission.a;
-    float shininess = exp2(10.0 * (1.0 - roughness) + 1.0);
-    float gloss = (1.0 - roughness) * (1.0 - roughness);
-    float specular = facing > 0.0 ? pow(max(dot(n, normalize(sunDirection + toEye)), 0.0), shininess) * gloss : 0.0;
-    vec3 ambient = mix(groundLight, skyLight, n.y * 0.5 + 0.5);
-    vec3 color = albedo * (ambient + sunColor * facing * lit) + sunColor * specular * lit + toLinear(emission.rgb);
-    float distance = length(eye - worldPosition) * fogDensity;
-    color = mix(color, fogColor, 1.0 - exp(-distance * distance));
-    fragment = vec4(pow(color, vec3(1.0 / 2.2)), baseColor.a);
+    vec3 color = sunLit(albedo, n, worldPosition, emission.a, sunShadow()) + toLinear(emission.rgb);
+    color = mix(color, fogColor, hazeAt(worldPosition));
+    fragment = vec4(toDisplay(color), baseColor.a);
 }
-)";
+)"});
 
-const char* const vertexLitVertex = R"(#version 330 core
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec3 normal;
-layout(location = 2) in vec2 uv;
-layout(location = 3) in mat4 model;
-layout(location = 7) in vec4 color;
-layout(location = 8) in vec3 textureOffset;
-layout(location = 9) in vec4 emissionRoughness;
-uniform mat4 viewProjection;
-uniform vec3 sunDirection;
-uniform vec3 sunColor;
-uniform vec3 skyLight;
-uniform vec3 groundLight;
-uniform vec3 eye;
-uniform vec3 fogColor;
-uniform float fogDensity;
+const std::string vertexLitVertex = glsl({vertexHead, meshInputs, colourSpace, fog, sunLight,
+                                          R"(uniform mat4 viewProjection;
 out vec3 shade;
 out vec3 worldPosition;
 out vec2 surfaceUv;
 flat out float striped;
 flat out float alpha;
 flat out vec3 haze;
-vec3 toLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
 void main() {
     vec4 world = model * vec4(position, 1.0);
     vec3 n = normalize(transpose(inverse(mat3(model))) * normal);
-    float facing = max(dot(n, sunDirection), 0.0);
-    float roughness = emissionRoughness.a;
-    float gloss = (1.0 - roughness) * (1.0 - roughness);
-    vec3 toEye = normalize(eye - world.xyz);
-    float specular = facing > 0.0 ? pow(max(dot(n, normalize(sunDirection + toEye)), 0.0), exp2(10.0 * (1.0 - roughness) + 1.0)) * gloss : 0.0;
-    vec3 ambient = mix(groundLight, skyLight, n.y * 0.5 + 0.5);
-    vec3 lit = toLinear(color.rgb) * (ambient + sunColor * facing) + sunColor * specular + toLinear(emissionRoughness.rgb);
-    shade = pow(lit, vec3(1.0 / 2.2));
-    haze = pow(fogColor, vec3(1.0 / 2.2));
+    vec3 lit = sunLit(toLinear(color.rgb), n, world.xyz, emissionRoughness.a, 1.0) + toLinear(emissionRoughness.rgb);
+    shade = toDisplay(lit);
+    haze = toDisplay(fogColor);
     worldPosition = world.xyz;
     surfaceUv = uv + textureOffset.xy;
     striped = textureOffset.z;
     alpha = color.a;
     gl_Position = viewProjection * world;
 }
-)";
+)"});
 
-const char* const vertexLitFragment = R"(#version 330 core
-precision highp float;
-in vec3 shade;
+const std::string vertexLitFragment = glsl({fragmentHead, fog, R"(in vec3 shade;
 in vec3 worldPosition;
 in vec2 surfaceUv;
 flat in float striped;
 flat in float alpha;
 flat in vec3 haze;
-uniform vec3 eye;
-uniform float fogDensity;
 out vec4 fragment;
 void main() {
     float stripe = striped > 0.5 && fract(surfaceUv.x * 4.0) < 0.5 ? 0.7 : 1.0;
     // The haze per pixel, as a big plane's corners are far; mixed in the output's colours, which is near enough.
-    float distance = length(eye - worldPosition) * fogDensity;
-    fragment = vec4(mix(shade * stripe, haze, 1.0 - exp(-distance * distance)), alpha);
+    fragment = vec4(mix(shade * stripe, haze, hazeAt(worldPosition)), alpha);
 }
-)";
+)"});
 
-const char* const shadowVertex = R"(#version 330 core
-layout(location = 0) in vec3 position;
+const std::string shadowVertex = glsl({vertexHead, R"(layout(location = 0) in vec3 position;
 layout(location = 3) in mat4 model;
 uniform mat4 lightMatrix;
 void main() {
     gl_Position = lightMatrix * model * vec4(position, 1.0);
 }
-)";
+)"});
 
-const char* const shadowFragment = R"(#version 330 core
-precision highp float;
-out vec4 fragment;
+const std::string shadowFragment = glsl({fragmentHead, R"(out vec4 fragment;
 void main() {
     fragment = vec4(1.0);
 }
-)";
+)"});
 
-const char* const skyVertex = R"(#version 330 core
-out vec2 ndc;
+const std::string skyVertex = glsl({vertexHead, R"(out vec2 ndc;
 void main() {
     // One triangle over the whole view.
     ndc = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
     gl_Position = vec4(ndc, 0.999, 1.0);
 }
-)";
+)"});
 
-const char* const skyFragment = R"(#version 330 core
-precision highp float;
-in vec2 ndc;
+const std::string skyFragment = glsl({fragmentHead, colourSpace, R"(in vec2 ndc;
 uniform mat4 inverseViewProjection;
 uniform vec3 horizon;
 uniform vec3 zenith;
@@ -264,12 +269,11 @@ void main() {
     vec3 color = mix(horizon, zenith, pow(up, 0.55));
     // A glow round the sun.
     color += vec3(1.0, 0.9, 0.7) * pow(max(dot(direction, sunDirection), 0.0), 64.0) * 0.6;
-    fragment = vec4(pow(color, vec3(1.0 / 2.2)), 1.0);
+    fragment = vec4(toDisplay(color), 1.0);
 }
-)";
+)"});
 
-const char* const spriteVertex = R"(#version 330 core
-layout(location = 0) in vec2 corner;
+const std::string spriteVertex = glsl({vertexHead, R"(layout(location = 0) in vec2 corner;
 layout(location = 1) in vec4 centreSize;
 layout(location = 2) in vec4 color;
 uniform mat4 viewProjection;
@@ -285,17 +289,12 @@ void main() {
     worldPosition = world;
     gl_Position = viewProjection * vec4(world, 1.0);
 }
-)";
+)"});
 
-const char* const spriteFragment = R"(#version 330 core
-precision highp float;
-in vec2 local;
+const std::string spriteFragment = glsl({fragmentHead, colourSpace, fog, R"(in vec2 local;
 in vec4 tint;
 in vec3 worldPosition;
 uniform vec3 light;
-uniform vec3 eye;
-uniform vec3 fogColor;
-uniform float fogDensity;
 out vec4 fragment;
 void main() {
     // Round and soft: thickest at the centre, nothing at the rim.
@@ -304,11 +303,10 @@ void main() {
     if (alpha < 0.004) {
         discard;
     }
-    vec3 color = pow(max(tint.rgb, vec3(0.0)), vec3(2.2)) * light;
-    float distance = length(eye - worldPosition) * fogDensity;
-    color = mix(color, fogColor, 1.0 - exp(-distance * distance));
-    fragment = vec4(pow(color, vec3(1.0 / 2.2)), alpha);
+    vec3 color = toLinear(tint.rgb) * light;
+    color = mix(color, fogColor, hazeAt(worldPosition));
+    fragment = vec4(toDisplay(color), alpha);
 }
-)";
+)"});
 
 } // namespace sw::shaders

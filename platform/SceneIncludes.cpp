@@ -84,18 +84,16 @@ std::string typeOf(const json& component) {
     return type.is_string() ? type.get<std::string>() : "?";
 }
 
-bool mentionsFrom(const json& object) {
-    if (!object.is_object()) {
-        return false;
-    }
-    if (object.contains("from")) {
-        return true;
-    }
+bool mentionsFrom(const json& object);
+
+bool partMentionsFrom(const json& object) {
     const auto children = object.find("children");
-    if (children == object.end() || !children->is_array()) {
-        return false;
-    }
-    return std::any_of(children->begin(), children->end(), mentionsFrom);
+    return children != object.end() && children->is_array() &&
+           std::any_of(children->begin(), children->end(), mentionsFrom);
+}
+
+bool mentionsFrom(const json& object) {
+    return object.is_object() && (object.contains("from") || partMentionsFrom(object));
 }
 
 // Inside a copy, "$Name" and "$Name/Part" name the copy itself and its parts.
@@ -244,11 +242,16 @@ void SceneIncludes::readIncludes(const json& list, json& templates) {
         }
         for (json& object : included["templates"]) {
             const std::string root = object.is_object() ? object.value("name", "") : "";
-            if (root.empty() || mentionsFrom(object)) {
-                problem(where, "a template needs a \"name\" and may not use \"from\"");
+            if (root.empty() || namesFile(object) || partMentionsFrom(object)) {
+                problem(where, "a template needs a \"name\", and only its root may use \"from\", naming a "
+                               "template included before it");
             } else if (shared_.contains(root)) {
                 problem(where, "a template named " + quoted(root) + " is already included");
             } else {
+                // A variant (a premium machine) is built from a template included before it.
+                if (object.contains("from")) {
+                    object = copyOf(std::move(object), "$" + root);
+                }
                 templates.push_back(object);
                 shared_.emplace(root, std::move(object));
             }

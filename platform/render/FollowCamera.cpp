@@ -2,6 +2,7 @@
 
 #include "platform/physics/VehicleController.h"
 #include "platform/render/CameraAnchor.h"
+#include "platform/services/CameraShake.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
@@ -51,6 +52,10 @@ void FollowCamera::lateUpdate() {
     transform().setPosition(lookAt - behind * (reach * std::cos(elevation * degree)) +
                             Vec3::up() * (reach * std::sin(elevation * degree)));
     transform().lookAt(lookAt);
+    // The shake tilts what the follow set: the same tilt it takes back before its next one.
+    if (const CameraShake* shake = getComponent<CameraShake>(); shake && shake->isActiveAndEnabled()) {
+        transform().setLocalRotation((transform().localRotation() * shake->tilt()).normalized());
+    }
 }
 
 void FollowCamera::Zoom(float steps) {

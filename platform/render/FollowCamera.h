@@ -11,7 +11,7 @@ class TypeRegistry;
 
 // A chase camera: after every frame it sits behind and above what it follows, looking at it (a vehicle's
 // camera target where it has one). The followed object's CameraAnchor says where to stand; the player zooms
-// and orbits from there.
+// and orbits from there. A CameraShake on the camera tilts the view it sets.
 class FollowCamera : public Component {
 public:
     Ref<GameObject> target;      // what it follows; none: the camera stays where it is

@@ -1,8 +1,11 @@
 #include "platform/render/FollowCamera.h"
 
 #include "platform/render/CameraAnchor.h"
+#include "platform/services/CameraShake.h"
 #include "tests/platform/EngineFixture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace sw::test {
@@ -128,6 +131,41 @@ TEST_F(FollowCameraTest, ACameraThatDoesNotFollowAnchorsKeepsTheTargetItIsGiven)
     world.frame();
     EXPECT_EQ(camera->target.get(), &tipper);
     expectNear(cameraAt(), {0, camera->height, 10 - camera->distance}); // no anchor: its own distance, height
+}
+
+// A shake on the followed camera is seen in the view the follow sets, and leaves no turn behind once it ends.
+TEST_F(FollowCameraTest, AShakeOnTheCameraTiltsTheFollowedViewAndWearsOffWithoutDrift) {
+    machine("Truck", {0, 0, 0}, 9.0f, 4.0f);
+    auto& shake = camera->gameObject().addComponent<CameraShake>();
+    const Vec3 steady = Vec3{0, -4, 9}.normalized();
+    const auto degreesOff = [&] {
+        return std::acos(std::clamp(dot(camera->transform().forward(), steady), -1.0f, 1.0f)) * 180.0f /
+               3.14159265f;
+    };
+    world.frame();
+    EXPECT_LT(degreesOff(), 0.01f);
+
+    shake.addStress(1.0f);
+    float most = 0.0f;
+    for (int frame = 0; frame < 10; ++frame) {
+        world.frame();
+        most = std::max(most, degreesOff());
+    }
+    EXPECT_GT(most, 1.0f) << "the view wobbles";
+    expectNear(cameraAt(), {0, 4, -9}); // it tilts, it does not move
+
+    while (shake.stress() > 0.0f) {
+        world.frame();
+    }
+    world.frame();
+    EXPECT_LT(degreesOff(), 0.01f) << "no tilt is left over";
+
+    shake.addStress(1.0f);
+    world.frame();
+    world.frame();
+    shake.setEnabled(false);
+    world.frame();
+    EXPECT_LT(degreesOff(), 0.01f) << "switched off mid-shake, the view is steady at once";
 }
 
 } // namespace

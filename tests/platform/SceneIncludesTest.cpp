@@ -51,6 +51,29 @@ TEST(SceneIncludesTest, ObjectFromATemplateIsACopyWithItsOwnKeysOnTop) {
     EXPECT_EQ(result["templates"][0]["components"][0]["fields"]["target"], "$Cart/Axle");
 }
 
+// A variant in a template file (a premium machine) is built from a template included before it, and is
+// itself copied like any other template.
+TEST(SceneIncludesTest, TemplateBuiltFromAnEarlierTemplateIsAVariantOfIt) {
+    const json document = json::parse(R"({
+        "include": ["Parts.json", "Variants.json"], "objects": [{"name": "Mine", "from": "FastCart"}]})");
+    std::vector<std::string> problems;
+    const json result = expand(document, problems);
+    ASSERT_TRUE(problems.empty()) << problems.front();
+
+    const json& mine = result["objects"][0];
+    EXPECT_EQ(mine["tag"], "Player");
+    EXPECT_EQ(mine["components"][0]["fields"]["count"], 5);
+    EXPECT_EQ(mine["components"][0]["fields"]["target"], "Mine/Axle");
+    ASSERT_EQ(mine["children"].size(), 2u);
+    EXPECT_EQ(mine["children"][1]["name"], "Stripe");
+
+    const json& variant = result["templates"][2];
+    EXPECT_EQ(variant["name"], "FastCart");
+    EXPECT_FALSE(variant.contains("from"));
+    EXPECT_EQ(variant["components"][0]["fields"]["target"], "$FastCart/Axle");
+    EXPECT_EQ(result["templates"][0]["components"][0]["fields"]["count"], 2); // the base is untouched
+}
+
 // A copy reaches into the template's parts by their names instead of adding a second part of the same name.
 TEST(SceneIncludesTest, ChildNamedLikeATemplatePartChangesThatPart) {
     const json document = json::parse(R"({
@@ -239,7 +262,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInclude{R"({"include": [3]})", "expected a file name, found 3"},
         BadInclude{R"({"include": ["Missing.json"]})", "include \"Missing.json\": "},
         BadInclude{R"({"include": ["Objects.json"]})", "expected {\"templates\": [...]} and nothing else"},
-        BadInclude{R"({"include": ["Nested.json"]})", "may not use \"from\""},
+        BadInclude{R"({"include": ["Nested.json"]})", "only its root may use \"from\""},
+        BadInclude{R"({"include": ["Variants.json", "Parts.json"]})",
+                   "object \"$FastCart\": \"from\": no included template \"Cart\""},
         BadInclude{R"({"include": ["Parts.json", "Twice.json"]})",
                    "a template named \"Lamp\" is already included"},
         BadInclude{
