@@ -313,7 +313,7 @@ void missionFrameFlat(benchmark::State& state) {
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplSDL2_NewFrame();
         ImGui::NewFrame();
-        widgets.draw(scene.canvases, w, h, fonts);
+        widgets.draw(scene.canvases, w, h, fonts, {});
         ImGui::Render();
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
         window->present();
