@@ -59,10 +59,10 @@ struct Place {
     const TypeInfo* component = nullptr;
 };
 
-// Builds one file's objects in two passes: every object and component is staged first, then the fields are
-// read, so a reference may point forward. Problems are collected rather than thrown, so one run reports all.
 using LiveIds = std::unordered_map<std::string, Ref<GameObject>>;
 
+// Builds one file's objects in two passes: every object and component is staged first, then the fields are
+// read, so a reference may point forward. Problems are collected rather than thrown, so one run reports all.
 class SceneBuilder : public RefResolver {
 public:
     // With a live scene, builds a part of it: references resolve against the scene as it stands.
