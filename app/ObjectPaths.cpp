@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
+#include "platform/World.h"
 
 #include <algorithm>
 #include <cctype>
@@ -61,6 +62,12 @@ std::vector<sw::GameObject*> childrenOf(const sw::GameObject& object) {
     return children;
 }
 
+// A lookup that goes on under an object builds its content first, when that waits in its object file.
+std::vector<sw::GameObject*> openedChildrenOf(sw::GameObject& object) {
+    object.world().buildDeferred(object);
+    return childrenOf(object);
+}
+
 // Depth first: a name without an index tries each object of that name until the rest of the path is found.
 sw::GameObject* walk(const std::vector<sw::GameObject*>& among, const std::vector<PathStep>& steps,
                      std::size_t at) {
@@ -71,9 +78,10 @@ sw::GameObject* walk(const std::vector<sw::GameObject*>& among, const std::vecto
     }
     for (sw::GameObject* match : matches) {
         if (at + 1 == steps.size()) {
+            match->world().buildDeferred(*match); // what a scenario does with it needs its content
             return match;
         }
-        if (sw::GameObject* found = walk(childrenOf(*match), steps, at + 1)) {
+        if (sw::GameObject* found = walk(openedChildrenOf(*match), steps, at + 1)) {
             return found;
         }
     }
@@ -115,8 +123,8 @@ int ObjectPaths::count(const std::string& path) const {
     if (steps->empty()) {
         return static_cast<int>(named(roots(), last).size());
     }
-    const sw::GameObject* parent = walk(roots(), *steps, 0);
-    return parent ? static_cast<int>(named(childrenOf(*parent), last).size()) : 0;
+    sw::GameObject* parent = walk(roots(), *steps, 0);
+    return parent ? static_cast<int>(named(openedChildrenOf(*parent), last).size()) : 0;
 }
 
 std::string ObjectPaths::of(const sw::GameObject& object) const {

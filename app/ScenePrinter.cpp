@@ -25,11 +25,16 @@ std::string componentList(const sw::GameObject& object) {
     return list.empty() ? "" : "  [" + list + "]";
 }
 
-std::string activity(const sw::GameObject& object) {
+std::string activeText(const sw::GameObject& object) {
     if (!object.activeSelf()) {
         return " (inactive)";
     }
     return object.activeInHierarchy() ? "" : " (inactive in hierarchy)";
+}
+
+// Printing builds nothing: it shows the game as it stands.
+std::string activity(const sw::GameObject& object) {
+    return activeText(object) + (object.deferred() ? " (content not built yet)" : "");
 }
 
 std::string vec(sw::Vec3 v) {

@@ -13,6 +13,7 @@ namespace sw {
 class Collider;
 class Component;
 class Scene;
+struct DeferredPart;
 class World;
 struct Collision;
 
@@ -59,6 +60,9 @@ public:
     const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
 
     bool isTemplate() const { return template_; }
+    // Its content still waits in its object file: built when it first activates or a lookup looks into it
+    // (World::buildDeferred).
+    bool deferred() const { return deferred_ != nullptr; }
     bool destroying() const { return destroying_; }
 
     // Delivered by physics to every enabled component of this object.
@@ -89,6 +93,7 @@ private:
     std::weak_ptr<Scene> scene_; // the scene of a root object; children take their root's
     Transform transform_;
     std::vector<std::shared_ptr<Component>> components_;
+    std::shared_ptr<const DeferredPart> deferred_;
     unsigned hooks_ = 0; // FramePhases bits of every component it has had
 };
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/Ref.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace sw {
@@ -31,7 +34,8 @@ private:
     int buildIndex_;
     std::vector<GameObject*> roots_;
     std::vector<std::shared_ptr<GameObject>> templates_;
-    bool unloading_ = false; // what is made in it now goes with it
+    std::unordered_map<std::string, Ref<GameObject>> ids_; // "#id"s of its file, for objects built later
+    bool unloading_ = false;                               // what is made in it now goes with it
 };
 
 } // namespace sw

@@ -4,6 +4,7 @@
 #include "platform/SceneLoader.h"
 
 #include <algorithm>
+#include <set>
 #include <string_view>
 #include <utility>
 
@@ -180,6 +181,101 @@ void overlay(json& base, json& own) {
     }
 }
 
+// Whether another object of the list has this name.
+bool namedTwice(const json& list, const json& name) {
+    return std::count_if(list.begin(), list.end(), [&](const json& other) {
+               return other.is_object() && other.value("name", json()) == name;
+           }) > 1;
+}
+
+// Named where it stands, inactive and built from an object file, with no keys of its own beyond these: the
+// level root's missions.
+bool standsInactive(const json& object) {
+    return object.size() == 3 && namesFile(object) && object.value("active", json()) == false;
+}
+
+// The object at a path of names in a list of objects whose names along it are unique.
+json* objectAt(json& list, std::string_view path) {
+    const auto slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (json& object : list) {
+        if (!object.is_object() || object.value("name", json()) != head) {
+            continue;
+        }
+        if (slash == std::string_view::npos) {
+            return &object;
+        }
+        const auto children = object.find("children");
+        return children == object.end() ? nullptr : objectAt(*children, path.substr(slash + 1));
+    }
+    return nullptr;
+}
+
+// The references a document's field values make and the ids its objects declare.
+class NamedInText {
+public:
+    void gatherList(const json& list) {
+        if (!list.is_array()) {
+            return;
+        }
+        for (const json& object : list) {
+            if (object.is_object()) {
+                gatherObject(object);
+            }
+        }
+    }
+
+    bool namesUnknownId() const {
+        return std::any_of(idsNamed_.begin(), idsNamed_.end(),
+                           [&](const std::string& id) { return !idsDeclared_.contains(id); });
+    }
+
+    bool namesPartOf(std::string_view path) const {
+        return std::any_of(paths_.begin(), paths_.end(), [&](std::string_view text) {
+            return text.starts_with(path) && (text.size() == path.size() || text[path.size()] == '/');
+        });
+    }
+
+private:
+    void gatherObject(const json& object) {
+        if (const auto id = object.find("id"); id != object.end() && id->is_string()) {
+            idsDeclared_.insert(id->get<std::string>());
+        }
+        if (const auto components = object.find("components");
+            components != object.end() && components->is_array()) {
+            for (const json& component : *components) {
+                if (component.is_object() && component.contains("fields")) {
+                    gatherValue(component["fields"]);
+                }
+            }
+        }
+        if (const auto children = object.find("children"); children != object.end()) {
+            gatherList(*children);
+        }
+    }
+
+    void gatherValue(const json& value) {
+        if (value.is_string()) {
+            const std::string& text = value.get_ref<const std::string&>();
+            if (text.starts_with('#')) {
+                idsNamed_.push_back(text.substr(1));
+            } else {
+                paths_.push_back(text);
+            }
+            return;
+        }
+        if (value.is_structured()) {
+            for (const json& element : value) {
+                gatherValue(element);
+            }
+        }
+    }
+
+    std::vector<std::string_view> paths_;
+    std::vector<std::string> idsNamed_;
+    std::set<std::string> idsDeclared_;
+};
+
 } // namespace
 
 json SceneIncludes::expand(json document, std::vector<std::string>& problems) {
@@ -187,6 +283,9 @@ json SceneIncludes::expand(json document, std::vector<std::string>& problems) {
     json result = std::move(document);
     if (!result.is_object()) {
         return result;
+    }
+    if (deferring_ && result.contains("objects")) {
+        deferList(result["objects"], "");
     }
     // Object files first: what they hold may be built from the included templates.
     const Source scene{folder_, label_};
@@ -196,20 +295,82 @@ json SceneIncludes::expand(json document, std::vector<std::string>& problems) {
             forEachNamed(result[key], prefix, readAll);
         }
     }
-    if (!result.contains("include")) {
-        return result;
+    if (result.contains("include")) {
+        included_ = true;
+        json& templates = result["templates"];
+        if (templates.is_null()) {
+            templates = json::array();
+        }
+        readIncludes(result["include"], templates);
+        result.erase("include");
+        if (result.contains("objects")) {
+            expandList(result["objects"], "");
+        }
+        expandList(templates, "$");
     }
-    json& templates = result["templates"];
-    if (templates.is_null()) {
-        templates = json::array();
-    }
-    readIncludes(result["include"], templates);
-    result.erase("include");
-    if (result.contains("objects")) {
-        expandList(result["objects"], "");
-    }
-    expandList(templates, "$");
+    buildNamedParts(result);
     return result;
+}
+
+void SceneIncludes::deferList(json& list, const std::string& prefix) {
+    if (!list.is_array()) {
+        return;
+    }
+    for (json& object : list) {
+        // A part is found again by its path, so only one of a name is left for later.
+        if (!object.is_object() || !object.value("name", json()).is_string() ||
+            namedTwice(list, object["name"])) {
+            continue;
+        }
+        const std::string path = prefix + object["name"].get<std::string>();
+        if (standsInactive(object)) {
+            deferred_.push_back({path, object});
+            object.erase("from");
+        } else if (!namesFile(object) && object.contains("children")) {
+            deferList(object["children"], path + "/");
+        }
+    }
+}
+
+// A part the rest of the document names is built with it, so the name resolves as it always did. An "#id"
+// the document does not hold may be in any part: then every part is built.
+void SceneIncludes::buildNamedParts(json& document) {
+    if (deferred_.empty()) {
+        return;
+    }
+    NamedInText named;
+    for (const char* key : {"objects", "templates"}) {
+        if (document.contains(key)) {
+            named.gatherList(document[key]);
+        }
+    }
+    // Decided before anything is built: the references gathered point into the document's text.
+    const bool unknownId = named.namesUnknownId();
+    std::vector<Deferred> now;
+    std::vector<Deferred> left;
+    for (Deferred& part : deferred_) {
+        (unknownId || named.namesPartOf(part.path) ? now : left).push_back(std::move(part));
+    }
+    deferred_ = std::move(left);
+    const Source scene{folder_, label_};
+    for (Deferred& part : now) {
+        json& object = *objectAt(document["objects"], part.path);
+        object = fromFile(std::move(part.own), part.path, scene);
+        if (included_) {
+            expandObject(object, part.path);
+        }
+    }
+}
+
+json SceneIncludes::expandDeferred(const Deferred& part, const std::string& path,
+                                   std::vector<std::string>& problems) {
+    problems_ = &problems;
+    origins_.clear();
+    json object = fromFile(part.own, path, Source{folder_, label_});
+    if (included_) {
+        expandObject(object, path);
+    }
+    return object;
 }
 
 void SceneIncludes::readIncludes(const json& list, json& templates) {

@@ -1,7 +1,9 @@
 #include "platform/SceneLoader.h"
 
 #include "platform/ContentPath.h"
+#include "platform/GameObject.h"
 #include "platform/JsonText.h"
+#include "platform/Scene.h"
 #include "platform/SceneIncludes.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
@@ -12,6 +14,7 @@
 #include <span>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace sw {
 
@@ -56,22 +59,41 @@ struct Place {
     const TypeInfo* component = nullptr;
 };
 
+using LiveIds = std::unordered_map<std::string, Ref<GameObject>>;
+
 // Builds one file's objects in two passes: every object and component is staged first, then the fields are
 // read, so a reference may point forward. Problems are collected rather than thrown, so one run reports all.
 class SceneBuilder : public RefResolver {
 public:
-    SceneBuilder(World& world, std::string label, std::vector<ObjectFileOrigin> origins)
+    // With a live scene, builds a part of it: references resolve against the scene as it stands.
+    SceneBuilder(World& world, std::string label, std::vector<ObjectFileOrigin> origins,
+                 const Scene* live = nullptr, const LiveIds* liveIds = nullptr)
         : world_(world)
         , registry_(world.registry())
         , label_(std::move(label))
-        , origins_(std::move(origins)) {}
+        , origins_(std::move(origins))
+        , live_(live)
+        , liveIds_(liveIds) {
+        if (live_) {
+            roots_ = live_->roots();
+        }
+    }
 
     void build(const json& document);
+    // The object's keys and components, and its children made under it.
+    void buildInto(const json& data, GameObject& object);
     void readFields();
     StagedScene& staged() { return staged_; }
     std::vector<std::string> problems() const;
 
     GameObject* object(const std::string& reference) const override;
+    std::unordered_map<std::string, GameObject*> ids() const {
+        std::unordered_map<std::string, GameObject*> found;
+        for (const auto& [id, place] : ids_) {
+            found.emplace(id, place.object);
+        }
+        return found;
+    }
 
 private:
     struct PendingField {
@@ -83,6 +105,9 @@ private:
 
     void buildList(const json& document, std::string_view key, bool templates);
     void buildObject(const json& data, GameObject* parent, std::size_t index, int depth = 1);
+    void fill(const json& data, GameObject& object, const Place& place, int depth);
+    GameObject* withId(const std::string& id) const;
+    GameObject* templateRoot(std::string_view name) const;
     bool registerName(GameObject& object, const Place& place);
     void readId(const json& data, const Place& place);
     void readLook(const json& data, GameObject& object, const Place& place);
@@ -114,6 +139,8 @@ private:
     const TypeRegistry& registry_;
     std::string label_;
     std::vector<ObjectFileOrigin> origins_;
+    const Scene* live_;
+    const LiveIds* liveIds_;
     bool inTemplates_ = false; // building the "templates" list
     StagedScene staged_;
     std::vector<GameObject*> roots_;
@@ -245,11 +272,27 @@ void SceneBuilder::buildObject(const json& data, GameObject* parent, std::size_t
     if (!parent && !registerName(*object, place)) {
         return;
     }
+    fill(data, *object, place, depth);
+}
+
+void SceneBuilder::buildInto(const json& data, GameObject& object) {
+    if (!data.is_object()) {
+        problem(label_, "expected one object {\"name\": ...}, found " + shownValue(data));
+        return;
+    }
+    int depth = 1;
+    for (const Transform* above = object.transform().parent(); above; above = above->parent()) {
+        ++depth;
+    }
+    fill(data, object, Place{&object, false}, depth);
+}
+
+void SceneBuilder::fill(const json& data, GameObject& object, const Place& place, int depth) {
     checkKeys(data, objectKeys, place);
     readId(data, place);
-    readLook(data, *object, place);
-    readTransform(data, *object, place);
-    readComponents(data, *object, place);
+    readLook(data, object, place);
+    readTransform(data, object, place);
+    readComponents(data, object, place);
 
     const auto children = data.find("children");
     if (children == data.end()) {
@@ -265,7 +308,7 @@ void SceneBuilder::buildObject(const json& data, GameObject* parent, std::size_t
         return;
     }
     for (std::size_t i = 0; i < children->size(); ++i) {
-        buildObject((*children)[i], object.get(), i, depth + 1);
+        buildObject((*children)[i], &object, i, depth + 1);
     }
 }
 
@@ -289,6 +332,11 @@ void SceneBuilder::readId(const json& data, const Place& place) {
     }
     if (id.empty()) {
         problem(place, "\"id\": expected a non-empty string, found \"\"");
+        return;
+    }
+    if (liveIds_ && liveIds_->contains(id) && liveIds_->at(id)) {
+        problem(place,
+                "id " + inQuotes(id) + " is already used by object " + inQuotes(liveIds_->at(id)->path()));
         return;
     }
     const auto [it, added] = ids_.emplace(id, place);
@@ -416,8 +464,10 @@ void SceneBuilder::readFields() {
     }
 }
 
-// Every object at `path` below `from`, so that a path naming two objects is caught rather than guessed.
-void collectPath(const Transform& from, std::string_view path, std::vector<GameObject*>& found) {
+// Every object at `path` below `from`, so that a path naming two objects is caught rather than guessed. A
+// live object whose content is deferred is built first.
+void collectPath(Transform& from, std::string_view path, std::vector<GameObject*>& found) {
+    from.gameObject().world().buildDeferred(from.gameObject());
     const auto slash = path.find('/');
     const std::string_view head = path.substr(0, slash);
     for (Transform* child : from.children()) {
@@ -440,10 +490,42 @@ GameObject* SceneBuilder::unique(const std::vector<GameObject*>& found, const st
     return found.empty() ? nullptr : found.front();
 }
 
+GameObject* SceneBuilder::withId(const std::string& id) const {
+    if (const auto it = ids_.find(id); it != ids_.end()) {
+        return it->second.object;
+    }
+    if (!liveIds_) {
+        return nullptr;
+    }
+    const auto it = liveIds_->find(id);
+    return it == liveIds_->end() ? nullptr : it->second.get();
+}
+
+GameObject* SceneBuilder::templateRoot(std::string_view name) const {
+    if (const auto it = templateRoots_.find(std::string(name)); it != templateRoots_.end()) {
+        return it->second;
+    }
+    return live_ ? live_->templateNamed(std::string(name)) : nullptr;
+}
+
 GameObject* SceneBuilder::object(const std::string& reference) const {
     if (reference.starts_with('#')) {
-        const auto it = ids_.find(reference.substr(1));
-        return it == ids_.end() ? nullptr : it->second.object;
+        const std::string id = reference.substr(1);
+        GameObject* found = withId(id);
+        if (found || !live_) {
+            return found;
+        }
+        // An id the scene does not know yet may be in one of its parts still to be built.
+        const std::vector<std::shared_ptr<GameObject>> objects = world_.objects(); // a build adds to it
+        for (const auto& part : objects) {
+            if (part->deferred() && part->scene() == live_) {
+                world_.buildDeferred(*part);
+                if ((found = withId(id))) {
+                    break;
+                }
+            }
+        }
+        return found;
     }
     const bool toTemplate = reference.starts_with('$');
     const std::string_view path = std::string_view(reference).substr(toTemplate ? 1 : 0);
@@ -458,9 +540,8 @@ GameObject* SceneBuilder::object(const std::string& reference) const {
         }
     };
     if (toTemplate) {
-        const auto it = templateRoots_.find(std::string(head));
-        if (it != templateRoots_.end()) {
-            collectFrom(it->second);
+        if (GameObject* root = templateRoot(head)) {
+            collectFrom(root);
         }
         return unique(found, reference);
     }
@@ -469,8 +550,38 @@ GameObject* SceneBuilder::object(const std::string& reference) const {
             collectFrom(root);
         }
     }
-    return unique(found, reference);
+    GameObject* named = unique(found, reference);
+    if (named) {
+        world_.buildDeferred(*named); // a component reference to it needs its components
+    }
+    return named;
 }
+
+// What an object read before its content was built into it, so a build that fails can leave it as it stood.
+struct StandingBefore {
+    explicit StandingBefore(GameObject& object)
+        : components(object.components().size())
+        , tag(object.tag())
+        , layer(object.layer())
+        , position(object.transform().localPosition())
+        , rotation(object.transform().localRotation())
+        , scale(object.transform().localScale()) {}
+
+    void restore(GameObject& object) const {
+        object.setTag(tag);
+        object.setLayer(layer);
+        object.transform().setLocalPosition(position);
+        object.transform().setLocalRotation(rotation);
+        object.transform().setLocalScale(scale);
+    }
+
+    std::size_t components;
+    std::string tag;
+    int layer;
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+};
 
 } // namespace
 
@@ -504,32 +615,88 @@ std::vector<std::string> SceneLoader::designerFaults(const StagedScene& staged, 
     return faults;
 }
 
-StagedScene SceneLoader::read(const std::filesystem::path& file) const {
-    return parse(readDocument(file), file.string());
+StagedScene SceneLoader::read(const std::filesystem::path& file, Deferral deferral) const {
+    return parse(readDocument(file), file.string(), deferral);
 }
 
-StagedScene SceneLoader::parse(nlohmann::json document, const std::string& fileLabel) const {
+StagedScene SceneLoader::parse(nlohmann::json document, const std::string& fileLabel,
+                               Deferral deferral) const {
     std::vector<std::string> includeProblems;
     // A file of the build list's content folder reads files from anywhere in it; any other, from its own
     // folder.
     const std::filesystem::path folder = std::filesystem::path(fileLabel).parent_path();
     const std::filesystem::path& content = world_.scenes().buildList().folder();
-    SceneIncludes includes(folder, fileLabel, liesInside(fileLabel, content) ? content : folder);
-    const json expanded = includes.expand(std::move(document), includeProblems);
+    // Kept by the deferred objects: they are built later from its templates.
+    const auto includes =
+        std::make_shared<SceneIncludes>(folder, fileLabel, liesInside(fileLabel, content) ? content : folder);
+    if (deferral == Deferral::InactiveParts) {
+        includes->deferInactiveFiles();
+    }
+    const json expanded = includes->expand(std::move(document), includeProblems);
     if (!includeProblems.empty()) {
         throw SceneError(std::move(includeProblems));
     }
-    SceneBuilder builder(world_, fileLabel, includes.origins());
+    SceneBuilder builder(world_, fileLabel, includes->origins());
     builder.build(expanded);
     builder.readFields();
     if (auto problems = builder.problems(); !problems.empty()) {
         throw SceneError(std::move(problems));
     }
+    for (const SceneIncludes::Deferred& part : includes->deferred()) {
+        // Alone of its name all the way up, so its path finds it.
+        builder.object(part.path)->deferred_ =
+            std::make_shared<const DeferredPart>(DeferredPart{includes, part});
+    }
     StagedScene staged = std::move(builder.staged());
+    staged.ids = builder.ids();
     for (const auto& object : staged.templates) {
         object->template_ = true;
     }
     return staged;
+}
+
+std::vector<std::shared_ptr<GameObject>> SceneLoader::buildDeferred(GameObject& object) const {
+    // Taken first: it is built once, and a lookup into it while it builds finds what is there so far.
+    const std::shared_ptr<const DeferredPart> deferred = std::exchange(object.deferred_, nullptr);
+    Scene& scene = *object.scene();
+    std::vector<std::string> problems;
+    json data = deferred->includes->expandDeferred(deferred->part, object.path(), problems);
+    if (!problems.empty()) {
+        throw SceneError(std::move(problems));
+    }
+    if (data.is_object()) {
+        data.erase("active"); // its flag is the game's by now
+    }
+    SceneBuilder builder(world_, deferred->includes->label(), deferred->includes->origins(), &scene,
+                         &scene.ids_);
+    const StandingBefore before(object);
+    object.live_ = false; // what is added to it now attaches as to a staged object, and wakes with it
+    builder.buildInto(data, object);
+    builder.readFields();
+    object.live_ = true;
+    if (auto lines = builder.problems(); !lines.empty()) {
+        // It stays as it stood, empty; what was made under it goes with the builder.
+        for (const auto& made : builder.staged().objects) {
+            if (made->transform().parent() == &object.transform()) {
+                made->setScene(nullptr);
+                made->transform().setParent(nullptr, false);
+            }
+        }
+        object.components_.resize(before.components);
+        before.restore(object);
+        throw SceneError(std::move(lines));
+    }
+    for (const auto& [id, found] : builder.ids()) {
+        scene.ids_.emplace(id, Ref<GameObject>(found));
+    }
+    StagedScene built;
+    built.objects = builder.staged().objects;
+    built.objects.push_back(object.shared_from_this());
+    // Heard when the content is built, as a scene's are when it loads.
+    for (const std::string& fault : designerFaults(built, "scene \"" + scene.name() + "\"")) {
+        world_.log().error(fault);
+    }
+    return std::move(builder.staged().objects);
 }
 
 nlohmann::json SceneLoader::readDocument(const std::filesystem::path& file) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace sw {
@@ -30,7 +31,12 @@ private:
 struct StagedScene {
     std::vector<std::shared_ptr<GameObject>> objects;   // every object, parents before children
     std::vector<std::shared_ptr<GameObject>> templates; // every object of every template
+    std::unordered_map<std::string, GameObject*> ids;   // the objects that have an "id", by it
 };
+
+// Whether a read leaves an inactive object built from an object file (a mission of the level root) unbuilt
+// until the game first needs it: the game's loads do, the checker does not.
+enum class Deferral { None, InactiveParts };
 
 // Reads JSON scene files into staged objects. Reading never touches the running game, so a file that fails
 // leaves it exactly as it was. docs/scene-format.md describes the format.
@@ -48,8 +54,13 @@ public:
         : world_(world) {}
 
     // Throws SceneError listing every problem of the file.
-    StagedScene read(const std::filesystem::path& file) const;
-    StagedScene parse(nlohmann::json document, const std::string& fileLabel) const;
+    StagedScene read(const std::filesystem::path& file, Deferral deferral = Deferral::None) const;
+    StagedScene parse(nlohmann::json document, const std::string& fileLabel,
+                      Deferral deferral = Deferral::None) const;
+    // Builds a deferred object's content into it (it is inactive, and not live while this runs), its
+    // references resolved against its scene as it stands; returns the objects made under it. Throws
+    // SceneError naming the file and the object, having left the object's new parts for the caller to undo.
+    std::vector<std::shared_ptr<GameObject>> buildDeferred(GameObject& object) const;
 
     // The JSON of a file; throws SceneError naming the file, and the position of a syntax error or the size
     // of a file over maxFileBytes.

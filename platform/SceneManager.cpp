@@ -134,7 +134,7 @@ void SceneManager::processRequests() {
 bool SceneManager::carryOut(const Request& request) {
     StagedScene staged;
     try {
-        staged = SceneLoader(world_).read(request.file);
+        staged = SceneLoader(world_).read(request.file, Deferral::InactiveParts);
     } catch (const std::exception& e) {
         world_.log().error(std::string("scene \"") + request.name + "\" not loaded: " + e.what());
         return false;
@@ -151,6 +151,9 @@ bool SceneManager::carryOut(const Request& request) {
     scenes_.push_back(makeScene(request.name, request.index));
     Scene& scene = *scenes_.back();
     scene.templates_ = std::move(staged.templates);
+    for (const auto& [id, object] : staged.ids) {
+        scene.ids_.emplace(id, Ref<GameObject>(object));
+    }
     if (request.mode == LoadMode::Single || !active_) {
         active_ = &scene;
     }

@@ -1,6 +1,7 @@
 #include "platform/World.h"
 
 #include "platform/physics/Physics.h"
+#include "platform/SceneLoader.h"
 #include "platform/services/Services.h"
 #include "platform/SettingsStore.h"
 #include "platform/TypeRegistry.h"
@@ -105,6 +106,7 @@ std::vector<std::shared_ptr<GameObject>> World::copyHierarchy(const GameObject& 
         object->tag_ = from.tag_;
         object->layer_ = from.layer_;
         object->activeSelf_ = from.activeSelf_;
+        object->deferred_ = from.deferred_; // the copy builds its own content when it is needed
         if (parent) {
             object->transform().setParent(parent, false);
         }
@@ -173,6 +175,27 @@ void World::commitStaged(const std::vector<std::shared_ptr<GameObject>>& objects
         if (object->activeInHierarchy()) {
             wake(*object);
         }
+    }
+}
+
+void World::commitDeferred(GameObject& object, const std::vector<std::shared_ptr<GameObject>>& below,
+                           std::size_t oldComponents) {
+    for (std::size_t i = oldComponents; i < object.components_.size(); ++i) {
+        enlist(*object.components_[i]);
+    }
+    commitStaged(below, *object.scene());
+}
+
+void World::buildDeferred(GameObject& object) {
+    if (!object.deferred_ || !object.live_ || object.destroying_ || !object.scene()) {
+        return;
+    }
+    const std::size_t components = object.components_.size();
+    try {
+        const auto below = SceneLoader(*this).buildDeferred(object);
+        commitDeferred(object, below, components);
+    } catch (const SceneError& e) {
+        log_.error("object \"" + object.path() + "\" not built: " + e.what());
     }
 }
 
@@ -300,6 +323,9 @@ void World::refreshActivation(GameObject& object) {
     // An object being destroyed is silent as it stands until it goes.
     if (object.destroying_) {
         return;
+    }
+    if (object.deferred_ && belongsActive(object)) {
+        buildDeferred(object); // its content wakes with it
     }
     const bool active = belongsActive(object);
     if (active == object.activeInHierarchy_) {

@@ -68,6 +68,10 @@ public:
     template <class T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const;
     const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
+    // Builds the content of a deferred object (an inactive mission of the level root) now, as if the scene
+    // had held it from the start; a lookup that walks inactive objects calls this before it looks under one.
+    // A file that does not build is a logged error, and the object stays empty. Nothing for other objects.
+    void buildDeferred(GameObject& object);
 
     // One frame, in the engine's fixed order.
     void frame();
@@ -123,6 +127,10 @@ private:
     void componentAttached(Component& component);
     static bool belongsActive(const GameObject& object);
     void refreshActivation(GameObject& object);
+    // A deferred object's content, built into it while it was inactive: its components from `oldComponents`
+    // on, and the objects made under it.
+    void commitDeferred(GameObject& object, const std::vector<std::shared_ptr<GameObject>>& below,
+                        std::size_t oldComponents);
     void wake(GameObject& object);
     void sleep(GameObject& object);
     void setComponentEnabled(Component& component, bool enabled);
