@@ -205,8 +205,7 @@ bool FrontEnd::pumpEvents(World& world) {
         // finger is one pointer.
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID) {
-                pointers_[Pointer::mouse].at = {static_cast<float>(event.motion.x),
-                                                static_cast<float>(event.motion.y)};
+                pointers_[Pointer::mouse].at = mouseAt(event.motion.x, event.motion.y);
                 if (pointers_[Pointer::mouse].orbiting) {
                     steerFollowCamera(world, 0.0f,
                                       static_cast<float>(event.motion.xrel) * orbitDegreesPerPixel);
@@ -223,7 +222,7 @@ bool FrontEnd::pumpEvents(World& world) {
             }
             if (event.button.button == SDL_BUTTON_LEFT) {
                 PointerState& mouse = pointers_[Pointer::mouse];
-                mouse.at = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+                mouse.at = mouseAt(event.button.x, event.button.y);
                 mouse.down = event.type == SDL_MOUSEBUTTONDOWN;
                 mouse.pressed = mouse.pressed || mouse.down;
             } else if (event.button.button == SDL_BUTTON_RIGHT) {
@@ -317,6 +316,17 @@ void FrontEnd::handleFinger(const SDL_TouchFingerEvent& event) {
     } else if (event.type == SDL_FINGERUP) {
         finger.down = false;
     }
+}
+
+float FrontEnd::pixelsPerPoint() const {
+    int points = 0, h = 0;
+    SDL_GetWindowSize(window_, &points, &h);
+    return points > 0 ? static_cast<float>(width()) / static_cast<float>(points) : 1.0f;
+}
+
+Vec2 FrontEnd::mouseAt(int x, int y) const {
+    const float ratio = pixelsPerPoint();
+    return {static_cast<float>(x) * ratio, static_cast<float>(y) * ratio};
 }
 
 std::vector<Pointer> FrontEnd::takePointers() {
@@ -429,27 +439,32 @@ std::array<int, 3> FrontEnd::pixel(int x, int y) const {
     return readPixel(x, y, height());
 }
 
+// `at` is a drawn pixel, as the widgets are; the event carries the window's points, as the desktop's does.
 void FrontEnd::pushMouseMove(Vec2 at) {
+    const float ratio = pixelsPerPoint();
+    const int x = static_cast<int>(at.x / ratio);
+    const int y = static_cast<int>(at.y / ratio);
     // The desktop's pointer goes there too, so what the desktop reports of it (after a resize) agrees.
-    SDL_WarpMouseInWindow(window_, static_cast<int>(at.x), static_cast<int>(at.y));
+    SDL_WarpMouseInWindow(window_, x, y);
     SDL_Event event{};
     event.type = SDL_MOUSEMOTION;
     event.motion.windowID = SDL_GetWindowID(window_);
-    event.motion.x = static_cast<int>(at.x);
-    event.motion.y = static_cast<int>(at.y);
+    event.motion.x = x;
+    event.motion.y = y;
     SDL_PushEvent(&event);
 }
 
 void FrontEnd::pushMouseButton(Vec2 at, bool down) {
     pushMouseMove(at);
+    const float ratio = pixelsPerPoint();
     SDL_Event event{};
     event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     event.button.windowID = SDL_GetWindowID(window_);
     event.button.button = SDL_BUTTON_LEFT;
     event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.button.clicks = 1;
-    event.button.x = static_cast<int>(at.x);
-    event.button.y = static_cast<int>(at.y);
+    event.button.x = static_cast<int>(at.x / ratio);
+    event.button.y = static_cast<int>(at.y / ratio);
     SDL_PushEvent(&event);
 }
 
