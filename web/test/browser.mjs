@@ -94,7 +94,9 @@ export async function startGame(page, url, args) {
       onExit: (code) => { window.siteworkExit = code; },
     };
   }, args);
-  await page.goto(url, { waitUntil: 'load', timeout: 120000 });
+  // A script runs in the program's main(), before the page's load event: only the page's own start is waited
+  // for here, and the script's run by exitCode, however slow the machine draws.
+  await page.goto(url, { waitUntil: 'domcontentloaded', timeout: 120000 });
   await page.waitForFunction(() => window.sitework, { timeout: 120000 });
 }
 

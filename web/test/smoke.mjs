@@ -22,7 +22,7 @@ function check(name, passed, detail = '') {
 // Where the controls are, and how the frame looks when each is to be used, from the window script.
 async function layout() {
   const { context, page, log } = await openPage(browser);
-  await startGame(page, url, ['play', '--script', 'web/test/smoke-layout.play']);
+  await startGame(page, url, ['play', '--quality', 'low', '--script', 'web/test/smoke-layout.play']);
   const code = await exitCode(page);
   const rects = {};
   for (const line of log) {
@@ -52,8 +52,11 @@ const near = (a, b, tolerance = 40) => a.every((value, i) => Math.abs(value - b[
 const samples = (rect) => [[0.5, 0.5], [0.25, 0.3], [0.75, 0.3], [0.25, 0.7], [0.75, 0.7]].map(([fx, fy]) =>
   ({ x: rect.x + fx * rect.width, y: rect.y + fy * rect.height }));
 
+// The page in CSS pixels, as the layout script's frames are, whatever the device's pixel ratio.
 async function shot(page) {
-  return PNG.sync.read(Buffer.from(await page.screenshot({ type: 'png' })));
+  const { width, height, deviceScaleFactor } = page.viewport();
+  const clip = { x: 0, y: 0, width, height, scale: 1 / deviceScaleFactor };
+  return PNG.sync.read(Buffer.from(await page.screenshot({ type: 'png', clip })));
 }
 
 // Screenshots until one meets the condition, for as long as the frames take (two minutes at most).
@@ -132,19 +135,16 @@ function centreOf(png, colour) {
 const touch = (session, type, points) => session.send('Input.dispatchTouchEvent',
   { type, touchPoints: points.map((point, id) => ({ x: point.x, y: point.y, id })) });
 
-async function playSession({ rects, frames }) {
-  const { context, page, log } = await openPage(browser);
-  await page.setViewport({ width: 1280, height: 720, deviceScaleFactor: 1, hasTouch: true });
-  const session = await page.createCDPSession();
-  await startGame(page, url, ['play']);
-  const steps = [
-    ['accept', 'Canvas/Privacy/Accept', 'mouse'],
-    ['offers', 'Canvas/Offers/Close', 'mouse'],
-    ['play', 'Canvas/Play', 'touch'],
-    ['next', 'Canvas/MainPanel/Next', 'touch'],
-    ['ok', 'Canvas/ObjectiveDialog/OK', 'mouse'],
-    ['begin', 'Canvas/TapToBegin', 'touch'],
-  ];
+// A page of the game at this device pixel ratio, with a touch screen.
+async function openGame(ratio) {
+  const opened = await openPage(browser);
+  await opened.page.setViewport({ width: 1280, height: 720, deviceScaleFactor: ratio, hasTouch: true });
+  await startGame(opened.page, url, ['play', '--quality', 'low']);
+  return opened;
+}
+
+// The steps of the way into mission 1 (from the layout script), each by mouse or touch at the control's middle.
+async function playSteps(page, { rects, frames }, steps, ratio) {
   for (const [step, path, input] of steps) {
     const rect = rects[path];
     await waitFor(page, rect, frames[step], path, { frame: frames.ad, rect: rects['ad:Close'] });
@@ -154,8 +154,36 @@ async function playSession({ rects, frames }) {
     } else {
       await page.touchscreen.tap(at.x, at.y);
     }
-    check(`${path} by ${input}`, true);
+    check(`${path} by ${input}${ratio === 1 ? '' : ` at pixel ratio ${ratio}`}`, true);
   }
+}
+
+// A phone's or a laptop's screen draws two pixels a CSS pixel: the mouse and a finger still land on the control
+// under them (the next step's control shows only once the last was hit).
+async function playAtPixelRatio2(layout) {
+  const { context, page } = await openGame(2);
+  await playSteps(page, layout, [
+    ['accept', 'Canvas/Privacy/Accept', 'mouse'],
+    ['offers', 'Canvas/Offers/Close', 'touch'],
+  ], 2);
+  const { rects, frames } = layout;
+  await waitFor(page, rects['Canvas/Play'], frames.play, 'Canvas/Play after the offers closed by touch',
+    { frame: frames.ad, rect: rects['ad:Close'] });
+  check('the mouse and a finger land on their controls at pixel ratio 2', true);
+  await context.close();
+}
+
+async function playSession({ rects, frames }) {
+  const { context, page, log } = await openGame(1);
+  const session = await page.createCDPSession();
+  await playSteps(page, { rects, frames }, [
+    ['accept', 'Canvas/Privacy/Accept', 'mouse'],
+    ['offers', 'Canvas/Offers/Close', 'mouse'],
+    ['play', 'Canvas/Play', 'touch'],
+    ['next', 'Canvas/MainPanel/Next', 'touch'],
+    ['ok', 'Canvas/ObjectiveDialog/OK', 'mouse'],
+    ['begin', 'Canvas/TapToBegin', 'touch'],
+  ], 1);
   // A stopped machine: the frame holds still; two fingers (Gas and Left) and then a held key set it going.
   await new Promise((resolve) => setTimeout(resolve, 1500));
   const still = await shot(page);
@@ -163,17 +191,18 @@ async function playSession({ rects, frames }) {
   const stillAgain = await shot(page);
   check('the site holds still with no input', changed(still, stillAgain) < 0.002,
     `${(100 * changed(still, stillAgain)).toFixed(1)} % changed`);
-  // A finger held on Gas drives the machine on up the road.
+  // Gas alone drives straight on and Left alone does not move it: only both at once take it to the left.
   const machine = pixel(frames.begin, 640, 450);
   const from = centreOf(stillAgain, machine);
-  const gas = centre(rects['Canvas/Controls/CarControls/Race']);
-  await touch(session, 'touchStart', [gas]);
+  const fingers = [centre(rects['Canvas/Controls/CarControls/Race']), centre(rects['Canvas/Controls/CarControls/Left'])];
+  await touch(session, 'touchStart', fingers.slice(0, 1));
+  await touch(session, 'touchStart', fingers);
   const steered = await until(page, (now) => {
     const to = centreOf(now, machine);
-    return from && to && to.y < from.y - 8;
+    return from && to && to.x < from.x - 8;
   });
   await touch(session, 'touchEnd', []);
-  check('a finger held on Gas drives the machine', steered.met,
+  check('two fingers on Gas and Left drive the machine to the left', steered.met,
     `its middle from ${JSON.stringify(from)} to ${JSON.stringify(centreOf(steered.shot, machine))}`);
   await page.keyboard.down('ArrowUp');
   const driven = await until(page, (now) => changed(steered.shot, now) > 0.005);
@@ -192,7 +221,9 @@ async function playSession({ rects, frames }) {
 }
 
 try {
-  await playSession(await layout());
+  const controls = await layout();
+  await playSession(controls);
+  await playAtPixelRatio2(controls);
 } catch (error) {
   check('the smoke test played through', false, error.message);
 }
