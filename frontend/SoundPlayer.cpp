@@ -24,19 +24,6 @@ constexpr float heavyImpact = 300.0f;
 constexpr float standingSpeed = 1.0f;
 constexpr float rollingSpeed = 25.0f;
 
-// A source's state as it is now. The browser's OpenAL brings it up to date on a timer of the page, which a
-// script played within one call of the page never lets run; asking for the offset brings it up to date at
-// once.
-ALint stateOf(ALuint source) {
-#if SITEWORK_WEB
-    ALfloat offset = 0.0f;
-    alGetSourcef(source, AL_SEC_OFFSET, &offset);
-#endif
-    ALint state = 0;
-    alGetSourcei(source, AL_SOURCE_STATE, &state);
-    return state;
-}
-
 // OpenAL's axes are right-handed, ours left-handed: z turns round.
 void toAl(ALenum what, ALuint source, Vec3 v) {
     alSource3f(source, what, v.x, v.y, -v.z);
@@ -126,7 +113,8 @@ void SoundPlayer::Voice::hold(bool held) const {
     if (!id_) {
         return;
     }
-    const ALint state = stateOf(id_);
+    ALint state = 0;
+    alGetSourcei(id_, AL_SOURCE_STATE, &state);
     if (held && state == AL_PLAYING) {
         alSourcePause(id_);
     } else if (!held && state == AL_PAUSED) {
@@ -153,11 +141,18 @@ void SoundPlayer::Voice::set(float gain, float pitch, bool loop) const {
 }
 
 bool SoundPlayer::Voice::sounding() const {
-    return id_ && stateOf(id_) == AL_PLAYING;
+    ALint state = 0;
+    if (id_) {
+        alGetSourcei(id_, AL_SOURCE_STATE, &state);
+    }
+    return state == AL_PLAYING;
 }
 
 bool SoundPlayer::Voice::finished() const {
-    const ALint state = id_ ? stateOf(id_) : AL_STOPPED;
+    ALint state = AL_STOPPED;
+    if (id_) {
+        alGetSourcei(id_, AL_SOURCE_STATE, &state);
+    }
     return state == AL_STOPPED || state == AL_INITIAL;
 }
 
