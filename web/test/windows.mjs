@@ -43,7 +43,17 @@ async function play(script) {
   }
 }
 
-const scripts = projectFiles(['tests'], ['.play']);
+// Scripts the browser plays otherwise than the desktop's window; each is left out here, said so on every run,
+// and played by CTest in the desktop's window.
+const playedOtherwise = {
+  'tests/frontend/look.play': 'SwiftShader blends the particle haze 4 to 7 levels off the desktop\'s values',
+  'tests/frontend/mission_sound.play': 'the page\'s OpenAL ends a clip on the page\'s own timer, which does not '
+    + 'run while a script holds the page',
+};
+for (const [script, why] of Object.entries(playedOtherwise)) {
+  console.log(`left out ${script}: ${why}`);
+}
+const scripts = projectFiles(['tests'], ['.play']).filter((script) => !(script in playedOtherwise));
 const results = await pool(scripts, Number(jobs), play);
 await browser.close();
 server.close();
