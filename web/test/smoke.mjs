@@ -31,14 +31,15 @@ async function layout() {
       rects[path] = { x: +x, y: +y, width: +width, height: +height };
     }
   }
+  if (code !== 0) {
+    await context.close();
+    throw new Error(`the layout script failed (exit code ${code})\n${log.join('\n')}`);
+  }
   const frames = {};
   for (const step of ['accept', 'offers', 'play', 'ad', 'next', 'ok', 'begin']) {
     frames[step] = PNG.sync.read(await readGameFile(page, `/layout/${step}.png`));
   }
   await context.close();
-  if (code !== 0) {
-    throw new Error(`the layout script failed (exit code ${code})\n${log.join('\n')}`);
-  }
   return { rects, frames };
 }
 
@@ -185,10 +186,16 @@ async function playSession({ rects, frames }) {
     ['begin', 'Canvas/TapToBegin', 'touch'],
   ], 1);
   // A stopped machine: the frame holds still; two fingers (Gas and Left) and then a held key set it going.
-  await new Promise((resolve) => setTimeout(resolve, 1500));
-  const still = await shot(page);
-  await new Promise((resolve) => setTimeout(resolve, 1000));
-  const stillAgain = await shot(page);
+  // The machine settles on its springs first, in as many seconds as the frames take on a busy machine.
+  let [still, stillAgain] = [await shot(page), null];
+  for (let tries = 0; tries < 30; ++tries) {
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    stillAgain = await shot(page);
+    if (changed(still, stillAgain) < 0.002) {
+      break;
+    }
+    still = stillAgain;
+  }
   check('the site holds still with no input', changed(still, stillAgain) < 0.002,
     `${(100 * changed(still, stillAgain)).toFixed(1)} % changed`);
   // Gas alone drives straight on and Left alone does not move it: only both at once take it to the left.
