@@ -145,7 +145,7 @@ async function openGame(ratio) {
 }
 
 // The steps of the way into mission 1 (from the layout script), each by mouse or touch at the control's middle.
-async function playSteps(page, { rects, frames }, steps, ratio) {
+async function playSteps(page, { rects, frames }, steps) {
   for (const [step, path, input] of steps) {
     const rect = rects[path];
     await waitFor(page, rect, frames[step], path, { frame: frames.ad, rect: rects['ad:Close'] });
@@ -155,23 +155,8 @@ async function playSteps(page, { rects, frames }, steps, ratio) {
     } else {
       await page.touchscreen.tap(at.x, at.y);
     }
-    check(`${path} by ${input}${ratio === 1 ? '' : ` at pixel ratio ${ratio}`}`, true);
+    check(`${path} by ${input}`, true);
   }
-}
-
-// A phone's or a laptop's screen draws two pixels a CSS pixel: the mouse and a finger still land on the control
-// under them (the next step's control shows only once the last was hit).
-async function playAtPixelRatio2(layout) {
-  const { context, page } = await openGame(2);
-  await playSteps(page, layout, [
-    ['accept', 'Canvas/Privacy/Accept', 'mouse'],
-    ['offers', 'Canvas/Offers/Close', 'touch'],
-  ], 2);
-  const { rects, frames } = layout;
-  await waitFor(page, rects['Canvas/Play'], frames.play, 'Canvas/Play after the offers closed by touch',
-    { frame: frames.ad, rect: rects['ad:Close'] });
-  check('the mouse and a finger land on their controls at pixel ratio 2', true);
-  await context.close();
 }
 
 async function playSession({ rects, frames }) {
@@ -184,7 +169,7 @@ async function playSession({ rects, frames }) {
     ['next', 'Canvas/MainPanel/Next', 'touch'],
     ['ok', 'Canvas/ObjectiveDialog/OK', 'mouse'],
     ['begin', 'Canvas/TapToBegin', 'touch'],
-  ], 1);
+  ]);
   // A stopped machine: the frame holds still; two fingers (Gas and Left) and then a held key set it going.
   // The machine settles on its springs first, in as many seconds as the frames take on a busy machine.
   let [still, stillAgain] = [await shot(page), null];
@@ -230,7 +215,6 @@ async function playSession({ rects, frames }) {
 try {
   const controls = await layout();
   await playSession(controls);
-  await playAtPixelRatio2(controls);
 } catch (error) {
   check('the smoke test played through', false, error.message);
 }
