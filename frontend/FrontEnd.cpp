@@ -370,10 +370,14 @@ void FrontEnd::draw(World& world) {
 
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    // ImGui draws in the window's drawn pixels, as the widgets are laid out; at a device pixel ratio above 1
+    // its own scale by points would enlarge them twice.
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(static_cast<float>(w), static_cast<float>(h));
+    io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
     // The pointers as the event queue told them, so synthesized events play exactly as real ones; ImGui (the
     // ad stand-in) sees the mouse, or a finger while one is down.
     const std::vector<Pointer> pointers = takePointers();
-    ImGuiIO& io = ImGui::GetIO();
     const Pointer shown = imguiPointer(pointers);
     io.MousePos = ImVec2(shown.at.x, shown.at.y);
     io.MouseDown[0] = shown.down;
