@@ -73,6 +73,9 @@ void addServiceCommands(ScenarioCommands& commands) {
         "reward-claim", {P::choice("FACILITY", facilities), P::integer("INDEX")},
         [](ScenarioRunner& r, const ScenarioStep& s) { facility(r, s.text(0)).claim(s.integer(1)); });
     commands.add(
+        "reward-today", {P::choice("FACILITY", facilities), P::integer("DAY")},
+        [](ScenarioRunner& r, const ScenarioStep& s) { facility(r, s.text(0)).setToday(s.integer(1)); });
+    commands.add(
         "reward-set",
         {P::choice("FACILITY", facilities), P::integer("INDEX"), P::word("UNIT"), P::integer("AMOUNT")},
         [](ScenarioRunner& r, const ScenarioStep& s) {

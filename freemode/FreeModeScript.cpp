@@ -73,8 +73,14 @@ bool FreeModeScript::hasCandidate() const {
     return false;
 }
 
+void FreeModeScript::driveFromStart(sw::GameObject& vehicle) {
+    driven_ = vehicle;
+    followWithCamera(vehicle);
+}
+
 void FreeModeScript::switchToCandidate() {
     sw::GameObject& vehicle = *Vehicle;
+    releaseDriven();
     sw::VehicleController* controller = vehicle.getComponent<sw::VehicleController>();
     if (controller) {
         controller->setEnabled(true);
@@ -85,7 +91,19 @@ void FreeModeScript::switchToCandidate() {
         freeMode->HideAllControls();
     }
     MachinePanels::setShown(V_Controls, true);
+    driven_ = vehicle;
+    drivenControls_ = V_Controls;
 
+    followWithCamera(vehicle);
+    GamePlayScriptFreeMode::GameStart = true;
+    if (vehicle.name() == "Forklift") {
+        if (sw::Transform* first = vehicle.transform().child(0)) {
+            first->gameObject().setActive(true);
+        }
+    }
+}
+
+void FreeModeScript::followWithCamera(sw::GameObject& vehicle) {
     MachinePanels::setShown(PlayerControls, false);
     MachinePanels::setShown(VehicleControls, true);
     MachinePanels::setShown(Cam1, false);
@@ -93,12 +111,18 @@ void FreeModeScript::switchToCandidate() {
     if (sw::FollowCamera* camera = Cam2 ? Cam2->getComponent<sw::FollowCamera>() : nullptr) {
         camera->target = vehicle;
     }
-    GamePlayScriptFreeMode::GameStart = true;
-    if (vehicle.name() == "Forklift") {
-        if (sw::Transform* first = vehicle.transform().child(0)) {
-            first->gameObject().setActive(true);
-        }
+}
+
+// Both answer the same Gas and steering buttons, so only the vehicle taken may listen.
+void FreeModeScript::releaseDriven() {
+    sw::GameObject* previous = driven_.get();
+    if (!previous || previous == Vehicle.get()) {
+        return;
     }
+    if (sw::VehicleController* controller = previous->getComponent<sw::VehicleController>()) {
+        controller->setEnabled(false);
+    }
+    MachinePanels::setShown(drivenControls_, false);
 }
 
 } // namespace sitework

@@ -10,7 +10,8 @@ class TypeRegistry;
 
 namespace sitework {
 
-// Hands control from the player on foot to the parked vehicle whose trigger the player entered last.
+// Hands control to the parked vehicle whose trigger the player entered last, from the player on foot or from
+// the vehicle driven until then, which stops where it stands.
 class FreeModeScript : public sw::Component {
 public:
     static constexpr float bodyDelay = 0.1f;
@@ -34,9 +35,18 @@ public:
     void SelectVehicleOnVideo();
     void DeactiveRigidbody();
 
+    // The vehicle chosen in the garage, driven from the start with the common controls and its own.
+    void driveFromStart(sw::GameObject& vehicle);
+
 private:
     bool hasCandidate() const;
     void switchToCandidate();
+    void followWithCamera(sw::GameObject& vehicle);
+    // The vehicle driven until now: it stops and its own controls go.
+    void releaseDriven();
+
+    sw::Ref<sw::GameObject> driven_;
+    sw::Ref<sw::GameObject> drivenControls_;
 };
 
 } // namespace sitework

@@ -83,7 +83,11 @@ void GamePlayScriptFreeMode::awake() {
     instance = this;
     world().time().setScale(1.0f);
     currentTime = clockSeconds;
-    createChosenVehicle();
+    sw::GameObject* chosen = createChosenVehicle();
+    FreeModeScript* switcher = world().findObjectOfType<FreeModeScript>();
+    if (chosen && switcher) {
+        switcher->driveFromStart(*chosen);
+    }
 }
 
 void GamePlayScriptFreeMode::onEnable() {
@@ -122,27 +126,32 @@ void GamePlayScriptFreeMode::update() {
 
 // --- the chosen vehicle --------------------------------------------------------------------------
 
-void GamePlayScriptFreeMode::createChosenVehicle() {
+sw::GameObject* GamePlayScriptFreeMode::createChosenVehicle() {
     const sw::SettingsStore& settings = world().settings();
     if (settings.getInt(ProgressKeys::FreeVehicle) == 1) {
-        createFrom(FreeVehicles, ProgressKeys::SelectedVehicle, "FreeVehicles", " Free");
-    } else if (settings.getInt(ProgressKeys::PremiumVehicle) == 1) {
-        createFrom(ProVehicles, ProgressKeys::ProVehicle, "ProVehicles", " PRO");
+        return createFrom(FreeVehicles, ProgressKeys::SelectedVehicle, "FreeVehicles", " Free");
     }
+    if (settings.getInt(ProgressKeys::PremiumVehicle) == 1) {
+        return createFrom(ProVehicles, ProgressKeys::ProVehicle, "ProVehicles", " PRO");
+    }
+    return nullptr;
 }
 
 // A stored number outside the templates creates nothing: an edited store must not pick past the list.
-void GamePlayScriptFreeMode::createFrom(const std::vector<sw::Ref<sw::GameObject>>& templates,
-                                        const char* indexKey, const char* listName, const std::string& name) {
+sw::GameObject* GamePlayScriptFreeMode::createFrom(const std::vector<sw::Ref<sw::GameObject>>& templates,
+                                                   const char* indexKey, const char* listName,
+                                                   const std::string& name) {
     const int index = world().settings().getInt(indexKey);
     const bool inRange = index >= 0 && index < static_cast<int>(templates.size());
     const sw::GameObject* original = inRange ? templates[static_cast<std::size_t>(index)].get() : nullptr;
     if (!original) {
         world().log().error("GamePlayScriptFreeMode: \"" + std::string(indexKey) + "\" is " +
                             std::to_string(index) + ", but \"" + listName + "\" has no vehicle there");
-        return;
+        return nullptr;
     }
-    world().instantiate(*original).setName(name);
+    sw::GameObject& copy = world().instantiate(*original);
+    copy.setName(name);
+    return &copy;
 }
 
 // --- buttons and rewards -------------------------------------------------------------------------

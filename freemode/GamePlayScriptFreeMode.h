@@ -71,9 +71,9 @@ public:
     static std::string ToMinuteSeconds(float time);
 
 private:
-    void createChosenVehicle();
-    void createFrom(const std::vector<sw::Ref<sw::GameObject>>& templates, const char* indexKey,
-                    const char* listName, const std::string& name);
+    sw::GameObject* createChosenVehicle();
+    sw::GameObject* createFrom(const std::vector<sw::Ref<sw::GameObject>>& templates, const char* indexKey,
+                               const char* listName, const std::string& name);
     sw::Routine LoadNextScene(std::string levelName);
     sw::Routine NocashRoutine();
 };

@@ -16,27 +16,25 @@ namespace sw {
 
 namespace {
 
-// Behind and above the target where it is drawn, looking at it: the driving view, orbited by the player.
-Pose followPose(const GameObject& target, Orbit orbit) {
+// Behind and above the target where it is drawn, looking at it: the driving view of a camera the engine does
+// not place itself.
+Pose followPose(const GameObject& target) {
     const Pose t = drawnPose(target.transform());
     Vec3 back = t.rotation * Vec3::forward();
     back.y = 0.0f;
     if (dot(back, back) < 1e-6f) {
         back = Vec3::forward();
     }
-    back = Quat::euler(0.0f, orbit.yaw, 0.0f) * back.normalized();
-    // 9 m behind and 4.5 m up at rest: about 27 degrees above the horizon.
-    constexpr float distance = 10.06f, rest = 26.57f;
-    const float elevation = (rest + orbit.pitch) * 3.14159265f / 180.0f;
-    const Vec3 position =
-        t.position - back * (distance * std::cos(elevation)) + Vec3::up() * (distance * std::sin(elevation));
+    back = back.normalized();
+    // 9 m behind and 4.5 m up.
+    const Vec3 position = t.position - back * 9.0f + Vec3::up() * 4.5f;
     return {position, Quat::lookRotation(t.position + Vec3::up() - position)};
 }
 
-std::optional<Pose> followTarget(const DrawList& scene, Orbit orbit) {
+std::optional<Pose> followTarget(const DrawList& scene) {
     for (const VehicleController* vehicle : scene.vehicles) {
         if (vehicle->followCameraTarget) {
-            return followPose(vehicle->cameraTarget(), orbit);
+            return followPose(vehicle->cameraTarget());
         }
     }
     return std::nullopt;
@@ -105,19 +103,17 @@ bool CameraView::drawsLayer(const std::string& layer) const {
     return !camera || camera->drawsLayer(layer);
 }
 
-std::vector<CameraView> CameraView::collect(const DrawList& scene, int windowWidth, int windowHeight,
-                                            Orbit orbit) {
+std::vector<CameraView> CameraView::collect(const DrawList& scene, int windowWidth, int windowHeight) {
     std::vector<const Camera*> cameras = scene.cameras;
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     std::vector<CameraView> views;
     if (cameras.empty()) {
         const Pose overview{{0.0f, 8.0f, -14.0f}, Quat::lookRotation(Vec3{0.0f, -8.0f, 14.0f})};
-        views.push_back(
-            makeView(nullptr, followTarget(scene, orbit).value_or(overview), windowWidth, windowHeight));
+        views.push_back(makeView(nullptr, followTarget(scene).value_or(overview), windowWidth, windowHeight));
         return views;
     }
-    std::optional<Pose> follow = followTarget(scene, orbit);
+    std::optional<Pose> follow = followTarget(scene);
     for (const Camera* camera : cameras) {
         Pose pose = drawnPose(camera->gameObject().transform());
         if (follow && fillsWindow(*camera) && !followsInEngine(*camera)) {

@@ -12,12 +12,6 @@ namespace sw {
 class Camera;
 struct DrawList;
 
-// How far the player has orbited the driving camera from its place behind the vehicle, in degrees: yaw
-// clockwise seen from above, pitch up.
-struct Orbit {
-    float yaw = 0.0f, pitch = 0.0f;
-};
-
 // Where on the window one camera draws and how it sees the world. Pixels count from the window's top left.
 struct CameraView {
     const Camera* camera = nullptr; // null: the overview of a scene that has no camera
@@ -36,8 +30,7 @@ struct CameraView {
 
     // Every enabled camera on an active object, lowest depth first. The first camera that fills the window
     // follows the vehicle controller's target when one is set; a scene without cameras gets an overview.
-    static std::vector<CameraView> collect(const DrawList& scene, int windowWidth, int windowHeight,
-                                           Orbit orbit = {});
+    static std::vector<CameraView> collect(const DrawList& scene, int windowWidth, int windowHeight);
 };
 
 } // namespace sw

@@ -140,13 +140,18 @@ void FrontEnd::record(InputRecorder* recorder) {
     }
 }
 
-void FrontEnd::advance(float seconds) {
+void FrontEnd::advance(World& world, float seconds) {
     if (ads_) {
         ads_->advance(seconds);
     }
-    orbit_.yaw = std::fmod(orbit_.yaw + turning_.yawRate * seconds, 360.0f);
-    // From level with the vehicle's roof to nearly overhead.
-    orbit_.pitch = std::clamp(orbit_.pitch + turning_.pitchRate * seconds, -20.0f, 55.0f);
+    // The camera keys steer the same follow camera as the wheel and the right-drag.
+    FollowCamera* camera = turning_.yawRate != 0.0f || turning_.pitchRate != 0.0f
+                               ? world.findObjectOfType<FollowCamera>()
+                               : nullptr;
+    if (camera) {
+        camera->Orbit(turning_.yawRate * seconds);
+        camera->Tilt(turning_.pitchRate * seconds);
+    }
 }
 
 void FrontEnd::restoreFullscreen(World& world) {
@@ -296,8 +301,9 @@ void FrontEnd::handlePad(const SDL_Event& event) {
 
 void FrontEnd::follow(const BoundControls::Requests& requests, World& world) {
     turning_ = requests;
-    if (requests.resetCamera) {
-        orbit_ = {};
+    FollowCamera* camera = requests.resetCamera ? world.findObjectOfType<FollowCamera>() : nullptr;
+    if (camera) {
+        camera->ResetView();
     }
     if (requests.help) {
         help_ = !help_;
@@ -361,7 +367,7 @@ void FrontEnd::draw(World& world) {
     scene_->setQuality(RenderQuality::forLevel(world.qualityLevel()));
     scene_->collect(drawList_, world.registry().layers(), world.time().deltaTime());
     scene_->beginFrame(w, h);
-    const std::vector<CameraView> views = CameraView::collect(drawList_, w, h, orbit_);
+    const std::vector<CameraView> views = CameraView::collect(drawList_, w, h);
     for (const CameraView& view : views) {
         scene_->draw(view, h);
     }

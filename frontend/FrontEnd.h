@@ -62,7 +62,7 @@ public:
     // Every input the window hands to the game is told to the recorder as well, until record(nullptr).
     void record(InputRecorder* recorder);
     // Real time passes for what the window plays on its own (an ad's stand-in, the camera's orbit).
-    void advance(float seconds);
+    void advance(World& world, float seconds);
     // Full screen or a window, as the settings store last kept it.
     void restoreFullscreen(World& world);
     bool fullscreen() const { return fullscreen_; }
@@ -150,8 +150,7 @@ private:
     std::map<std::int64_t, PointerState> pointers_; // the mouse and the fingers on the window
     BoundControls controls_;
     std::map<SDL_JoystickID, SDL_GameController*> pads_; // opened as they are plugged in
-    Orbit orbit_;
-    BoundControls::Requests turning_; // how fast the camera orbits now
+    BoundControls::Requests turning_;                    // how fast the camera orbits now
     bool fullscreen_ = false;
     bool help_ = false;
     bool paused_ = false;

@@ -315,6 +315,7 @@ lay("MainMenu", [
     ("Canvas/Exit", dict(rect=at("tl", 20, -20, 120, 56), label="Exit", colour=RED)),
     ("Canvas/ShopButton", dict(rect=at("tl", 150, -20, 120, 56), label="Shop", colour=PURPLE)),
     ("Canvas/OffersButton", dict(rect=at("tl", 280, -20, 140, 56), label="Offers", colour=PURPLE)),
+    ("Canvas/DailyButton", dict(rect=at("tl", 20, -86, 200, 56), label="Daily reward", colour=ORANGE)),
     ("Canvas/Loading", dict(rect=span(0, 0, 1, 1), colour=[0, 0, 0, 0.8], label="Loading...", look=style(40))),
     ("Canvas/ExitDialog", dict(rect=dialog(520, 260), colour=PANEL, title="Leave the game?")),
     ("Canvas/ExitDialog/Yes", dict(rect=row(0, 2, w=200), label="Yes", colour=RED)),
@@ -357,7 +358,18 @@ lay("MainMenu", [
     ("Canvas/Offers/Cash1000", dict(rect=row(1, 3, y=110, w=190, h=90), label="+1000", colour=PURPLE)),
     ("Canvas/Offers/Cash1500", dict(rect=row(2, 3, y=110, w=190, h=90), label="+1500", colour=PURPLE)),
     ("Canvas/Offers/Close", dict(rect=row(0, 1, w=200, h=64), label="Close", colour=GREY)),
-], last=["Canvas/ExitDialog", "Canvas/RateDialog", "Canvas/Privacy", "Canvas/Loading"])
+    # The daily-reward facility's calendar: a tile a day, what it gives written on it.
+    ("Canvas/DailyRewards", dict(rect=at("c", -100, 0, 860, 420), colour=PANEL, title="Daily rewards")),
+    ("Canvas/DailyRewards/Status", dict(rect=at("tc", 0, -70, 760, 40), look=style(24, HINT))),
+    *[("Canvas/DailyRewards/Day%d" % n, dict(rect=row(n - 1, 7, y=110, w=110, h=180, gap=8), colour=GREY))
+      for n in range(1, 8)],
+    *[("Canvas/DailyRewards/Day%d/Label" % n, dict(rect=at("tc", 0, -8, 100, 34), look=style(22, HEADING)))
+      for n in range(1, 8)],
+    *[("Canvas/DailyRewards/Day%d/Gift" % n, dict(rect=at("bc", 0, 8, 100, 120), look=style(17)))
+      for n in range(1, 8)],
+    ("Canvas/DailyRewards/Claim", dict(rect=row(0, 1, w=240, h=70), label="Claim", colour=GREEN)),
+    ("Canvas/DailyRewards/Close", dict(rect=at("tr", -10, -10, 56, 44), label="X", colour=GREY)),
+], last=["Canvas/DailyRewards", "Canvas/ExitDialog", "Canvas/RateDialog", "Canvas/Privacy", "Canvas/Loading"])
 
 # ---------------------------------------------------------------- level list
 levels = []
@@ -439,10 +451,13 @@ CAPTIONS = {"Slider1": "Tip body", "Slider2": "Tail gate", "Slider3": "Arm", "Sl
 sliders = []
 for group, names, y0 in (("TruckControls", ["Slider1", "Slider2"], 0), ("DiggerControls", ["Slider8", "Slider9"], 0),
                          ("CraneControls", ["Slider3", "Slider4", "Slider5", "Slider6"], 0),
-                         ("MoreSliders", ["Slider7", "Slider10", "Slider11", "Slider12", "Slider13"], 110)):
+                         # The hook crane: luff, jib and slew in its panel, the hook's own slider above them.
+                         ("PendulamCrane", ["Slider10", "Slider11", "Slider12"], 0), ("HukSlider", ["Slider13"], 132),
+                         ("MoreSliders", ["Slider7"], 110)):
     sliders.append((C + group, dict(rect=at("bl", 24, ABOVE_BANNER + y0, 440, 44 * len(names)))))
     for i, name in enumerate(names):
-        caption = dict(rect=at("cl", -130, 0, 120, 36), text=CAPTIONS[name], look=style(20, HINT, "Right"))
+        words = "Jib" if group == "PendulamCrane" and name == "Slider11" else CAPTIONS[name]  # it telescopes
+        caption = dict(rect=at("cl", -130, 0, 120, 36), text=words, look=style(20, HINT, "Right"))
         sliders.append((C + group + "/" + name, dict(rect=at("tl", 130, -44 * i, 300, 36),
                                                      children={"Caption": caption})))
 lay("GamePlay", [

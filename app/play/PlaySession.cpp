@@ -242,7 +242,7 @@ bool PlaySession::frame() {
         recording_->frameEnded();
     }
     // A frame is a frame time of real time, as the window paces it.
-    window_.advance(world.time().frameTime());
+    window_.advance(world, world.time().frameTime());
     for (const std::string& key : std::exchange(taps_, {})) {
         window_.pushKey(key, false);
     }

@@ -3,6 +3,9 @@
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace sw {
 
 bool Animator::getBool(const std::string& name) const {
@@ -16,6 +19,20 @@ void Animator::play(const std::string& state, int layer, float normalizedTime) {
         return;
     }
     layers_[layer] = {state, normalizedTime};
+    if (layer == 0) {
+        poseAt(normalizedTime);
+    }
+}
+
+void Animator::poseAt(float normalizedTime) {
+    if (positions_.empty()) {
+        return;
+    }
+    const float along = std::clamp(normalizedTime, 0.0f, 1.0f) * static_cast<float>(positions_.size() - 1);
+    const auto key = std::min(static_cast<std::size_t>(along), positions_.size() - 1);
+    const Vec3 from = positions_[key];
+    const Vec3 to = positions_[std::min(key + 1, positions_.size() - 1)];
+    gameObject().transform().setLocalPosition(lerp(from, to, along - std::floor(along)));
 }
 
 std::string Animator::state(int layer) const {
@@ -35,6 +52,7 @@ void Animator::registerType(TypeRegistry& registry) {
         .field("speed", &Animator::speed_)
         .field("state", &Animator::entryState_)
         .field("bools", &Animator::bools_)
+        .field("positions", &Animator::positions_)
         .op("Play", &Animator::playState);
 }
 

@@ -13,6 +13,9 @@ namespace sw {
 namespace {
 
 constexpr float zoomStep = 0.9f; // one wheel step in brings the camera to 90 % of its distance
+constexpr float degree = 3.14159265f / 180.0f;
+// Tilted, the view neither drops below the horizon nor goes quite overhead.
+constexpr float lowestElevation = 2.0f, highestElevation = 85.0f;
 
 const GameObject& aimOf(const GameObject& target) {
     const VehicleController* vehicle = target.getComponent<VehicleController>();
@@ -41,7 +44,12 @@ void FollowCamera::lateUpdate() {
     behind = dot(behind, behind) > 1e-6f ? behind.normalized() : Vec3::forward();
     behind = Quat::angleAxis(round, Vec3::up()) * behind;
     const Vec3 lookAt = aim.position() + Vec3::up() * look;
-    transform().setPosition(lookAt - behind * back + Vec3::up() * up);
+    const float reach = std::hypot(back, up);
+    const float anchored = std::atan2(up, back) / degree;
+    const float elevation = std::clamp(anchored + tilt_, std::min(anchored, lowestElevation),
+                                       std::max(anchored, highestElevation));
+    transform().setPosition(lookAt - behind * (reach * std::cos(elevation * degree)) +
+                            Vec3::up() * (reach * std::sin(elevation * degree)));
     transform().lookAt(lookAt);
 }
 
@@ -51,6 +59,16 @@ void FollowCamera::Zoom(float steps) {
 
 void FollowCamera::Orbit(float degrees) {
     orbit_ = std::fmod(orbit_ + degrees, 360.0f);
+}
+
+void FollowCamera::Tilt(float degrees) {
+    tilt_ = std::clamp(tilt_ + degrees, minTilt, maxTilt);
+}
+
+void FollowCamera::ResetView() {
+    zoom_ = 1.0f;
+    orbit_ = 0.0f;
+    tilt_ = 0.0f;
 }
 
 // The anchor that came on last is the machine the player has just been given.
@@ -73,7 +91,9 @@ void FollowCamera::registerType(TypeRegistry& registry) {
         .field("minZoom", &FollowCamera::minZoom)
         .field("maxZoom", &FollowCamera::maxZoom)
         .op("Zoom", &FollowCamera::Zoom)
-        .op("Orbit", &FollowCamera::Orbit);
+        .op("Orbit", &FollowCamera::Orbit)
+        .op("Tilt", &FollowCamera::Tilt)
+        .op("ResetView", &FollowCamera::ResetView);
 }
 
 } // namespace sw

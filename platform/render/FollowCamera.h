@@ -23,11 +23,19 @@ public:
 
     void lateUpdate() override;
 
-    // The player's view: wheel steps in (positive) or out, and degrees round the target.
+    // The player's view: wheel steps in (positive) or out, degrees round the target, degrees higher
+    // (positive) or lower over it, and back to where the anchor puts it.
     void Zoom(float steps);
     void Orbit(float degrees);
+    void Tilt(float degrees);
+    void ResetView();
     float zoom() const { return zoom_; }
     float orbit() const { return orbit_; }
+    float tilt() const { return tilt_; }
+
+    // How far the player may tilt the view from the anchor's, in degrees.
+    static constexpr float minTilt = -20.0f;
+    static constexpr float maxTilt = 55.0f;
 
     static void registerType(TypeRegistry& registry);
 
@@ -36,6 +44,7 @@ private:
 
     float zoom_ = 1.0f;
     float orbit_ = 0.0f;
+    float tilt_ = 0.0f;
 };
 
 } // namespace sw

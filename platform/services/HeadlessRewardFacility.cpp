@@ -1,5 +1,6 @@
 #include "platform/services/HeadlessRewardFacility.h"
 
+#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,14 @@ std::optional<RewardFacility::Reward> HeadlessRewardFacility::reward(int index) 
         return std::nullopt;
     }
     return it->second;
+}
+
+int HeadlessRewardFacility::today() {
+    if (today_) {
+        return *today_;
+    }
+    const auto now = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+    return static_cast<int>(now.time_since_epoch().count());
 }
 
 void HeadlessRewardFacility::claim(int index) {

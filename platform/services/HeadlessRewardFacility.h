@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -14,7 +15,8 @@ namespace sw {
 // A reward facility without its screen: the scenario claims for the player, and sets the rewards it lists.
 //   claim(index)                every claim handler hears `index` at the end of the frame (any index passes:
 //                               the game has to cope with what the facility reports);
-//   setReward(index, reward)    what reward(index) answers.
+//   setReward(index, reward)    what reward(index) answers;
+//   setToday(day)               the calendar day today() answers; until set, the system clock's.
 // `name` is the service name its lines start with ("dailyRewards", "timedRewards").
 class HeadlessRewardFacility : public RewardFacility {
 public:
@@ -26,11 +28,13 @@ public:
     int addClaimHandler(ClaimHandler handler) override;
     void removeClaimHandler(int id) override;
     std::optional<Reward> reward(int index) override;
+    void claim(int index) override;
+    int today() override;
     void releaseHandlers() override { handlers_.clear(); }
 
     // Driver side.
-    void claim(int index);
     void setReward(int index, Reward reward) { rewards_[index] = std::move(reward); }
+    void setToday(int day) { today_ = day; }
 
     std::size_t handlerCount() const { return handlers_.size(); }
 
@@ -40,6 +44,7 @@ private:
     ServiceNotifier& notifier_;
     std::map<int, ClaimHandler> handlers_;
     std::map<int, Reward> rewards_;
+    std::optional<int> today_;
     int nextId_ = 1;
 };
 

@@ -24,6 +24,10 @@ public:
     virtual void removeClaimHandler(int id) = 0;
     // The reward at `index`, or none when the facility has no such reward.
     virtual std::optional<Reward> reward(int index) = 0;
+    // The facility's own screen claims `index`: every claim handler hears it at the end of the frame.
+    virtual void claim(int index) = 0;
+    // The calendar day its screen counts claims by: whole days since 1 January 1970, UTC.
+    virtual int today() = 0;
 
     // Engine side: forgets every handler, because the world whose game registered them is going.
     virtual void releaseHandlers() = 0;

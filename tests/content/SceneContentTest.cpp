@@ -116,7 +116,11 @@ TEST(SceneContentTest, EveryNamedClipHasItsSoundFile) {
     sitework::GameHost::registerTypes(registry);
     std::vector<std::pair<std::string, std::string>> clips;
     for (const char* folder : {"scenes", "templates", "missions"}) {
-        for (const auto& entry : std::filesystem::directory_iterator(contentDir / folder)) {
+        // Object files may stand in subfolders (a mission's shared rig).
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(contentDir / folder)) {
+            if (!entry.is_regular_file()) {
+                continue;
+            }
             const nlohmann::json file = readJson(entry.path());
             const std::string where = entry.path().filename().string() + ": ";
             if (file.contains("name")) {

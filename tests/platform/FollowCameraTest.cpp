@@ -92,6 +92,33 @@ TEST_F(FollowCameraTest, AnOperatorsViewStandsRoundFromBehindAndThePlayerZoomsAn
     EXPECT_FLOAT_EQ(camera->zoom(), camera->maxZoom);
 }
 
+// The camera keys tilt the view over the machine at the same distance; tilted, it stays above the horizon and
+// short of overhead, and a reset puts zoom, orbit and tilt back to the anchor's view.
+TEST_F(FollowCameraTest, TheViewTiltsAtItsDistanceWithinItsLimitsAndResetsToTheAnchors) {
+    machine("Truck", {0, 0, 0}, 10.0f, 0.0f);
+    world.frame();
+    expectNear(cameraAt(), {0, 0, -10});
+
+    camera->Tilt(30.0f);
+    world.frame();
+    expectNear(cameraAt(), {0, 5, -8.660254f});
+
+    camera->Tilt(-100.0f);
+    EXPECT_FLOAT_EQ(camera->tilt(), FollowCamera::minTilt);
+    world.frame();
+    expectNear(cameraAt(), {0, 0, -10}); // the anchor's own level view, not below it
+    camera->Tilt(1000.0f);
+    EXPECT_FLOAT_EQ(camera->tilt(), FollowCamera::maxTilt);
+    world.frame();
+    expectNear(cameraAt(), {0, 8.191520f, -5.735764f}); // 55 degrees up
+
+    camera->Orbit(90.0f);
+    camera->Zoom(2.0f);
+    camera->ResetView();
+    world.frame();
+    expectNear(cameraAt(), {0, 0, -10});
+}
+
 TEST_F(FollowCameraTest, ACameraThatDoesNotFollowAnchorsKeepsTheTargetItIsGiven) {
     camera->followsAnchors = false;
     machine("Truck", {0, 0, 0}, 9.0f, 4.0f);

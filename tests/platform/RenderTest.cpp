@@ -72,6 +72,29 @@ TEST_F(RenderTest, AnimatorRecordsTheStatePlayedAndItsNormalisedTimePerLayer) {
     EXPECT_EQ(piston.normalizedTime(), 0.0f);
 }
 
+TEST_F(RenderTest, AnimatorClipPutsItsObjectWhereTheClipStandsAtTheTimePlayed) {
+    GameObject& hook = world.createObject("Hook");
+    hook.transform().setLocalPosition({5, 5, 5});
+    Animator& rope = hook.addComponent<Animator>();
+    rope.play("Lower", 0, 0.5f);
+    EXPECT_EQ(hook.transform().localPosition(), (Vec3{5, 5, 5})) << "without a clip nothing moves";
+
+    read(rope, "positions", json::array({{0, -1, 0}, {0, -3, 0}, {0, -11, 2}}));
+    const struct {
+        float time;
+        Vec3 where;
+    } cases[] = {{0, {0, -1, 0}},  {0.25f, {0, -2, 0}}, {0.5f, {0, -3, 0}}, {0.75f, {0, -7, 1}},
+                 {1, {0, -11, 2}}, {1.5f, {0, -11, 2}}, {-0.5f, {0, -1, 0}}};
+    for (const auto& c : cases) {
+        rope.play("Lower", 0, c.time);
+        const Vec3 at = hook.transform().localPosition();
+        EXPECT_NEAR(at.y, c.where.y, 1e-5f) << "at " << c.time;
+        EXPECT_NEAR(at.z, c.where.z, 1e-5f) << "at " << c.time;
+    }
+    rope.play("Lower", 1, 0.0f);
+    EXPECT_NEAR(hook.transform().localPosition().y, -1, 1e-5f) << "only layer 0 carries the clip";
+}
+
 // --- particle systems --------------------------------------------------------------------------------------
 
 TEST_F(RenderTest, ParticlesPlayWithTheirObjectAndStopWithIt) {
