@@ -9,6 +9,7 @@
 #include <charconv>
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <map>
 #include <ostream>
 
 namespace sitework {
@@ -131,6 +132,14 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
                             "A scenario whose clicks, holds, drags and keys go through the window's events");
     playCommand->add_option("--record", playOptions.record,
                             "Write the session as a scenario that replays it (sitework run FILE)");
+    // The menu's three choices by name: a slow machine (or a test under a software renderer) starts at Low.
+    const std::map<std::string, int> qualityLevels = {{"low", 0}, {"mid", 2}, {"high", 4}};
+    playCommand
+        ->add_option(
+            "--quality", playOptions.qualityLevel,
+            "Graphics quality from the start, until the settings panel sets another: low, mid or high")
+        ->transform(CLI::CheckedTransformer(qualityLevels, CLI::ignore_case))
+        ->default_str("mid");
 
     try {
         app.parse(argc, argv);

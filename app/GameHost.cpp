@@ -58,6 +58,7 @@ void GameHost::startWorld() {
     world_->scenes().setBuildList(buildList_);
     world_->time().setFrameTime(options_.frameTime);
     world_->random().seed(options_.seed);
+    world_->setQualityLevel(options_.qualityLevel);
 }
 
 bool GameHost::stopWorld() {

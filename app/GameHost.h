@@ -18,6 +18,7 @@ struct GameHostOptions {
     std::filesystem::path contentDir = "content"; // holds scenes.json, the build list
     float frameTime = 1.0f / 60.0f;               // unscaled seconds per frame
     std::uint32_t seed = 1;                       // of world.random()
+    int qualityLevel = 2;                         // the world's at its start, and again after a restart
     std::ostream* logEcho = nullptr;              // where the debug log is echoed as it is written
     std::ostream* errors = &std::cerr;            // where the settings store tells the player of trouble
 };

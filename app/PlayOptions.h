@@ -16,6 +16,7 @@ struct PlayOptions {
     std::filesystem::path screenshot;             // written after the last frame
     std::filesystem::path script;                 // a scenario played through the window's event queue
     std::filesystem::path record;                 // the session is written here as a scenario that replays it
+    int qualityLevel = 2;                         // the engine's quality level until the menu sets another
 };
 
 // Opens the window and plays; returns the exit code. The program without a window front end has none.

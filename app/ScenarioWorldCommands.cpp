@@ -178,6 +178,8 @@ void addWorldCommands(ScenarioCommands& commands) {
     commands.add("frametime", {P::number("SECONDS")}, frameTime);
     commands.add("timescale", {P::number("SCALE")}, timeScale);
     commands.add("seed", {P::integer("N")}, seed);
+    commands.add("quality", {P::integer("LEVEL")},
+                 [](ScenarioRunner& r, const ScenarioStep& s) { r.world().setQualityLevel(s.integer(0)); });
 
     commands.add("setting-int", {P::word("KEY"), P::integer("VALUE")},
                  [](ScenarioRunner& r, const ScenarioStep& s) {

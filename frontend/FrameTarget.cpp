@@ -32,7 +32,8 @@ void FrameTarget::begin(int width, int height, int samples) {
             glGenRenderbuffers(1, &colour_);
             glGenRenderbuffers(1, &depth_);
             glBindRenderbuffer(GL_RENDERBUFFER, colour_);
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+            // No alpha: WebGL 2 blits only into a window of the same format, and a page's canvas has none.
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGB8, width, height);
             glBindRenderbuffer(GL_RENDERBUFFER, depth_);
             glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
             glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);

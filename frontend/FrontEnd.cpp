@@ -210,8 +210,7 @@ bool FrontEnd::pumpEvents(World& world) {
         // finger is one pointer.
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID) {
-                pointers_[Pointer::mouse].at = {static_cast<float>(event.motion.x),
-                                                static_cast<float>(event.motion.y)};
+                pointers_[Pointer::mouse].at = mouseAt(event.motion.x, event.motion.y);
                 if (pointers_[Pointer::mouse].orbiting) {
                     steerFollowCamera(world, 0.0f,
                                       static_cast<float>(event.motion.xrel) * orbitDegreesPerPixel);
@@ -228,7 +227,7 @@ bool FrontEnd::pumpEvents(World& world) {
             }
             if (event.button.button == SDL_BUTTON_LEFT) {
                 PointerState& mouse = pointers_[Pointer::mouse];
-                mouse.at = {static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
+                mouse.at = mouseAt(event.button.x, event.button.y);
                 mouse.down = event.type == SDL_MOUSEBUTTONDOWN;
                 mouse.pressed = mouse.pressed || mouse.down;
             } else if (event.button.button == SDL_BUTTON_RIGHT) {
@@ -325,6 +324,17 @@ void FrontEnd::handleFinger(const SDL_TouchFingerEvent& event) {
     }
 }
 
+float FrontEnd::pixelsPerPoint() const {
+    int points = 0, h = 0;
+    SDL_GetWindowSize(window_, &points, &h);
+    return points > 0 ? static_cast<float>(width()) / static_cast<float>(points) : 1.0f;
+}
+
+Vec2 FrontEnd::mouseAt(int x, int y) const {
+    const float ratio = pixelsPerPoint();
+    return {static_cast<float>(x) * ratio, static_cast<float>(y) * ratio};
+}
+
 std::vector<Pointer> FrontEnd::takePointers() {
     std::vector<Pointer> seen;
     for (auto& [id, state] : pointers_) {
@@ -366,10 +376,14 @@ void FrontEnd::draw(World& world) {
 
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    // ImGui draws in the window's drawn pixels, as the widgets are laid out; at a device pixel ratio above 1
+    // its own scale by points would enlarge them twice.
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(static_cast<float>(w), static_cast<float>(h));
+    io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
     // The pointers as the event queue told them, so synthesized events play exactly as real ones; ImGui (the
     // ad stand-in) sees the mouse, or a finger while one is down.
     const std::vector<Pointer> pointers = takePointers();
-    ImGuiIO& io = ImGui::GetIO();
     const Pointer shown = imguiPointer(pointers);
     io.MousePos = ImVec2(shown.at.x, shown.at.y);
     io.MouseDown[0] = shown.down;
@@ -435,27 +449,32 @@ std::array<int, 3> FrontEnd::pixel(int x, int y) const {
     return readPixel(x, y, height());
 }
 
+// `at` is a drawn pixel, as the widgets are; the event carries the window's points, as the desktop's does.
 void FrontEnd::pushMouseMove(Vec2 at) {
+    const float ratio = pixelsPerPoint();
+    const int x = static_cast<int>(at.x / ratio);
+    const int y = static_cast<int>(at.y / ratio);
     // The desktop's pointer goes there too, so what the desktop reports of it (after a resize) agrees.
-    SDL_WarpMouseInWindow(window_, static_cast<int>(at.x), static_cast<int>(at.y));
+    SDL_WarpMouseInWindow(window_, x, y);
     SDL_Event event{};
     event.type = SDL_MOUSEMOTION;
     event.motion.windowID = SDL_GetWindowID(window_);
-    event.motion.x = static_cast<int>(at.x);
-    event.motion.y = static_cast<int>(at.y);
+    event.motion.x = x;
+    event.motion.y = y;
     SDL_PushEvent(&event);
 }
 
 void FrontEnd::pushMouseButton(Vec2 at, bool down) {
     pushMouseMove(at);
+    const float ratio = pixelsPerPoint();
     SDL_Event event{};
     event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     event.button.windowID = SDL_GetWindowID(window_);
     event.button.button = SDL_BUTTON_LEFT;
     event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.button.clicks = 1;
-    event.button.x = static_cast<int>(at.x);
-    event.button.y = static_cast<int>(at.y);
+    event.button.x = static_cast<int>(at.x / ratio);
+    event.button.y = static_cast<int>(at.y / ratio);
     SDL_PushEvent(&event);
 }
 

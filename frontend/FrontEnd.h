@@ -130,6 +130,10 @@ private:
     void setFullscreen(bool on);
     void drawHelp(int width, int height);
     void handleFinger(const SDL_TouchFingerEvent& event);
+    // The mouse comes in the window's points (a page's CSS pixels); the widgets are laid out in its drawn
+    // pixels, more of them at a device pixel ratio above 1.
+    float pixelsPerPoint() const;
+    Vec2 mouseAt(int x, int y) const;
     void pushFingerEvent(Uint32 type, std::int64_t finger, Vec2 at);
     // The pointers as this draw sees them; a lifted finger is seen up once, then forgotten.
     std::vector<Pointer> takePointers();

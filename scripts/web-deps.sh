@@ -8,6 +8,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 jobs=${JOBS:-$(nproc)}
+cache=${SITEWORK_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/sitework-web}
+
+# Two builds at once (two clones, or make -j) take turns: the second waits here, then finds the first's libraries
+# done, instead of installing and building over them.
+mkdir -p "$cache"
+exec 9>"$cache/lock"
+if ! flock -n 9; then
+    echo "web-deps: another build is preparing $cache; waiting for it" >&2
+    flock 9
+fi
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
@@ -56,7 +66,6 @@ declare -A packages=(
 key=$( (for p in "${!packages[@]}"; do echo "$p=${packages[$p]}"; done | sort
         source_version emscripten
         sha1sum "$0") | sha1sum | cut -c1-12)
-cache=${SITEWORK_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/sitework-web}
 prefix=$cache/$key
 if [ -f "$prefix/done" ]; then
     echo "$prefix"

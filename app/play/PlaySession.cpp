@@ -169,6 +169,7 @@ int PlaySession::launch(const PlayOptions& options, std::ostream& out, std::ostr
         GameHostOptions hostOptions;
         hostOptions.dataDir = options.dataDir;
         hostOptions.contentDir = options.contentDir;
+        hostOptions.qualityLevel = options.qualityLevel;
         hostOptions.errors = &err;
         sw::FrontEndOptions windowOptions;
         windowOptions.soundsDir = options.contentDir / "sounds";

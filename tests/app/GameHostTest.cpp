@@ -71,6 +71,18 @@ TEST_F(GameHostTest, RestartStartsAFreshWorldWithTheSameClockAndSeed) {
     EXPECT_TRUE(host.world().log().lines().empty());
 }
 
+// The launch's quality is the program's start: a restart (the page's quit) comes back to it, not to what the
+// settings panel chose meanwhile.
+TEST_F(GameHostTest, TheStartingQualityLevelHoldsFromStartAndAfterARestart) {
+    GameHostOptions lowest = options();
+    lowest.qualityLevel = 0;
+    GameHost host(lowest);
+    EXPECT_EQ(host.world().qualityLevel(), 0);
+    host.world().setQualityLevel(4);
+    host.restart();
+    EXPECT_EQ(host.world().qualityLevel(), 0);
+}
+
 TEST_F(GameHostTest, RestartKeepsTheServicesCallsButNotTheOldGamesHandlers) {
     GameHost host(options());
     int loaded = 0;

@@ -312,6 +312,35 @@ TEST_F(ScenarioRunnerTest, CommandLineExitCodes) {
     }
 }
 
+// `play --quality` by the menu's names, in any case; another name is a usage error and nothing is played.
+TEST_F(ScenarioRunnerTest, PlayQualityOptionNamesTheMenusChoices) {
+    const struct {
+        std::vector<const char*> args;
+        int code;
+        int level;
+    } cases[] = {
+        {{"play"}, 0, 2},
+        {{"play", "--quality", "low"}, 0, 0},
+        {{"play", "--quality", "Mid"}, 0, 2},
+        {{"play", "--quality", "HIGH"}, 0, 4},
+        {{"play", "--quality", "ultra"}, 2, -1},
+        {{"play", "--quality", "1"}, 2, -1},
+    };
+    for (const auto& c : cases) {
+        int played = -1;
+        const PlayLauncher launcher = [&](const PlayOptions& options, std::ostream&, std::ostream&) {
+            played = options.qualityLevel;
+            return 0;
+        };
+        std::vector<const char*> args = c.args;
+        args.insert(args.begin(), "sitework");
+        std::ostringstream out, err;
+        EXPECT_EQ(runCommandLine(static_cast<int>(args.size()), args.data(), out, err, launcher), c.code)
+            << c.args.back() << " " << err.str();
+        EXPECT_EQ(played, c.level) << c.args.back();
+    }
+}
+
 TEST_F(ScenarioRunnerTest, UnwritableDataFolderIsAClearError) {
     const std::string notAFolder = write("file", "").string();
     const std::string pass = write("pass.scenario", "frames 1\n").string();

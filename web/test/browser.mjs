@@ -94,8 +94,10 @@ export async function startGame(page, url, args) {
       onExit: (code) => { window.siteworkExit = code; },
     };
   }, args);
-  await page.goto(url, { waitUntil: 'load', timeout: 120000 });
-  await page.waitForFunction(() => window.sitework, { timeout: 120000 });
+  // A script runs in the program's main(), which holds the page until it ends: only the page's own start is
+  // waited for here (its script has made window.sitework by then), and the script's run by exitCode, however
+  // slowly the machine draws.
+  await page.goto(url, { waitUntil: 'domcontentloaded', timeout: 120000 });
 }
 
 // The program's exit code, waiting as long as it runs.

@@ -22,7 +22,7 @@ function check(name, passed, detail = '') {
 // Where the controls are, and how the frame looks when each is to be used, from the window script.
 async function layout() {
   const { context, page, log } = await openPage(browser);
-  await startGame(page, url, ['play', '--script', 'web/test/smoke-layout.play']);
+  await startGame(page, url, ['play', '--quality', 'low', '--script', 'web/test/smoke-layout.play']);
   const code = await exitCode(page);
   const rects = {};
   for (const line of log) {
@@ -31,14 +31,15 @@ async function layout() {
       rects[path] = { x: +x, y: +y, width: +width, height: +height };
     }
   }
+  if (code !== 0) {
+    await context.close();
+    throw new Error(`the layout script failed (exit code ${code})\n${log.join('\n')}`);
+  }
   const frames = {};
   for (const step of ['accept', 'offers', 'play', 'ad', 'next', 'ok', 'begin']) {
     frames[step] = PNG.sync.read(await readGameFile(page, `/layout/${step}.png`));
   }
   await context.close();
-  if (code !== 0) {
-    throw new Error(`the layout script failed (exit code ${code})\n${log.join('\n')}`);
-  }
   return { rects, frames };
 }
 
@@ -52,8 +53,11 @@ const near = (a, b, tolerance = 40) => a.every((value, i) => Math.abs(value - b[
 const samples = (rect) => [[0.5, 0.5], [0.25, 0.3], [0.75, 0.3], [0.25, 0.7], [0.75, 0.7]].map(([fx, fy]) =>
   ({ x: rect.x + fx * rect.width, y: rect.y + fy * rect.height }));
 
+// The page in CSS pixels, as the layout script's frames are, whatever the device's pixel ratio.
 async function shot(page) {
-  return PNG.sync.read(Buffer.from(await page.screenshot({ type: 'png' })));
+  const { width, height, deviceScaleFactor } = page.viewport();
+  const clip = { x: 0, y: 0, width, height, scale: 1 / deviceScaleFactor };
+  return PNG.sync.read(Buffer.from(await page.screenshot({ type: 'png', clip })));
 }
 
 // Screenshots until one meets the condition, for as long as the frames take (two minutes at most).
@@ -132,19 +136,16 @@ function centreOf(png, colour) {
 const touch = (session, type, points) => session.send('Input.dispatchTouchEvent',
   { type, touchPoints: points.map((point, id) => ({ x: point.x, y: point.y, id })) });
 
-async function playSession({ rects, frames }) {
-  const { context, page, log } = await openPage(browser);
-  await page.setViewport({ width: 1280, height: 720, deviceScaleFactor: 1, hasTouch: true });
-  const session = await page.createCDPSession();
-  await startGame(page, url, ['play']);
-  const steps = [
-    ['accept', 'Canvas/Privacy/Accept', 'mouse'],
-    ['offers', 'Canvas/Offers/Close', 'mouse'],
-    ['play', 'Canvas/Play', 'touch'],
-    ['next', 'Canvas/MainPanel/Next', 'touch'],
-    ['ok', 'Canvas/ObjectiveDialog/OK', 'mouse'],
-    ['begin', 'Canvas/TapToBegin', 'touch'],
-  ];
+// A page of the game at this device pixel ratio, with a touch screen.
+async function openGame(ratio) {
+  const opened = await openPage(browser);
+  await opened.page.setViewport({ width: 1280, height: 720, deviceScaleFactor: ratio, hasTouch: true });
+  await startGame(opened.page, url, ['play', '--quality', 'low']);
+  return opened;
+}
+
+// The steps of the way into mission 1 (from the layout script), each by mouse or touch at the control's middle.
+async function playSteps(page, { rects, frames }, steps) {
   for (const [step, path, input] of steps) {
     const rect = rects[path];
     await waitFor(page, rect, frames[step], path, { frame: frames.ad, rect: rects['ad:Close'] });
@@ -156,24 +157,44 @@ async function playSession({ rects, frames }) {
     }
     check(`${path} by ${input}`, true);
   }
+}
+
+async function playSession({ rects, frames }) {
+  const { context, page, log } = await openGame(1);
+  const session = await page.createCDPSession();
+  await playSteps(page, { rects, frames }, [
+    ['accept', 'Canvas/Privacy/Accept', 'mouse'],
+    ['offers', 'Canvas/Offers/Close', 'mouse'],
+    ['play', 'Canvas/Play', 'touch'],
+    ['next', 'Canvas/MainPanel/Next', 'touch'],
+    ['ok', 'Canvas/ObjectiveDialog/OK', 'mouse'],
+    ['begin', 'Canvas/TapToBegin', 'touch'],
+  ]);
   // A stopped machine: the frame holds still; two fingers (Gas and Left) and then a held key set it going.
-  await new Promise((resolve) => setTimeout(resolve, 1500));
-  const still = await shot(page);
-  await new Promise((resolve) => setTimeout(resolve, 1000));
-  const stillAgain = await shot(page);
+  // The machine settles on its springs first, in as many seconds as the frames take on a busy machine.
+  let [still, stillAgain] = [await shot(page), null];
+  for (let tries = 0; tries < 30; ++tries) {
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    stillAgain = await shot(page);
+    if (changed(still, stillAgain) < 0.002) {
+      break;
+    }
+    still = stillAgain;
+  }
   check('the site holds still with no input', changed(still, stillAgain) < 0.002,
     `${(100 * changed(still, stillAgain)).toFixed(1)} % changed`);
-  // A finger held on Gas drives the machine on up the road.
+  // Gas alone drives straight on and Left alone does not move it: only both at once take it to the left.
   const machine = pixel(frames.begin, 640, 450);
   const from = centreOf(stillAgain, machine);
-  const gas = centre(rects['Canvas/Controls/CarControls/Race']);
-  await touch(session, 'touchStart', [gas]);
+  const fingers = [centre(rects['Canvas/Controls/CarControls/Race']), centre(rects['Canvas/Controls/CarControls/Left'])];
+  await touch(session, 'touchStart', fingers.slice(0, 1));
+  await touch(session, 'touchStart', fingers);
   const steered = await until(page, (now) => {
     const to = centreOf(now, machine);
-    return from && to && to.y < from.y - 8;
+    return from && to && to.x < from.x - 8;
   });
   await touch(session, 'touchEnd', []);
-  check('a finger held on Gas drives the machine', steered.met,
+  check('two fingers on Gas and Left drive the machine to the left', steered.met,
     `its middle from ${JSON.stringify(from)} to ${JSON.stringify(centreOf(steered.shot, machine))}`);
   await page.keyboard.down('ArrowUp');
   const driven = await until(page, (now) => changed(steered.shot, now) > 0.005);
@@ -192,7 +213,8 @@ async function playSession({ rects, frames }) {
 }
 
 try {
-  await playSession(await layout());
+  const controls = await layout();
+  await playSession(controls);
 } catch (error) {
   check('the smoke test played through', false, error.message);
 }
