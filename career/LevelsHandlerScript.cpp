@@ -1,5 +1,7 @@
 #include "career/LevelsHandlerScript.h"
 
+#include "career/DrawnTriggers.h"
+#include "platform/GameObject.h"
 #include "platform/SettingsStore.h"
 #include "platform/TypeRegistry.h"
 #include "platform/World.h"
@@ -18,6 +20,11 @@ void LevelsHandlerScript::registerType(sw::TypeRegistry& registry) {
             if (missions < static_cast<std::size_t>(ProgressKeys::lastLevel)) {
                 problems.push_back("the level root has " + std::to_string(missions) + " children, the " +
                                    std::to_string(ProgressKeys::lastLevel) + " missions need one each");
+            }
+            for (const sw::Transform* mission : root.transform().children()) {
+                for (std::string& line : undrawnTriggers(mission->gameObject())) {
+                    problems.push_back(std::move(line));
+                }
             }
             return problems;
         });

@@ -34,5 +34,19 @@ TEST(ContentCheck, MissionsWithoutATimeLimitOrContentEachAreReported) {
                 "missions need one each"}));
 }
 
+// Zones, beds and spots the machine must reach need a mark of their own or a drawn piece of their mission
+// under them; the fixture's passing cases are a zone's mark, a turned slab and a machine's own tool.
+TEST(ContentCheck, GoalTriggersWithNothingDrawnOnOrUnderThemAreReported) {
+    const std::string file = (fixtures / "UndrawnTriggers.json").string();
+    const std::string prefix = file + ": object \"Levels\": component LevelsHandlerScript: ";
+    const std::string unseen = "\" has nothing drawn on or under it, so the player cannot see it";
+    EXPECT_EQ(check(file), (std::vector<std::string>{
+                               prefix + "the level root has 2 children, the 30 missions need one each",
+                               prefix + "trigger \"Levels/Level1/BareZone" + unseen,
+                               prefix + "trigger \"Levels/Level1/BedBesideTheSlab" + unseen,
+                               prefix + "trigger \"Levels/Level1/SpotUnderTheSign" + unseen,
+                               prefix + "trigger \"Levels/Level2/SpotOnLevel1sSlab" + unseen}));
+}
+
 } // namespace
 } // namespace sitework
