@@ -563,9 +563,16 @@ lay("GamePlay", [
     ("Canvas/ObjectiveDialog", dict(rect=dialog(660, 300), colour=PANEL, title="Your job")),
     ("Canvas/ObjectiveDialog/ObjectiveText", dict(rect=at("c", 0, 10, 600, 120), look=style(28))),
     ("Canvas/ObjectiveDialog/OK", dict(rect=row(0, 1, w=200), label="OK", colour=GREEN)),
-    ("Canvas/ContractPanel", dict(rect=dialog(560, 240), colour=PANEL)),
-    ("Canvas/ContractPanel/Caption", dict(rect=at("tc", 0, -20, 500, 50), look=style(28, HEADING))),
-    ("Canvas/ContractPanel/Sign", dict(rect=row(0, 1, w=200), label="Sign", colour=GREEN)),
+    # Mission 1's greeting: the client's words typed out, then the contract to sign.
+    # The panel stands low, so the greeting camera shows the worker and the client above it.
+    ("Canvas/ContractPanel", dict(rect=at("bc", 0, ABOVE_BANNER, 640, 240), colour=PANEL)),
+    ("Canvas/ContractPanel/Greeting", dict(rect=span(0, 0, 1, 1))),
+    ("Canvas/ContractPanel/Greeting/Caption", dict(rect=at("tc", 0, -20, 580, 50), look=style(28, HEADING))),
+    ("Canvas/ContractPanel/Greeting/Line", dict(rect=at("c", 0, 10, 600, 60), look=style(26))),
+    ("Canvas/ContractPanel/Greeting/Next", dict(rect=row(0, 1, w=200), label="Next", colour=BLUE)),
+    ("Canvas/ContractPanel/Contract", dict(rect=span(0, 0, 1, 1))),
+    ("Canvas/ContractPanel/Contract/Caption", dict(rect=at("tc", 0, -20, 580, 50), look=style(28, HEADING))),
+    ("Canvas/ContractPanel/Contract/Sign", dict(rect=row(0, 1, w=200), label="Sign", colour=GREEN)),
     # The head-up texts and bars lie under the dialogs.
 ], owners={"Level21": ["Canvas/WaterBar"], "Level22": ["Canvas/ConcreteBar"]},  # Level28 builds from Level22
    last=["Canvas/TapToBegin"],

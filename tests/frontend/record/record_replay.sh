@@ -37,7 +37,7 @@ record_and_replay() {
 record_and_replay mission01 GamePlay
 grep -qx 'press Canvas/Controls/CarControls/Race' "$recording" || fail "the held throttle was not recorded"
 grep -qx 'hold-key UpArrow' "$recording" || fail "the up arrow was not recorded"
-grep -qx 'click Canvas/ContractPanel/Sign' "$recording" || fail "the contract's Sign was not recorded"
+grep -qx 'click Canvas/ContractPanel/Contract/Sign' "$recording" || fail "the contract's Sign was not recorded"
 grep -qx 'expect-setting-int T_Levels 2' "$recording" || fail "the mission was not won"
 grep -q '^expect-position Levels/Level1/Car ' "$recording" || fail "the car's position was not recorded"
 
