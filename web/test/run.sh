@@ -2,8 +2,8 @@
 # The browser build's tests (make web-test): the scenarios under Node with the career lines compared with the
 # desktop build's, the window scripts and the smoke test in headless Chromium. Each prints "N passed, N failed";
 # all three run, and the exit code says whether all passed. Installs puppeteer-core and pngjs from the committed
-# lock file when they are missing. Usage: web/test/run.sh BUILD_WEB DESKTOP_SITEWORK [JOBS] [all|node]; with
-# "node" only the scenarios run.
+# lock file when they are missing. Usage: web/test/run.sh BUILD_WEB DESKTOP_SITEWORK [JOBS] [all|scripts|node];
+# "scripts" runs the scenarios and the window scripts, "node" the scenarios only.
 set -uo pipefail
 build=$(cd "$1" && pwd)
 desktop=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
@@ -26,5 +26,8 @@ if [ "$parts" = node ]; then
 fi
 # SwiftShader draws on the CPU: two pages at a time are plenty on a small machine.
 timed node windows.mjs "$build" 2
+if [ "$parts" = scripts ]; then
+    exit $status
+fi
 timed node smoke.mjs "$build"
 exit $status

@@ -184,7 +184,7 @@ async function playSession({ rects, frames }) {
   check('the site holds still with no input', changed(still, stillAgain) < 0.002,
     `${(100 * changed(still, stillAgain)).toFixed(1)} % changed`);
   // Gas alone drives straight on and Left alone does not move it: only both at once take it to the left.
-  const machine = pixel(frames.begin, 640, 450);
+  const machine = pixel(stillAgain, 640, 450);
   const from = centreOf(stillAgain, machine);
   const fingers = [centre(rects['Canvas/Controls/CarControls/Race']), centre(rects['Canvas/Controls/CarControls/Left'])];
   await touch(session, 'touchStart', fingers.slice(0, 1));
